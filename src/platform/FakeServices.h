@@ -1,0 +1,52 @@
+#pragma once
+// Recording stand-in for the real services: never blocks, remembers what was asked.
+
+#include "platform/Services.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace platform {
+
+class FakeServices : public Services
+{
+public:
+    QStringList messageBoxes;
+    int beeps = 0;
+    QStringList opened;
+    QStringList edited;
+    QDateTime clock = QDateTime(QDate(2026, 11, 3), QTime(9, 5, 9));
+    // Consumed front first; when empty, random() returns 0.5.
+    QList<double> randoms;
+    // What open() and editFile() report back.
+    bool openSucceeds = true;
+    bool editSucceeds = true;
+
+    void messageBox(const QString& text) override { messageBoxes << text; }
+    void beep() override { ++beeps; }
+    bool open(const QString& fileOrAddress) override
+    {
+        opened << fileOrAddress;
+        return openSucceeds;
+    }
+    bool editFile(const QString& path) override
+    {
+        edited << path;
+        return editSucceeds;
+    }
+    QDateTime now() override { return clock; }
+    double random() override { return randoms.isEmpty() ? 0.5 : randoms.takeFirst(); }
+};
+
+// Installs a FakeServices for the lifetime of the guard.
+class ScopedFakeServices
+{
+public:
+    ScopedFakeServices() { setServices(&fake); }
+    ~ScopedFakeServices() { setServices(nullptr); }
+    ScopedFakeServices(const ScopedFakeServices&) = delete;
+    ScopedFakeServices& operator=(const ScopedFakeServices&) = delete;
+    FakeServices fake;
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace platform {
+
+double twipsPerPixel()
+{
+    static const double perPixel = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        return 1440.0 / (dpi > 0 ? dpi : 96.0);
+    }();
+    return perPixel;
+}
+
+int twips(double t)
+{
+    return int(std::lround(t / twipsPerPixel()));
+}
+
+int toTwips(int px)
+{
+    return int(std::lround(px * twipsPerPixel()));
+}
+
+QRect twipsRect(double left, double top, double width, double height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Places and sizes are designed in twips (1/1440 inch); the screen works in device-independent
+// pixels. These are the only conversions between the two.
+
+#include <QRect>
+
+namespace platform {
+
+// Twips to pixels (rounded to the nearest pixel).
+int twips(double t);
+// Pixels to twips.
+int toTwips(int px);
+QRect twipsRect(double left, double top, double width, double height);
+// Twips per pixel at the screen's logical resolution (15 at 96 DPI).
+double twipsPerPixel();
+
+} // namespace platform

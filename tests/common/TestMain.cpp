@@ -1,0 +1,38 @@
+#include "TestRegistry.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+static std::vector<std::pair<const char*, TestFactory>>& registry()
+{
+    static std::vector<std::pair<const char*, TestFactory>> tests;
+    return tests;
+}
+
+int registerTest(const char* name, TestFactory factory)
+{
+    registry().emplace_back(name, factory);
+    return int(registry().size());
+}
+
+} // namespace testsupport
+
+// Runs every registered class; the exit code counts the classes that failed.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Ornaquil"));
+    int failedClasses = 0;
+    for (const auto& [name, factory] : testsupport::registry()) {
+        std::unique_ptr<QObject> test(factory());
+        if (QTest::qExec(test.get(), argc, argv) != 0)
+            ++failedClasses;
+    }
+    return failedClasses;
+}

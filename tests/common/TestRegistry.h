@@ -1,0 +1,19 @@
+#pragma once
+// Lets every test file of a folder add its test class to the folder's one test program.
+//
+//   class TestSomething : public QObject { Q_OBJECT private slots: void ...; };
+//   ORNAQUIL_TEST(TestSomething)
+//   #include "tst_something.moc"
+
+#include <QObject>
+
+namespace testsupport {
+
+using TestFactory = QObject* (*)();
+int registerTest(const char* name, TestFactory factory);
+
+} // namespace testsupport
+
+#define ORNAQUIL_TEST(Class)                                                                       \
+    [[maybe_unused]] static const int Class##_registration =                                      \
+        testsupport::registerTest(#Class, []() -> QObject* { return new Class; });

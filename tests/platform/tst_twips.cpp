@@ -1,0 +1,18 @@
+#include "TestRegistry.h"
+#include "platform/Twips.h"
+
+#include <QTest>
+
+class TestTwips : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip()
+    {
+        QCOMPARE(platform::toTwips(platform::twips(9585)), 9585);
+        QCOMPARE(platform::twips(0), 0);
+    }
+};
+
+ORNAQUIL_TEST(TestTwips)
+#include "tst_twips.moc"
