@@ -1,1 +1,88 @@
 #include "Fixture.h"
+
+#include "app/frmOrnaquil.h"
+#include "editor/EditorBox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+Fixture::Fixture(bool withHost)
+{
+    QDir root(m_temp.path());
+    root.mkpath(QStringLiteral("program"));
+    m_program = root.filePath(QStringLiteral("program"));
+    if (!withHost)
+        return;
+    m_host = root.filePath(QStringLiteral("host"));
+    QDir host(m_host);
+    for (const char* sub : {"HTMLIB", "Mail/SEND", "Temp", "Bulls"})
+        host.mkpath(QString::fromLatin1(sub));
+    writeFile(hostFile(QStringLiteral("Address.txt")),
+              "DL1ABC Hans Mueller              DB0XYZ.#BAY.DEU.EU\r\n"
+              "G4XYZ  Peter Smith               GB7ABC.#23.GBR.EU\r\n");
+    writeFile(hostFile(QStringLiteral("Bulls/topics.txt")), "ALL\r\nPACKET\r\nSALE\r\n");
+    writeIni("[PATH]\r\nZENDREL=" + QDir::toNativeSeparators(m_host).toUtf8() + "\r\n");
+}
+
+Fixture::~Fixture()
+{
+    m_forms.reset();
+}
+
+QString Fixture::programFile(const QString& name) const
+{
+    return QDir(m_program).filePath(name);
+}
+
+QString Fixture::hostFile(const QString& relative) const
+{
+    return QDir(m_host).filePath(relative);
+}
+
+void Fixture::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write fixture file %s", qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray Fixture::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+frmOrnaquil& Fixture::start()
+{
+    if (!m_forms)
+        m_forms = std::make_unique<Forms>(m_program);
+    return m_forms->frmOrnaquil();
+}
+
+Forms& Fixture::forms()
+{
+    if (!m_forms)
+        m_forms = std::make_unique<Forms>(m_program);
+    return *m_forms;
+}
+
+frmOrnaquil& Fixture::main()
+{
+    return start();
+}
+
+void Fixture::showEditor()
+{
+    frmOrnaquil& w = main();
+    w.txtSendMessage->show();
+    w.mnuMessageEdit->setVisible(true);
+    w.mnuMessageEdit->setEnabled(true);
+    w.txtSendMessage->setText(QString());
+}

@@ -1,1 +1,48 @@
 #pragma once
+// A program folder and a host folder in a temporary directory, fake services installed, and
+// the program's windows created through Forms as the program does.
+
+#include "app/Forms.h"
+#include "platform/FakeServices.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class frmOrnaquil;
+
+class Fixture
+{
+public:
+    // withHost: create a host folder with an address book, topics, HTMLIB, Mail/SEND, Temp,
+    // and a settings file that names it.
+    explicit Fixture(bool withHost = true);
+    ~Fixture();
+
+    platform::FakeServices& fake() { return m_services.fake; }
+    QString programFolder() const { return m_program; }
+    QString hostFolder() const { return m_host; }
+    QString programFile(const QString& name) const;
+    QString hostFile(const QString& relative) const;
+    QString iniFile() const { return programFile(QStringLiteral("Ornaquil.ini")); }
+
+    static void writeFile(const QString& path, const QByteArray& bytes);
+    static QByteArray readFile(const QString& path);
+    void writeIni(const QByteArray& bytes) { writeFile(iniFile(), bytes); }
+
+    // Creates the windows registry and the main window (its start-up runs).
+    frmOrnaquil& start();
+    Forms& forms();
+    frmOrnaquil& main();
+    // Shows the editor as confirming a message header does, without the header dialog.
+    void showEditor();
+
+private:
+    platform::ScopedFakeServices m_services;
+    QTemporaryDir m_temp;
+    QString m_program;
+    QString m_host;
+    std::unique_ptr<Forms> m_forms;
+};

@@ -1,0 +1,90 @@
+#include "app/frmPath2Zendrel.h"
+
+#include "app/Forms.h"
+#include "app/modInifile.h"
+#include "controls/CheckButton.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "controls/FileListBox.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+
+frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
+    : Form(forms, owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmPath2Zendrel"));
+    setWindowTitle(QStringLiteral("Path to Zendrel"));
+
+    Drive1 = new DriveListBox(this);
+    place(Drive1, 120, 120, 1935, 315);
+    Dir1 = new DirListBox(this);
+    place(Dir1, 120, 480, 1935, 2115);
+    File1 = new FileListBox(this);
+    place(File1, 2520, 240, 855, 285);
+    File1->hide();
+    File1->setPath(Dir1->path());
+
+    QPalette blue;
+    blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+    Check1 = new CheckButton(QStringLiteral("OK"), this);
+    place(Check1, 2280, 2040, 1335, 495);
+    Check1->setPalette(blue);
+    Check2 = new CheckButton(QStringLiteral("Cancel"), this);
+    place(Check2, 2280, 1440, 1335, 495);
+    Check2->setPalette(blue);
+
+    connect(Drive1, &DriveListBox::changed, this, &frmPath2Zendrel::Drive1_Change);
+    connect(Dir1, &DirListBox::changed, this, &frmPath2Zendrel::Dir1_Change);
+    connect(Check1, &CheckButton::clicked, this, &frmPath2Zendrel::Check1_Click);
+    connect(Check2, &CheckButton::clicked, this, &frmPath2Zendrel::Check2_Click);
+
+    setOuterSize(3810, 2715);
+    centerOnScreen();
+}
+
+void frmPath2Zendrel::Form_Load()
+{
+    const QString stored = modInifile::ReadIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
+                                               forms().iniFile(), QStringLiteral("c:\\Zendrel"));
+    // A folder that doesn't exist leaves the lists where they start.
+    Dir1->setPath(platform::localPath(stored));
+    Drive1->blockSignals(true);
+    Drive1->setDrive(Dir1->path());
+    Drive1->blockSignals(false);
+}
+
+void frmPath2Zendrel::Drive1_Change()
+{
+    Dir1->setPath(Drive1->drive());
+}
+
+void frmPath2Zendrel::Dir1_Change()
+{
+    File1->setPath(Dir1->path());
+}
+
+void frmPath2Zendrel::Check1_Click()
+{
+    Check1->setValue(2);
+    modInifile::WriteIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
+                         QDir::toNativeSeparators(Dir1->path()), forms().iniFile());
+    hide();
+}
+
+void frmPath2Zendrel::Check2_Click()
+{
+    Check2->setValue(2);
+    hide();
+}
+
+QString frmPath2Zendrel::hostFolder() const
+{
+    return File1->path();
+}
+
+bool frmPath2Zendrel::acceptClose()
+{
+    hide();
+    return false;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/Form.h"
+
+class frmPersonal : public Form
+{
+    Q_OBJECT
+public:
+    frmPersonal(Forms& forms, QWidget* owner = nullptr);
+
+    void Form_Load() override;
+};

@@ -1,0 +1,28 @@
+#include "app/multipleinstance.h"
+
+#include "platform/SingleInstance.h"
+
+namespace multipleinstance {
+
+Guard::Guard(const QString& programFolder)
+    : m_instance(std::make_unique<platform::SingleInstance>(programFolder))
+{
+}
+
+Guard::~Guard() = default;
+
+bool Guard::ActivatePrevInstance()
+{
+    if (m_instance->activatePrevious())
+        return true;
+    m_instance->listen();
+    return false;
+}
+
+void Guard::onActivate(std::function<void()> activate)
+{
+    QObject::connect(m_instance.get(), &platform::SingleInstance::activateRequested,
+                     m_instance.get(), std::move(activate));
+}
+
+} // namespace multipleinstance

@@ -1,0 +1,15 @@
+#include "controls/CheckButton.h"
+
+CheckButton::CheckButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setCheckable(true);
+    // A user's click moves between up and down; the owner may then set the grey state.
+    connect(this, &QPushButton::toggled, this, [this](bool on) { m_value = on ? 1 : 0; });
+}
+
+void CheckButton::setValue(int value)
+{
+    m_value = value;
+    const QSignalBlocker block(this);
+    setChecked(value != 0);
+}

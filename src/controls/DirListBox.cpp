@@ -1,0 +1,61 @@
+#include "controls/DirListBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStyle>
+
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
+{
+    m_path = QDir::cleanPath(QDir::currentPath());
+    fill();
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        setPath(item->data(Qt::UserRole).toString());
+    });
+}
+
+DirListBox::SetPathResult DirListBox::setPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return SetPathResult::NotFound;
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
+        return SetPathResult::Failed;
+    const QString clean = QDir::cleanPath(info.absoluteFilePath());
+    if (clean == m_path)
+        return SetPathResult::Ok;
+    m_path = clean;
+    fill();
+    emit changed();
+    return SetPathResult::Ok;
+}
+
+void DirListBox::fill()
+{
+    clear();
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+
+    QStringList chain;
+    for (QDir dir(m_path);; ) {
+        chain.prepend(dir.absolutePath());
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
+    int depth = 0;
+    for (const QString& folder : chain) {
+        const QString name = QDir(folder).isRoot() ? QDir::toNativeSeparators(folder)
+                                                   : QFileInfo(folder).fileName();
+        auto* item = new QListWidgetItem(open, QString(depth * 2, u' ') + name, this);
+        item->setData(Qt::UserRole, folder);
+        ++depth;
+    }
+    const QStringList subfolders =
+        QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& sub : subfolders) {
+        auto* item = new QListWidgetItem(closed, QString(depth * 2, u' ') + sub, this);
+        item->setData(Qt::UserRole, QDir(m_path).filePath(sub));
+    }
+    if (!chain.isEmpty())
+        setCurrentRow(int(chain.size()) - 1);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The drive list: the roots of the mounted file systems ("/" first on POSIX, the drive
+// letters on Windows). Choosing an entry, by the user or by code, raises changed().
+
+#include <QComboBox>
+
+class DriveListBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit DriveListBox(QWidget* parent = nullptr);
+
+    // The root of the chosen drive.
+    QString drive() const;
+    // Chooses the drive that holds the given path (or drive root). False when none does.
+    bool setDrive(const QString& path);
+    // The drives as listed, in order.
+    static QStringList drives();
+
+signals:
+    void changed();
+};

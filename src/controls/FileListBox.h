@@ -1,0 +1,39 @@
+#pragma once
+// The file list: the files of one folder that match a ';'-separated pattern, compared without
+// regard to case. It follows files appearing in or vanishing from the folder while shown.
+
+#include <QFileSystemWatcher>
+#include <QListView>
+#include <QStringListModel>
+
+class FileListBox : public QListView
+{
+    Q_OBJECT
+public:
+    explicit FileListBox(QWidget* parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Lists another folder; false (list unchanged) when it is no readable folder.
+    bool setPath(const QString& path);
+    QString pattern() const { return m_pattern; }
+    void setPattern(const QString& pattern);
+
+    // The selected file's name, without folder; empty when nothing is selected.
+    QString fileName() const;
+    // Selects a listed file by name; false when it isn't listed.
+    bool setFileName(const QString& name);
+    QStringList fileNames() const { return m_model.stringList(); }
+    // Lists the folder again.
+    void refresh();
+
+signals:
+    // The user clicked (or moved the selection to) a file.
+    void clicked();
+
+private:
+    void watch();
+    QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+    QStringListModel m_model;
+    QFileSystemWatcher m_watcher;
+};

@@ -1,0 +1,92 @@
+#include "editor/EditorBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+
+EditorBox::EditorBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The program shows its own menu on a right click, never the text box's.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+}
+
+QString EditorBox::toWidget(const QString& crlfText)
+{
+    QString text = crlfText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString EditorBox::fromWidget(QString widgetText)
+{
+    widgetText.replace(QChar::ParagraphSeparator, u'\n');
+    widgetText.replace(QChar::LineSeparator, u'\n');
+    widgetText.replace(u'\n', QStringLiteral("\r\n"));
+    return widgetText;
+}
+
+QString EditorBox::text() const
+{
+    // toRawText keeps non-breaking spaces, which toPlainText would turn into blanks.
+    return fromWidget(document()->toRawText());
+}
+
+void EditorBox::setText(const QString& text)
+{
+    setPlainText(toWidget(text));
+}
+
+QString EditorBox::selectedText() const
+{
+    return fromWidget(textCursor().selectedText());
+}
+
+bool EditorBox::hasSelection() const
+{
+    return textCursor().hasSelection();
+}
+
+void EditorBox::insertAtCaret(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(toWidget(text));
+    setTextCursor(cursor);
+}
+
+void EditorBox::moveCaretToEnd()
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
+bool EditorBox::isEmpty() const
+{
+    return document()->isEmpty();
+}
+
+void EditorBox::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit keyPressed(13);
+    else if (typed.size() == 1 && typed.at(0).unicode() >= 8)
+        emit keyPressed(typed.at(0).unicode());
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void EditorBox::mousePressEvent(QMouseEvent* event)
+{
+    emit mouseDown(event->button(), event->globalPosition().toPoint());
+    if (event->button() == Qt::RightButton)
+        return;
+    QPlainTextEdit::mousePressEvent(event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The message editor. The widget keeps '\n' line breaks; everything the program reads from it
+// or inserts into it has CR LF, and this class is the one place that converts.
+
+#include <QPlainTextEdit>
+
+class EditorBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit EditorBox(QWidget* parent = nullptr);
+
+    // The whole text, CR LF line breaks.
+    QString text() const;
+    void setText(const QString& text);
+    // The selected text, CR LF line breaks; empty when nothing is selected.
+    QString selectedText() const;
+    bool hasSelection() const;
+    // Replaces the selection (or inserts at the caret); the caret ends after the text.
+    void insertAtCaret(const QString& text);
+    void moveCaretToEnd();
+    bool isEmpty() const;
+
+    static QString toWidget(const QString& crlfText);
+    static QString fromWidget(QString widgetText);
+
+signals:
+    // A key that produces a character, before the editor handles it (13 for Enter).
+    void keyPressed(int keyAscii);
+    void mouseDown(Qt::MouseButton button, QPoint globalPos);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,5 @@
+#include "app/frmOrnaquil.h"
+
+void frmOrnaquil::mnuPopupPasteQuote_Click()
+{
+}
