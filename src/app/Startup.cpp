@@ -10,6 +10,7 @@
 #include "platform/WindowChrome.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QScrollBar>
 
 void frmOrnaquil::Form_Load()
@@ -26,6 +27,13 @@ void frmOrnaquil::Form_Load()
     Dir1->setPath(platform::joinPath(forms().frmPath2Zendrel().Dir1->path(), QStringLiteral("HTMLIB")));
     platform::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);
+}
+
+void frmOrnaquil::endProgram()
+{
+    m_ended = true;
+    m_closeAllowed = true;
+    QCoreApplication::exit(0);
 }
 
 void frmOrnaquil::Form_Unload()

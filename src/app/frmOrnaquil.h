@@ -197,8 +197,10 @@ public:
     void mnuPersonal_Click();
     void mnuSetPathtozendrel_Click();
     Elastic* elastic() const { return m_elastic.get(); }
-    // The program ends through Exit (or the save dialog): from then on close requests pass.
-    void allowClose() { m_closeAllowed = true; }
+    // Ends the program at once (Exit with an empty editor, the save dialog's OK and Cancel):
+    // no further window handling runs. Tests see programEnded() instead of the end.
+    void endProgram();
+    bool programEnded() const { return m_ended; }
 
     // ---- Message header and queueing ------------------------------------------------------
     void mnuSendMessage_Click();
@@ -294,4 +296,5 @@ private:
 
     std::unique_ptr<Elastic> m_elastic;
     bool m_closeAllowed = false;
+    bool m_ended = false;
 };

@@ -1,12 +1,21 @@
 #pragma once
+// The font face window: five labels that insert the face tags of the "Font St&yle" menu.
 
 #include "app/Form.h"
+
+class ClickLabel;
 
 class frmFontstyles : public Form
 {
     Q_OBJECT
 public:
     frmFontstyles(Forms& forms, QWidget* owner = nullptr);
+
+    ClickLabel* Label1 = nullptr;
+    ClickLabel* Label2 = nullptr;
+    ClickLabel* Label3 = nullptr;
+    ClickLabel* Label4 = nullptr;
+    ClickLabel* Label5 = nullptr;
 
     void Form_Load() override;
 };
