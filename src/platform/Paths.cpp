@@ -1,0 +1,104 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+QStringList splitParts(const QString& text)
+{
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u'/' || text[i] == u'\\') {
+            if (i > start)
+                parts << text.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+QString child(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    if (folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+// The existing entry of `folder` that is `name` without regard to case, or `name` itself.
+QString matchEntry(const QString& folder, const QString& name)
+{
+    const QString exact = child(folder, name);
+    if (QFileInfo::exists(exact))
+        return name;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (!dir.exists())
+        return name;
+    const QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
+}
+
+bool isDriveLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+} // namespace
+
+QString joinPath(const QString& base, const QStringList& components)
+{
+    QString path = QDir::fromNativeSeparators(base);
+    if (!path.isEmpty())
+        path = QDir::cleanPath(path);
+    for (const QString& component : components) {
+        for (const QString& part : splitParts(component)) {
+            if (part == u'.')
+                continue;
+            if (part == QLatin1String("..")) {
+                path = path.isEmpty() ? QStringLiteral("..") : QDir::cleanPath(path + u"/..");
+                continue;
+            }
+            path = child(path, matchEntry(path, part));
+        }
+    }
+    return path;
+}
+
+QString joinPath(const QString& base, const QString& relative)
+{
+    return joinPath(base, QStringList{relative});
+}
+
+QString localPath(const QString& storedPath)
+{
+    const QString& path = storedPath;
+    if (path.isEmpty())
+        return QString();
+    const bool hasDrive = path.size() >= 2 && isDriveLetter(path[0]) && path[1] == u':';
+#ifdef Q_OS_WIN
+    if (hasDrive && path.size() == 2)
+        return path + u'/'; // "D:" alone is the drive's root, not its current folder
+    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+#else
+    if (hasDrive) {
+        const QString drive = QDir::homePath() + u"/.wine/dosdevices/" + path[0].toLower() + u':';
+        return joinPath(drive, path.mid(2));
+    }
+    const QString unified = QDir::fromNativeSeparators(QString(path).replace(u'\\', u'/'));
+    if (unified.startsWith(u'/'))
+        return joinPath(QStringLiteral("/"), unified);
+    return joinPath(QString(), unified);
+#endif
+}
+
+} // namespace platform
