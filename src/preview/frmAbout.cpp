@@ -1,11 +1,168 @@
 #include "preview/frmAbout.h"
 
-frmAbout::frmAbout(Forms& forms, QWidget* owner) : Form(forms, owner, Qt::Window)
+#include "app/Defaults.h"
+#include "app/Forms.h"
+#include "app/modInifile.h"
+#include "controls/ClickLabel.h"
+#include "controls/SystemColors.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor linkGreen(0, 129, 0);
+const QColor linkBlue(0, 0, 255);
+
+QFont sansSerif()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+ClickLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h)
+{
+    auto* label = new ClickLabel(QString(), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Each label reports its own mouse moves; the window's handler must not undo them.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    Form::place(label, l, t, w, h);
+    return label;
+}
+
+} // namespace
+
+frmAbout::frmAbout(Forms& forms, QWidget* owner)
+    : Form(forms, owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Ornaquil"));
+    setFont(sansSerif());
+    setCursor(Qt::IBeamCursor);
+    setMouseTracking(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, systemcolors::lightGrey());
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // A fixed border: the window is exactly its menu bar and its designed client area.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setCursor(Qt::ArrowCursor);
+    layout->setMenuBar(menuBar);
+    mnuExit = menuBar->addAction(QStringLiteral("Exit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(platform::twips(3135), platform::twips(1875));
+    layout->addWidget(client);
+
+    Label1 = label(client, "Label1", 120, 0, 2895, 1335);
+    Label1->setWordWrap(true);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setStyleHint(QFont::SansSerif);
+    arial.setPointSizeF(8.25);
+    Label1->setFont(arial);
+
+    Label3 = label(client, "Label3", 120, 1560, 495, 255);
+    Label3->setText(QStringLiteral("E-mail:"));
+    Label3->setForeColor(linkBlue);
+
+    Label2 = label(client, "Label2", 840, 1560, 1575, 255);
+    Label2->setCursor(Qt::ArrowCursor);
+
+    connect(Label1, &ClickLabel::mouseMoved, this, &frmAbout::Label1_MouseMove);
+    connect(Label3, &ClickLabel::mouseMoved, this, &frmAbout::Label3_MouseMove);
+    connect(Label2, &ClickLabel::mouseMoved, this, &frmAbout::Label2_MouseMove);
+    connect(Label2, &ClickLabel::clicked, this, &frmAbout::Label2_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmAbout::mnuExit_Click);
 }
 
 void frmAbout::Form_Load()
 {
+    Label1->setForeColor(linkBlue);
+    Label2->setForeColor(linkGreen);
+    Label2->setText(modInifile::ReadIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"),
+                                        forms().iniFile(), defaults::authorEmail()));
+}
+
+void frmAbout::ResetMailLink()
+{
+    QFont font = Label2->font();
+    font.setUnderline(false);
+    Label2->setFont(font);
+    Label2->setForeColor(linkGreen);
+}
+
+void frmAbout::HighlightMailLink()
+{
+    QFont font = Label2->font();
+    font.setUnderline(true);
+    Label2->setFont(font);
+    Label2->setForeColor(linkBlue);
+    Label2->setToolTip(QStringLiteral("mailto: ") + Label2->text());
+}
+
+void frmAbout::Form_MouseMove()
+{
+    ResetMailLink();
+}
+
+void frmAbout::Label1_MouseMove()
+{
+    ResetMailLink();
+}
+
+void frmAbout::Label3_MouseMove()
+{
+    ResetMailLink();
+}
+
+void frmAbout::Label2_MouseMove()
+{
+    HighlightMailLink();
+}
+
+void frmAbout::Label2_Click()
+{
+    // The link always reaches the author, whatever address the settings file shows.
+    platform::services().open(QStringLiteral("mailto:") + defaults::authorEmail() +
+                              QStringLiteral("?Subject=Ornaquil"));
+}
+
+void frmAbout::Form_LostFocus()
+{
+    unload();
+}
+
+void frmAbout::mnuExit_Click()
+{
+    modInifile::WriteIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"), Label2->text(),
+                         forms().iniFile());
+    unload();
+}
+
+bool frmAbout::event(QEvent* event)
+{
+    const bool handled = Form::event(event);
+    if (event->type() == QEvent::WindowDeactivate)
+        Form_LostFocus();
+    return handled;
+}
+
+void frmAbout::mouseMoveEvent(QMouseEvent* event)
+{
+    Form::mouseMoveEvent(event);
+    Form_MouseMove();
 }

@@ -1,11 +1,166 @@
 #include "preview/frmOpenFile.h"
 
-frmOpenFile::frmOpenFile(Forms& forms, QWidget* owner) : Form(forms, owner, Qt::Window)
+#include "app/Forms.h"
+#include "app/frmOrnaquil.h"
+#include "controls/CheckButton.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "controls/FileListBox.h"
+#include "controls/LineControl.h"
+#include "editor/EditorBox.h"
+#include "platform/AnsiCodec.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <optional>
+
+namespace {
+
+QFont dialogFont(bool bold = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+QPalette blueText(const QPalette& base)
+{
+    QPalette p = base;
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    p.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+    return p;
+}
+
+// The whole file, or nothing when it can't be read.
+std::optional<QByteArray> readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+frmOpenFile::frmOpenFile(Forms& forms, QWidget* owner)
+    : Form(forms, owner,
+           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmOpenFile"));
     setWindowTitle(QStringLiteral("Open File"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
+    setFont(dialogFont());
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setPalette(blueText(Label1->palette()));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Label1, 120, 120, 4935, 495);
+
+    Line1 = new LineControl(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setPoints(0, 720, 5040, 720);
+
+    Frame1 = new QGroupBox(QStringLiteral("Drive"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 120, 840, 1935, 735);
+    Drive1 = new DriveListBox(Frame1);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    place(Drive1, 120, 300, 1695, 315);
+
+    Frame2 = new QGroupBox(QStringLiteral("Folder"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    place(Frame2, 120, 1680, 1935, 1815);
+    Dir1 = new DirListBox(Frame2);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    place(Dir1, 120, 300, 1695, 1395);
+
+    Frame3 = new QGroupBox(QStringLiteral("Files"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    place(Frame3, 3000, 840, 1935, 1695);
+    File1 = new FileListBox(Frame3);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setPattern(QStringLiteral("*.txt"));
+    place(File1, 120, 300, 1695, 1275);
+
+    Check1 = new CheckButton(QStringLiteral("Cancel"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setFont(dialogFont(true));
+    Check1->setPalette(blueText(Check1->palette()));
+    place(Check1, 3960, 2880, 975, 495);
+
+    connect(Drive1, &DriveListBox::changed, this, &frmOpenFile::Drive1_Change);
+    connect(Dir1, &DirListBox::changed, this, &frmOpenFile::Dir1_Change);
+    connect(File1, &FileListBox::clicked, this, &frmOpenFile::File1_Click);
+    connect(Check1, &CheckButton::clicked, this, &frmOpenFile::Check1_Click);
+
+    // The designed size is that of the area inside the frame; the controls fill it.
+    setFixedSize(platform::twips(5115), platform::twips(3540));
+    centerOnScreen();
 }
 
 void frmOpenFile::Form_Load()
 {
+    Dir1->setPath(forms().programFolder());
+    File1->setPath(Dir1->path());
+    // The drive list follows without moving the folder list back to the drive's root.
+    const QSignalBlocker quiet(Drive1);
+    Drive1->setDrive(Dir1->path());
+    Label1->setText(QStringLiteral("Click on a filename for editing in Ornaquil"));
+}
+
+void frmOpenFile::Drive1_Change()
+{
+    // A drive that isn't ready leaves the folder list where it was.
+    Dir1->setPath(Drive1->drive());
+}
+
+void frmOpenFile::Dir1_Change()
+{
+    File1->setPath(Dir1->path());
+}
+
+void frmOpenFile::File1_Click()
+{
+    const QString name = File1->fileName();
+    if (name.isEmpty())
+        return;
+    const QString path = platform::joinPath(Dir1->path(), name);
+    const std::optional<QByteArray> bytes = readWhole(path);
+    if (!bytes) {
+        platform::services().messageBox(QStringLiteral("The file \"") + QDir::toNativeSeparators(path) +
+                                        QStringLiteral("\" could not be read."));
+        // A second click on the same name must try again.
+        File1->selectionModel()->clear();
+        return;
+    }
+
+    frmOrnaquil& main = forms().frmOrnaquil();
+    EditorBox* editor = main.txtSendMessage;
+    // Added at the very end: a selection is left in the text, never replaced.
+    editor->moveCaretToEnd();
+    if (!bytes->isEmpty())
+        editor->insertAtCaret(platform::ansi::decode(*bytes));
+    editor->show();
+    main.focusEditor();
+    editor->moveCaretToEnd();
+    unload();
+}
+
+void frmOpenFile::Check1_Click()
+{
+    unload();
 }

@@ -1,6 +1,15 @@
 #pragma once
+// "Open File": adds the whole text of a .txt file to the end of the message being written.
 
 #include "app/Form.h"
+
+class CheckButton;
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class LineControl;
+class QGroupBox;
+class QLabel;
 
 class frmOpenFile : public Form
 {
@@ -8,5 +17,19 @@ class frmOpenFile : public Form
 public:
     frmOpenFile(Forms& forms, QWidget* owner = nullptr);
 
+    QLabel* Label1 = nullptr;
+    LineControl* Line1 = nullptr;
+    QGroupBox* Frame1 = nullptr; // "Drive"
+    DriveListBox* Drive1 = nullptr;
+    QGroupBox* Frame2 = nullptr; // "Folder"
+    DirListBox* Dir1 = nullptr;
+    QGroupBox* Frame3 = nullptr; // "Files"
+    FileListBox* File1 = nullptr;
+    CheckButton* Check1 = nullptr; // Cancel
+
     void Form_Load() override;
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void Check1_Click();
 };
