@@ -2,19 +2,28 @@
 #include "app/ReadWrite2INI.h"
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
+#include "app/frmPersonal.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "editor/EditorBox.h"
 #include "layout/Elastic.h"
 #include "platform/Paths.h"
 #include "platform/WindowChrome.h"
+#include "preview/frmSaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
 #include <QScrollBar>
+
+#include <ranges>
 
 void frmOrnaquil::Form_Load()
 {
+    // The single-instance guard has run before this window was created (main.cpp), so a
+    // second start never gets here and never touches the settings file.
+
     // The layout is recorded before the stored size is applied, so that size is reached by
     // scaling the design.
     m_elastic = std::make_unique<Elastic>();
@@ -24,7 +33,9 @@ void frmOrnaquil::Form_Load()
     txtSendMessage->hide();
     for (QScrollBar* bar : vslKleur)
         bar->setValue(235);
+    // A host without a picture folder leaves the media list at the stored media folder.
     Dir1->setPath(platform::joinPath(forms().frmPath2Zendrel().Dir1->path(), QStringLiteral("HTMLIB")));
+    // Leaving goes through File, Exit only.
     platform::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);
 }
@@ -38,17 +49,46 @@ void frmOrnaquil::endProgram()
 
 void frmOrnaquil::Form_Unload()
 {
+    // The session is ending: every window goes, the last loaded first, and nothing is saved.
+    // The other windows are owned by this one, so its children list them in load order.
+    QList<QPointer<Form>> others;
+    for (Form* form : findChildren<Form*>(Qt::FindDirectChildrenOnly))
+        others << form;
+    for (const QPointer<Form>& form : others | std::views::reverse) {
+        if (form)
+            form->unload();
+    }
+    m_closeAllowed = true;
 }
 
 void frmOrnaquil::mnuFileExit_Click()
 {
+    // A missing preview page is no error.
+    QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
+    ReadWrite2INI::SaveSettings(forms());
+    if (txtSendMessage->isEmpty()) {
+        endProgram();
+        return;
+    }
+    // The save dialog ends the program, after saving or on its Cancel.
+    frmSaveFile& save = forms().frmSaveFile();
+    save.show();
+    save.raise();
+    save.activateWindow();
 }
 
 void frmOrnaquil::mnuPersonal_Click()
 {
+    frmPersonal& personal = forms().frmPersonal();
+    personal.show();
+    personal.raise();
+    personal.activateWindow();
 }
 
 void frmOrnaquil::mnuSetPathtozendrel_Click()
 {
-    forms().frmPath2Zendrel().show();
+    frmPath2Zendrel& path = forms().frmPath2Zendrel();
+    path.show();
+    path.raise();
+    path.activateWindow();
 }

@@ -1,5 +1,6 @@
 #include "app/frmPath2Zendrel.h"
 
+#include "app/Defaults.h"
 #include "app/Forms.h"
 #include "app/modInifile.h"
 #include "controls/CheckButton.h"
@@ -46,7 +47,7 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
 void frmPath2Zendrel::Form_Load()
 {
     const QString stored = modInifile::ReadIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
-                                               forms().iniFile(), QStringLiteral("c:\\Zendrel"));
+                                               forms().iniFile(), defaults::hostFolderDialog());
     // A folder that doesn't exist leaves the lists where they start.
     Dir1->setPath(platform::localPath(stored));
     Drive1->blockSignals(true);

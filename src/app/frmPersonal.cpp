@@ -1,11 +1,123 @@
 #include "app/frmPersonal.h"
 
-frmPersonal::frmPersonal(Forms& forms, QWidget* owner) : Form(forms, owner, Qt::Window)
+#include "app/Forms.h"
+#include "app/ReadWrite2INI.h"
+#include "app/frmOrnaquil.h"
+#include "app/modInifile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* blueLabel(const QString& caption, QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+    return label;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+} // namespace
+
+frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
+    : Form(forms, owner,
+           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPersonal"));
     setWindowTitle(QStringLiteral("Setup personal information"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    lblHomepage = blueLabel(QStringLiteral("URL of homepage :"), this, "lblHomepage");
+    place(lblHomepage, 60, 120, 1590, 285);
+    Text1 = textBox(this, "Text1");
+    place(Text1, 1680, 120, 2895, 285);
+    Text1->setText(QStringLiteral("http://"));
+
+    lblEmail = blueLabel(QStringLiteral("Email address :"), this, "lblEmail");
+    place(lblEmail, 60, 600, 1590, 285);
+    Text2 = textBox(this, "Text2");
+    place(Text2, 1680, 600, 2895, 285);
+
+    lblAX25 = blueLabel(QStringLiteral("AX25 address :"), this, "lblAX25");
+    place(lblAX25, 60, 1080, 1590, 285);
+    Text3 = textBox(this, "Text3");
+    place(Text3, 1680, 1080, 2895, 285);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    place(cmdOK, 2640, 1560, 1215, 495);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    place(cmdCancel, 960, 1560, 1215, 495);
+
+    connect(Text1, &QLineEdit::textChanged, this, &frmPersonal::Text1_Change);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPersonal::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPersonal::cmdCancel_Click);
+
+    setOuterSize(4755, 2160);
+    centerOnScreen();
 }
 
 void frmPersonal::Form_Load()
 {
+    const frmOrnaquil& main = forms().frmOrnaquil();
+    Text1->setText(main.lblURL->text());
+    Text2->setText(main.lblEmail->text());
+    Text3->setText(main.lblCall->text());
+    Text1->setToolTip(Text1->text());
+    Text2->setToolTip(Text2->text());
+    Text3->setToolTip(Text3->text());
+}
+
+void frmPersonal::Text1_Change()
+{
+    Text1->setToolTip(Text1->text());
+}
+
+void frmPersonal::cmdOK_Click()
+{
+    if (Text1->text().isEmpty())
+        Text1->setText(QStringLiteral("http://"));
+    if (Text2->text().isEmpty())
+        Text2->setText(QStringLiteral("Your E-mail address"));
+    if (Text3->text().isEmpty())
+        Text3->setText(QStringLiteral("CALL@BBS"));
+
+    ReadWrite2INI::SaveSettings(forms());
+
+    // The quoted paste's look goes back to its stock values with every OK.
+    static const char* const quote[][2] = {
+        {"BG_LEFT", "#CECECE"},          {"TEXT", "QUOTE:"},
+        {"FONTFACE_LEFT", "Comic Sans MS"}, {"FONTSIZE_LEFT", "5"},
+        {"FONTCOLOR_LEFT", "#FF0000"},   {"BG_RIGHT", "#DDDDDD"},
+        {"FONTFACE_RIGHT", "Comic Sans MS"}, {"FONTSIZE_RIGHT", "3"},
+        {"FONTCOLOR_RIGHT", "#000000"},
+    };
+    const QString file = forms().iniFile();
+    for (const auto& [key, value] : quote)
+        modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
+                             QString::fromLatin1(value), file);
+
+    ReadWrite2INI::LoadSettings(forms());
+    unload();
+}
+
+void frmPersonal::cmdCancel_Click()
+{
+    unload();
 }

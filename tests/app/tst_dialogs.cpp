@@ -1,0 +1,173 @@
+#include "AppTestHelpers.h"
+#include "Fixture.h"
+#include "TestRegistry.h"
+#include "app/frmOrnaquil.h"
+#include "app/frmPath2Zendrel.h"
+#include "app/frmPersonal.h"
+#include "controls/CheckButton.h"
+#include "controls/DirListBox.h"
+#include "controls/FileListBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using apptest::ini;
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray quoteSection()
+    {
+        return "BG_LEFT=#CECECE\r\nTEXT=QUOTE:\r\nFONTFACE_LEFT=Comic Sans MS\r\n"
+               "FONTSIZE_LEFT=5\r\nFONTCOLOR_LEFT=#FF0000\r\nBG_RIGHT=#DDDDDD\r\n"
+               "FONTFACE_RIGHT=Comic Sans MS\r\nFONTSIZE_RIGHT=3\r\nFONTCOLOR_RIGHT=#000000\r\n";
+    }
+
+private slots:
+    // OK stores exactly the folder shown; Cancel keeps the file, but either way the folder
+    // picked is the host folder for the rest of the run.
+    void hostFolderDialog_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void hostFolderDialog()
+    {
+        QFETCH(bool, ok);
+        Fixture fx;
+        const QString other = fx.hostFile(QStringLiteral("Other Host"));
+        QVERIFY(QDir().mkpath(other));
+        const QByteArray before = Fixture::readFile(fx.iniFile());
+        frmOrnaquil& w = fx.start();
+        w.mnuSetPathtozendrel_Click();
+        frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
+        QVERIFY(!dialog.isHidden());
+
+        QCOMPARE(dialog.Dir1->setPath(other), DirListBox::SetPathResult::Ok);
+        // In force before any button: the file list follows the folder list at once.
+        QCOMPARE(fx.forms().hostFolder(), other);
+        CheckButton* button = ok ? dialog.Check1 : dialog.Check2;
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QVERIFY(dialog.isHidden());
+        QVERIFY(fx.forms().isLoaded<frmPath2Zendrel>());
+        QCOMPARE(button->value(), 2);
+        QCOMPARE(fx.forms().hostFolder(), other);
+        if (ok)
+            QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"), QDir::toNativeSeparators(dialog.Dir1->path()));
+        else
+            QCOMPARE(Fixture::readFile(fx.iniFile()), before);
+
+        // Loading the settings again (the personal dialog's OK) keeps the folder picked.
+        w.mnuPersonal_Click();
+        QTest::mouseClick(fx.forms().frmPersonal().cmdOK, Qt::LeftButton);
+        QCOMPARE(fx.forms().hostFolder(), other);
+        QCOMPARE(dialog.Dir1->path(), other);
+
+        // The next start uses what is stored.
+        Forms next(fx.programFolder());
+        next.frmOrnaquil();
+        QCOMPARE(next.hostFolder(), ok ? other : fx.hostFolder());
+    }
+
+    // Empty boxes get placeholders; the quote section is reset whatever it held.
+    void personalOk_data()
+    {
+        QTest::addColumn<QByteArray>("quoteBefore");
+        QTest::newRow("no quote section") << QByteArray();
+        QTest::newRow("edited by hand")
+            << QByteArray("[QUOTE]\r\nTEXT=Zitat\r\nBG_LEFT=#123456\r\nFONTSIZE_RIGHT=7\r\n"
+                          "BG_RIGHT=#ABCDEF\r\nFONTFACE_LEFT=Arial\r\nFONTSIZE_LEFT=1\r\n"
+                          "FONTCOLOR_LEFT=#00FF00\r\nFONTFACE_RIGHT=Arial\r\n"
+                          "FONTCOLOR_RIGHT=#0000FF\r\n");
+    }
+    void personalOk()
+    {
+        QFETCH(QByteArray, quoteBefore);
+        Fixture fx;
+        fx.writeIni(Fixture::readFile(fx.iniFile()) + quoteBefore);
+        frmOrnaquil& w = fx.start();
+        w.mnuPersonal_Click();
+        frmPersonal& dialog = fx.forms().frmPersonal();
+        QCOMPARE(dialog.Text1->text(), w.lblURL->text());
+        for (QLineEdit* box : {dialog.Text1, dialog.Text2, dialog.Text3})
+            box->clear();
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+
+        QVERIFY(!fx.forms().isLoaded<frmPersonal>());
+        const QString file = fx.iniFile();
+        QCOMPARE(ini(file, "PERSONAL", "URL"), QStringLiteral("http://"));
+        QCOMPARE(ini(file, "PERSONAL", "EMAIL"), QStringLiteral("Your E-mail address"));
+        QCOMPARE(ini(file, "PERSONAL", "AX25CALL"), QStringLiteral("CALL@BBS"));
+        QCOMPARE(w.lblURL->text(), QStringLiteral("http://"));
+        QCOMPARE(w.lblEmail->text(), QStringLiteral("Your E-mail address"));
+        QCOMPARE(w.lblCall->text(), QStringLiteral("CALL@BBS"));
+        const QByteArray quote = apptest::sectionBytes(Fixture::readFile(file), "QUOTE");
+        if (quoteBefore.isEmpty()) {
+            // Written in their order into a new section.
+            QCOMPARE(quote, quoteSection());
+        } else {
+            for (const QByteArray& line : quoteSection().split('\n')) {
+                if (!line.isEmpty())
+                    QVERIFY2(quote.contains(QByteArray(line + '\n')), line.constData());
+            }
+        }
+    }
+
+    // Cancel (or the close box) stores nothing; the values in force stay.
+    void personalCancel_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void personalCancel()
+    {
+        QFETCH(bool, closeBox);
+        Fixture fx;
+        fx.writeIni(Fixture::readFile(fx.iniFile()) + "[PERSONAL]\r\nURL=http://mine.example\r\n");
+        const QByteArray before = Fixture::readFile(fx.iniFile());
+        frmOrnaquil& w = fx.start();
+        w.mnuPersonal_Click();
+        frmPersonal* dialog = &fx.forms().frmPersonal();
+        QCOMPARE(dialog->Text1->toolTip(), QStringLiteral("http://mine.example"));
+        dialog->Text1->clear();
+        QTest::keyClicks(dialog->Text1, QStringLiteral("http://typed"));
+        QCOMPARE(dialog->Text1->toolTip(), QStringLiteral("http://typed"));
+        if (closeBox)
+            dialog->close();
+        else
+            QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+
+        QVERIFY(!fx.forms().isLoaded<frmPersonal>());
+        QCOMPARE(Fixture::readFile(fx.iniFile()), before);
+        QCOMPARE(w.lblURL->text(), QStringLiteral("http://mine.example"));
+        w.mnuPersonal_Click();
+        QCOMPARE(fx.forms().frmPersonal().Text1->text(), QStringLiteral("http://mine.example"));
+    }
+
+    void personalLayout()
+    {
+        Fixture fx;
+        fx.start().mnuPersonal_Click();
+        frmPersonal& dialog = fx.forms().frmPersonal();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Setup personal information"));
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(apptest::nearTwips(dialog.outerWidth(), 4755));
+        QVERIFY(apptest::nearTwips(dialog.outerHeight(), 2160));
+        for (QLabel* label : {dialog.lblHomepage, dialog.lblEmail, dialog.lblAX25}) {
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            // The caption fits its label.
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+    }
+};
+
+ORNAQUIL_TEST(TestDialogs)
+#include "tst_dialogs.moc"

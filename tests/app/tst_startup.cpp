@@ -1,0 +1,157 @@
+#include "AppTestHelpers.h"
+#include "Fixture.h"
+#include "TestRegistry.h"
+#include "app/frmOrnaquil.h"
+#include "app/frmPath2Zendrel.h"
+#include "app/frmPersonal.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "editor/EditorBox.h"
+#include "editor/frmFontstyles.h"
+#include "preview/frmSaveFile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+
+using apptest::absent;
+using apptest::ini;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    static void expectSettingsWritten(const QString& file)
+    {
+        const char* const keys[][2] = {
+            {"PATH", "HTMLIB"},          {"PERSONAL", "URL"},
+            {"PERSONAL", "EMAIL"},       {"PERSONAL", "AX25CALL"},
+            {"PROGRAM_DONT_CHANGE", "HEIGTH"}, {"PROGRAM_DONT_CHANGE", "WIDTH"},
+            {"PROGRAM_DONT_CHANGE", "LEFT"},   {"PROGRAM_DONT_CHANGE", "TOP"},
+            {"EDITOR", "FONTSIZE"},      {"EDITOR", "FONTNAME"},
+            {"EDITOR", "FORECOLOR"},     {"HTML", "FONTSTYLE_1"},
+            {"HTML", "FONTSTYLE_5"},
+        };
+        for (const auto& [section, key] : keys)
+            QVERIFY2(ini(file, section, key) != absent(), key);
+    }
+
+private slots:
+    void startUpState()
+    {
+        Fixture fx;
+        frmOrnaquil& w = fx.start();
+        QVERIFY(!w.editorVisible());
+        QVERIFY(w.txtSendMessage->isHidden());
+        for (QScrollBar* bar : w.vslKleur)
+            QCOMPARE(bar->value(), 235);
+        QVERIFY(!w.mnuMessageEdit->isEnabled());
+        QVERIFY(w.mnuMessageEdit->isVisible());
+        QVERIFY(!w.mnuImages->isVisible());
+        QVERIFY(w.mnuSounds->menuAction()->isVisible());
+        QCOMPARE(w.Dir1->path(), fx.hostFile(QStringLiteral("HTMLIB")));
+        QCOMPARE(w.Drive1->drive(), QStringLiteral("/"));
+        // The host folder dialog holds the host folder, loaded but never shown.
+        frmPath2Zendrel* path = fx.forms().loaded<frmPath2Zendrel>();
+        QVERIFY(path);
+        QVERIFY(path->isHidden());
+        QCOMPARE(fx.forms().hostFolder(), fx.hostFolder());
+        // No close button, and a close request from the window system is refused.
+        QVERIFY(!w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        w.show();
+        QVERIFY(!w.close());
+        QVERIFY(fx.forms().isLoaded<frmOrnaquil>());
+        QVERIFY(!w.programEnded());
+    }
+
+    // A host without a picture folder leaves the media list at the stored media folder.
+    void noPictureFolder()
+    {
+        Fixture fx;
+        QVERIFY(QDir(fx.hostFile(QStringLiteral("HTMLIB"))).removeRecursively());
+        const QString media = fx.hostFile(QStringLiteral("Temp"));
+        modInifile::WriteIni(QStringLiteral("PATH"), QStringLiteral("HTMLIB"), media, fx.iniFile());
+        QCOMPARE(fx.start().Dir1->path(), media);
+    }
+
+    void exitWithEmptyEditor()
+    {
+        Fixture fx;
+        fx.start();
+        const QString preview = fx.hostFile(QStringLiteral("Temp/preview.htm"));
+        Fixture::writeFile(preview, "<HTML>");
+        QVERIFY(QFile::remove(fx.iniFile()));
+        fx.main().mnuFileExit_Click();
+
+        QVERIFY(!QFile::exists(preview));
+        expectSettingsWritten(fx.iniFile());
+        const QByteArray file = Fixture::readFile(fx.iniFile());
+        for (const char* section : {"PATH", "PERSONAL", "PROGRAM_DONT_CHANGE", "EDITOR", "HTML"})
+            QVERIFY2(file.contains(QByteArray("[" + QByteArray(section) + "]\r\n")), section);
+        QVERIFY(fx.main().programEnded());
+        QVERIFY(!fx.forms().isLoaded<frmSaveFile>());
+    }
+
+    void exitWithText()
+    {
+        Fixture fx;
+        fx.start();
+        fx.showEditor();
+        fx.main().insertAtCaret(QStringLiteral("Hello"));
+        fx.main().mnuFileExit_Click();
+
+        expectSettingsWritten(fx.iniFile());
+        frmSaveFile* save = fx.forms().loaded<frmSaveFile>();
+        QVERIFY(save);
+        QVERIFY(!save->isHidden());
+        QVERIFY(!fx.main().programEnded());
+    }
+
+    // The personal dialog's unconfirmed edits are what Exit stores.
+    void exitStoresOpenPersonalEdits()
+    {
+        Fixture fx;
+        fx.start().mnuPersonal_Click();
+        frmPersonal& personal = fx.forms().frmPersonal();
+        QVERIFY(!personal.isHidden());
+        personal.Text2->setText(QStringLiteral("edited@example.org"));
+        fx.main().mnuFileExit_Click();
+        QCOMPARE(ini(fx.iniFile(), "PERSONAL", "EMAIL"), QStringLiteral("edited@example.org"));
+    }
+
+    // Logging off: every window goes, the last loaded first, and nothing is written.
+    void sessionEnd()
+    {
+        Fixture fx;
+        frmOrnaquil& w = fx.start();
+        w.mnuPersonal_Click();
+        fx.forms().frmFontstyles();
+        w.mnuSetPathtozendrel_Click();
+        const QByteArray before = Fixture::readFile(fx.iniFile());
+
+        QStringList gone;
+        for (Form* form : std::initializer_list<Form*>{fx.forms().loaded<frmPath2Zendrel>(),
+                                                        fx.forms().loaded<frmPersonal>(),
+                                                        fx.forms().loaded<frmFontstyles>()})
+            connect(form, &QObject::destroyed, this,
+                    [&gone, name = form->objectName()] { gone << name; });
+        w.Form_Unload();
+        QVERIFY(!fx.forms().isLoaded<frmPath2Zendrel>());
+        QVERIFY(!fx.forms().isLoaded<frmPersonal>());
+        QVERIFY(!fx.forms().isLoaded<frmFontstyles>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(gone, (QStringList{QStringLiteral("frmFontstyles"), QStringLiteral("frmPersonal"),
+                                    QStringLiteral("frmPath2Zendrel")}));
+        QCOMPARE(Fixture::readFile(fx.iniFile()), before);
+        QVERIFY(!w.programEnded());
+        // The main window itself may now be closed by the session.
+        w.show();
+        QVERIFY(w.close());
+    }
+};
+
+ORNAQUIL_TEST(TestStartup)
+#include "tst_startup.moc"
