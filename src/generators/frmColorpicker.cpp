@@ -1,11 +1,181 @@
 #include "generators/frmColorpicker.h"
 
-frmColorpicker::frmColorpicker(Forms& forms, QWidget* owner) : Form(forms, owner, Qt::Window)
+#include "app/Forms.h"
+#include "app/frmOrnaquil.h"
+#include "controls/ClickLabel.h"
+#include "generators/Mixer.h"
+#include "generators/frmScrollingtext.h"
+#include "generators/frmTables.h"
+#include "platform/Twips.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWindow>
+
+using platform::twips;
+
+frmColorpicker::frmColorpicker(Forms& forms, QWidget* owner)
+    // A tool window: no task-bar button, and only the title and close box on its frame.
+    : Form(forms, owner,
+           Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+               | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmColorpicker"));
     setWindowTitle(QStringLiteral(" "));
+
+    lblColor = new ClickLabel(QString(), this);
+    lblColor->setObjectName(QStringLiteral("lblColor"));
+    place(lblColor, 120, 120, 1215, 375);
+    lblColor->setTextFormat(Qt::PlainText);
+    lblColor->setAlignment(Qt::AlignCenter);
+    lblColor->setWordWrap(true);
+    lblColor->setForeColor(QColor(0, 0, 255));
+    lblColor->setToolTip(QStringLiteral("Click to paste the value "));
+
+    const QColor keys[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    ClickLabel** keyLabels[3] = {&Label1, &Label2, &Label3};
+    const char* keyNames[3] = {"Label1", "Label2", "Label3"};
+    const char* barNames[3] = {"vslKleur(0)", "vslKleur(1)", "vslKleur(2)"};
+    for (int i = 0; i < 3; ++i) {
+        auto* key = new ClickLabel(QString(), this);
+        key->setObjectName(QString::fromLatin1(keyNames[i]));
+        key->setBackColor(keys[i]);
+        place(key, 120 + 480 * i, 600, 255, 255);
+        *keyLabels[i] = key;
+
+        auto* bar = new QScrollBar(Qt::Vertical, this);
+        bar->setObjectName(QString::fromLatin1(barNames[i]));
+        bar->setRange(0, 255);
+        bar->setPageStep(5);
+        bar->setSingleStep(1);
+        // A dragged thumb reports its value when released, not on the way.
+        bar->setTracking(false);
+        place(bar, 120 + 480 * i, 960, 255, 1695);
+        vslKleur[std::size_t(i)] = bar;
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { vslKleur_Change(i); });
+    }
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    place(Text1, 600, 0, 375, 285);
+    Text1->hide();
+
+    connect(lblColor, &ClickLabel::clicked, this, &frmColorpicker::lblColor_Click);
+    setOuterSize(fixedOuterWidth, fixedOuterHeight);
 }
 
 void frmColorpicker::Form_Load()
 {
+    for (QScrollBar* bar : vslKleur)
+        bar->setValue(162);
+    // Stand against the right side of the table dialog; a table dialog that is not open
+    // counts with its initial place.
+    const frmTables* tables = forms().loaded<frmTables>();
+    const QRect beside = tables && !tables->isHidden() ? tables->outerRect() : frmTables::initialOuterRect(forms());
+    moveOuter(beside.left() + beside.width(), beside.top());
+}
+
+void frmColorpicker::vslKleur_Change(int index)
+{
+    Q_UNUSED(index);
+    const auto r = qint16(vslKleur[0]->value());
+    const auto g = qint16(vslKleur[1]->value());
+    const auto b = qint16(vslKleur[2]->value());
+    lblColor->setBackColor(Mixer::screenColor(r, g, b));
+    Text1->setText(Mixer::MixColor(r, g, b));
+}
+
+void frmColorpicker::lblColor_Click()
+{
+    const QString target = lblColor->text();
+    const QString value = Text1->text();
+    const QColor color = lblColor->backColor();
+    if (target == QLatin1String("COLOR")) {
+        frmOrnaquil& main = forms().frmOrnaquil();
+        if (main.editorVisible())
+            main.insertAtCaret(QStringLiteral("<FONT COLOR=\"") + value + QStringLiteral("\">"));
+    } else if (target == QLatin1String("TABLE BGCOLOR")) {
+        frmTables& tables = forms().frmTables();
+        tables.Text1->setText(value);
+        tables.lblBordercolor->setBackColor(color);
+    } else if (target == QLatin1String("TD BGCOLOR")) {
+        frmTables& tables = forms().frmTables();
+        tables.Text6->setText(value);
+        tables.setSampleBackground(color);
+    } else if (target == QLatin1String("FONT COLOR")) {
+        forms().frmTables().Text7->setText(value);
+    } else if (target == QLatin1String("Marquee BG-Color")) {
+        frmScrollingtext& marquee = forms().frmScrollingtext();
+        marquee.txtBgcolor->setText(value);
+        marquee.setSampleBackground(color);
+    } else if (target == QLatin1String("Marquee Fore-Color")) {
+        frmScrollingtext& marquee = forms().frmScrollingtext();
+        marquee.txtForecolor->setText(value);
+        marquee.setSampleForeground(color);
+    }
+    unload();
+}
+
+frmColorpicker& frmColorpicker::open(Forms& forms, const QString& target)
+{
+    frmColorpicker& picker = forms.frmColorpicker();
+    picker.showFor(target);
+    return picker;
+}
+
+void frmColorpicker::showFor(const QString& target)
+{
+    show();
+    raise();
+    activateWindow();
+    lblColor->setText(target);
+}
+
+void frmColorpicker::Form_Resize()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // Compared in whole pixels: the twips of a pixel size never come back exactly.
+    if (twips(outerHeight()) != twips(fixedOuterHeight))
+        setOuterHeight(fixedOuterHeight);
+    if (twips(outerWidth()) != twips(fixedOuterWidth))
+        setOuterWidth(fixedOuterWidth);
+}
+
+void frmColorpicker::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    Form_Resize();
+}
+
+bool frmColorpicker::event(QEvent* event)
+{
+    const bool handled = Form::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+        lockOuterSize();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void frmColorpicker::lockOuterSize()
+{
+    // Once shown, pin the client size to what the outer size leaves of it, so the border
+    // cannot be dragged at all. The frame may become known only after the first show; the
+    // next move, resize or expose then corrects the client size.
+    const QWindow* window = windowHandle();
+    if (!window || isHidden())
+        return;
+    const QMargins m = window->frameMargins();
+    const QSize inner(twips(fixedOuterWidth) - m.left() - m.right(),
+                      twips(fixedOuterHeight) - m.top() - m.bottom());
+    if (inner.isValid() && (minimumSize() != inner || maximumSize() != inner))
+        setFixedSize(inner);
 }

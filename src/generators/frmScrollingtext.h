@@ -1,6 +1,16 @@
 #pragma once
+// The marquee dialog: the attributes of a scrolling text in small fields and three combo
+// boxes, and a sample box showing the chosen colours around the text.
 
 #include "app/Form.h"
+
+class ClickLabel;
+class Forms;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 class frmScrollingtext : public Form
 {
@@ -8,5 +18,49 @@ class frmScrollingtext : public Form
 public:
     frmScrollingtext(Forms& forms, QWidget* owner = nullptr);
 
+    QLabel* lblWidth = nullptr;
+    QLineEdit* txtWidth = nullptr;
+    QLabel* Label1 = nullptr; // "%"
+    QLabel* lblHeight = nullptr;
+    QLineEdit* txtHeight = nullptr;
+    QLabel* Label2 = nullptr; // "%"
+    QLabel* lblHSpace = nullptr;
+    QLineEdit* txtHspace = nullptr;
+    QLabel* lblVspace = nullptr;
+    QLineEdit* txtVspace = nullptr;
+    QLabel* lblLoop = nullptr;
+    QLineEdit* txtLoop = nullptr;
+    ClickLabel* lblBGcolor = nullptr; // opens the picker
+    QLineEdit* txtBgcolor = nullptr;
+    ClickLabel* lblForecolor = nullptr; // opens the picker
+    QLineEdit* txtForecolor = nullptr;
+    QComboBox* cboBehavior = nullptr;
+    QComboBox* cboDirection = nullptr;
+    QComboBox* cboAlign = nullptr;
+    QLabel* lblScrollAm = nullptr;
+    QLineEdit* txtScrollamount = nullptr;
+    QLabel* lblScrolldel = nullptr;
+    QLineEdit* txtScrolldelay = nullptr;
+    QPlainTextEdit* Text1 = nullptr; // the scrolling text, in the chosen colours
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
     void Form_Load() override;
+    void lblBGcolor_Click();
+    void lblForecolor_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    // Shows the dialog, creating it with its defaults when it is not open.
+    static frmScrollingtext& open(Forms& forms);
+
+    // The sample text with CR LF line breaks.
+    QString sampleText() const;
+    void setSampleBackground(const QColor& color);
+    void setSampleForeground(const QColor& color);
+    QColor sampleBackground() const;
+    QColor sampleForeground() const;
+
+private:
+    void openPicker(const QString& target);
 };
