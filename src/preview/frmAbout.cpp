@@ -66,6 +66,8 @@ frmAbout::frmAbout(Forms& forms, QWidget* owner)
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(platform::twips(3135), platform::twips(1875));
+    // Moves over the bare window reach the window's own handler only when tracked here.
+    client->setMouseTracking(true);
     layout->addWidget(client);
 
     Label1 = label(client, "Label1", 120, 0, 2895, 1335);

@@ -1,0 +1,153 @@
+#include "Fixture.h"
+#include "TestRegistry.h"
+
+#include "app/Forms.h"
+#include "app/frmOrnaquil.h"
+#include "platform/FakeServices.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A program folder whose path holds what a shell or a command line would take apart.
+struct OddProgramFolder {
+    platform::ScopedFakeServices services;
+    QTemporaryDir temp;
+    QString folder;
+    std::unique_ptr<Forms> forms;
+
+    OddProgramFolder()
+    {
+        folder = QDir(temp.path()).filePath(QStringLiteral("My \"Ornaquil\"; & $HOME 'x'"));
+        QDir().mkpath(folder);
+        forms = std::make_unique<Forms>(folder);
+        forms->frmOrnaquil();
+    }
+    ~OddProgramFolder() { forms.reset(); }
+};
+
+QAction* setupItem(frmOrnaquil& main, const QString& name)
+{
+    for (QAction* item : {main.mnuSetupHeader, main.mnuSetupHTML, main.mnuSetupSig, main.mnuEditOrnaquilini})
+        if (item->objectName() == name)
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+class TestSetup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void setupItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("onDisk");   // the file as it lies in the folder, or empty
+        QTest::addColumn<QString>("expected"); // the name handed to the editor
+
+        QTest::newRow("header, missing") << QStringLiteral("mnuSetupHeader") << QString()
+                                         << QStringLiteral("header.txt");
+        QTest::newRow("tags, present") << QStringLiteral("mnuSetupHTML") << QStringLiteral("htmltags.txt")
+                                       << QStringLiteral("htmltags.txt");
+        QTest::newRow("signature, other case") << QStringLiteral("mnuSetupSig") << QStringLiteral("SIG.TXT")
+                                               << QStringLiteral("SIG.TXT");
+        QTest::newRow("settings file") << QStringLiteral("mnuEditOrnaquilini") << QStringLiteral("Ornaquil.ini")
+                                       << QStringLiteral("Ornaquil.ini");
+        QTest::newRow("settings file, missing") << QStringLiteral("mnuEditOrnaquilini") << QString()
+                                                << QStringLiteral("ornaquil.ini");
+    }
+
+    void setupItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, onDisk);
+        QFETCH(QString, expected);
+
+        OddProgramFolder odd;
+        if (!onDisk.isEmpty())
+            Fixture::writeFile(QDir(odd.folder).filePath(onDisk), "x");
+        frmOrnaquil& main = odd.forms->frmOrnaquil();
+        QAction* action = setupItem(main, item);
+        QVERIFY(action);
+        action->trigger();
+
+        const QString path = QDir(odd.forms->programFolder()).filePath(expected);
+        QCOMPARE(odd.services.fake.edited, QStringList{path});
+        QVERIFY(odd.services.fake.messageBoxes.isEmpty());
+        // Handing a missing file over doesn't create it.
+        QCOMPARE(QFileInfo::exists(path), !onDisk.isEmpty());
+    }
+
+    void editorThatCannotStart()
+    {
+        Fixture fx;
+        frmOrnaquil& main = fx.start();
+        fx.fake().editSucceeds = false;
+        main.mnuSetupSig->trigger();
+        QCOMPARE(fx.fake().messageBoxes.size(), 1);
+        QVERIFY(fx.fake().messageBoxes.first().contains(
+            QDir::toNativeSeparators(QDir(fx.forms().programFolder()).filePath(QStringLiteral("sig.txt")))));
+    }
+
+    void helpAndUpdate_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the shell opens it") << true;
+        QTest::newRow("nothing opens it, nothing reported") << false;
+    }
+
+    void helpAndUpdate()
+    {
+        QFETCH(bool, opens);
+        OddProgramFolder odd;
+        odd.services.fake.openSucceeds = opens;
+        frmOrnaquil& main = odd.forms->frmOrnaquil();
+
+        main.mnuHelpHelp->trigger();
+        const QString address = QStringLiteral("http://example.org/a b/Ornaquil?v=1;x=\"2\"&y");
+        main.lblDownloadURL->setText(address);
+        main.mnuHelpCheck->trigger();
+
+        QCOMPARE(odd.services.fake.opened,
+                 (QStringList{QDir(odd.forms->programFolder()).filePath(QStringLiteral("ornaquil.htm")), address}));
+        QVERIFY(odd.services.fake.messageBoxes.isEmpty());
+    }
+
+    // The help page beside the program covers every menu the main window shows.
+    void helpPageNamesEveryMenu()
+    {
+        QFile page(QStringLiteral(ORNAQUIL_RESOURCES "/ornaquil.htm"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromLatin1(page.readAll());
+        QVERIFY(html.contains(QStringLiteral("<title>"), Qt::CaseInsensitive));
+
+        Fixture fx;
+        frmOrnaquil& main = fx.start();
+        QStringList captions;
+        for (QAction* top : main.menuBar->actions()) {
+            if (!top->menu() || !top->isVisible())
+                continue;
+            captions << top->text();
+            for (QAction* item : top->menu()->actions())
+                if (!item->isSeparator())
+                    captions << item->text();
+        }
+        QVERIFY(captions.size() > 20);
+        for (QString caption : captions) {
+            caption.remove(u'&');
+            caption = caption.trimmed();
+            QVERIFY2(html.contains(caption.toHtmlEscaped()), qPrintable(caption));
+        }
+    }
+};
+
+ORNAQUIL_TEST(TestSetup)
+#include "tst_setup.moc"
