@@ -16,6 +16,10 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmPath2Zendrel"));
     setWindowTitle(QStringLiteral("Path to Zendrel"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
 
     Drive1 = new DriveListBox(this);
     place(Drive1, 120, 120, 1935, 315);
