@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
+#include "generators/DialogLook.h"
 #include "generators/Mixer.h"
 #include "generators/frmScrollingtext.h"
 #include "generators/frmTables.h"
@@ -23,6 +24,7 @@ frmColorpicker::frmColorpicker(Forms& forms, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmColorpicker"));
     setWindowTitle(QStringLiteral(" "));
+    setFont(dialoglook::dialogFont());
 
     lblColor = new ClickLabel(QString(), this);
     lblColor->setObjectName(QStringLiteral("lblColor"));

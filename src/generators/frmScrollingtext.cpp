@@ -5,6 +5,7 @@
 #include "controls/ClickLabel.h"
 #include "controls/SystemColors.h"
 #include "editor/EditorBox.h"
+#include "generators/DialogLook.h"
 #include "generators/MarqueeText.h"
 #include "generators/Mixer.h"
 #include "generators/frmColorpicker.h"
@@ -40,11 +41,12 @@ template <class L> L* fieldLabel(QWidget* parent, const char* name, const QStrin
     if (!tip.isEmpty())
         label->setToolTip(tip);
     Form::place(label, left, top, width, fieldHeight);
+    dialoglook::fitCaption(label);
     return label;
 }
 
 QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, int longest,
-                      int left, int top, int width, int height = fieldHeight)
+                      int left, int top, int width)
 {
     auto* field = new QLineEdit(value, parent);
     field->setObjectName(QString::fromLatin1(name));
@@ -53,7 +55,7 @@ QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, i
     if (longest > 0)
         field->setMaxLength(longest);
     field->setPalette(blueOnMenu(field->palette()));
-    Form::place(field, left, top, width, height);
+    Form::place(field, left, top, width, fieldHeight);
     return field;
 }
 
@@ -86,6 +88,7 @@ frmScrollingtext::frmScrollingtext(Forms& forms, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmScrollingtext"));
     setWindowTitle(QStringLiteral("Ornaquil Marquee             (IE 3.0 upwards)"));
+    setFont(dialoglook::dialogFont());
 
     lblWidth = fieldLabel<QLabel>(this, "lblWidth", QStringLiteral("WIDTH"),
         QStringLiteral("Specifies the width of the marquee as a percentage of the screen width"), 240, 120, 600);
@@ -107,7 +110,8 @@ frmScrollingtext::frmScrollingtext(Forms& forms, QWidget* owner)
     txtLoop = valueField(this, "txtLoop", QStringLiteral("0"), 0, 960, 480, 255);
     lblBGcolor = fieldLabel<ClickLabel>(this, "lblBGcolor", QStringLiteral("BG-COLOR"),
         QStringLiteral("Click to pick color"), 1440, 480, 960);
-    txtBgcolor = valueField(this, "txtBgcolor", QStringLiteral("#EBEBEB"), 7, 2400, 480, 855, 165);
+    // As tall as its neighbours: at a third of a line its value would be cut in half.
+    txtBgcolor = valueField(this, "txtBgcolor", QStringLiteral("#EBEBEB"), 7, 2400, 480, 855);
     lblForecolor = fieldLabel<ClickLabel>(this, "lblForecolor", QStringLiteral("FORE-COLOR"),
         QStringLiteral("Click to pick color"), 3480, 480, 1200);
     txtForecolor = valueField(this, "txtForecolor", QStringLiteral("#0000FF"), 0, 4680, 480, 855);

@@ -5,6 +5,7 @@
 #include "controls/ClickLabel.h"
 #include "controls/SystemColors.h"
 #include "editor/EditorBox.h"
+#include "generators/DialogLook.h"
 #include "generators/TableText.h"
 #include "generators/frmColorpicker.h"
 #include "platform/Twips.h"
@@ -56,6 +57,7 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmTables"));
     setWindowTitle(QStringLiteral("Ornaquil Tables"));
+    setFont(dialoglook::dialogFont());
     QPalette p = palette();
     p.setColor(QPalette::Window, systemcolors::lightGrey());
     setPalette(p);
@@ -110,6 +112,7 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
         QPalette black = label->palette();
         black.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(black);
+        dialoglook::fitCaption(label);
     }
 
     // The sample: a page, the table's background as a frame around the cell.
@@ -149,6 +152,8 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral("Center the text within the table"));
     place(Check1, 120, 3600, 1215, 255);
+    dialoglook::widenToCaption(Check2);
+    dialoglook::widenToCaption(Check1);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

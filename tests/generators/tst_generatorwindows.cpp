@@ -182,9 +182,14 @@ private slots:
         Fixture fx;
         frmOrnaquil& w = fx.start();
         w.mnuPopupTables_Click();
-        click(fx.forms().loaded<frmTables>()->Label1);
+        frmTables* tables = fx.forms().loaded<frmTables>();
+        tables->moveOuter(900, 600);
+        click(tables->Label1);
         QPointer<frmColorpicker> picker = fx.forms().loaded<frmColorpicker>();
         QVERIFY(picker);
+        // A new picker stands against the open table dialog's right edge.
+        QCOMPARE(twips(picker->outerLeft()), twips(tables->outerLeft() + tables->outerWidth()));
+        QCOMPARE(twips(picker->outerTop()), twips(tables->outerTop()));
         QCOMPARE(picker->lblColor->text(), QStringLiteral("TABLE BGCOLOR"));
         setBars(picker->vslKleur, 1, 2, 3);
         picker->moveOuter(300, 450);
