@@ -1,11 +1,400 @@
 #include "message/frmWritemessage.h"
 
-frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner) : Form(forms, owner, Qt::Window)
+#include "app/Forms.h"
+#include "app/frmOrnaquil.h"
+#include "app/frmPath2Zendrel.h"
+#include "editor/EditorBox.h"
+#include "platform/AnsiCodec.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOuterWidth = 5445;
+constexpr int kOuterHeight = 4635;
+// Far more than any address book or topic list; a larger file is read this far only.
+constexpr qint64 kMaxListFile = 32 * 1024 * 1024;
+
+QFont sansSerif(double points)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+enum class ListFile { Read, Missing, Failed };
+
+// The lines of an 8-bit text file, CR LF or LF ending each; a last line without a break counts.
+ListFile readLines(const QString& path, QStringList& lines)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ListFile::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return ListFile::Failed;
+    const QString text = platform::ansi::decode(file.read(kMaxListFile));
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        if (end < 0)
+            end = text.size();
+        const qsizetype length = (end > start && text[end - 1] == u'\r') ? end - 1 - start
+                                                                          : end - start;
+        lines << text.mid(start, length);
+        start = next;
+    }
+    return file.error() == QFileDevice::NoError ? ListFile::Read : ListFile::Failed;
+}
+
+// Sorted the way the list boxes of the system the host comes from sort: ignoring case.
+void sortList(QStringList& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
+              const QFont& font)
+{
+    auto* l_ = new QLabel(caption, parent);
+    l_->setObjectName(QString::fromLatin1(name));
+    Form::place(l_, l, t, w, 255);
+    l_->setFont(font);
+    return l_;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h,
+                   const QFont& font, const QString& tip)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    Form::place(box, l, t, w, h);
+    box->setFont(font);
+    box->setToolTip(tip);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int l, int t,
+                    const QFont& font, const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    Form::place(b, l, t, 855, 375);
+    b->setFont(font);
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+} // namespace
+
+frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner)
+    : Form(forms, owner,
+           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmWritemessage"));
     setWindowTitle(QStringLiteral("Write a message"));
+
+    const QFont fieldFont = sansSerif(9.75);
+    const QFont buttonFont = sansSerif(8.25);
+
+    fra1 = new QGroupBox(this);
+    fra1->setObjectName(QStringLiteral("fra1"));
+    place(fra1, 0, 0, 5415, 2175);
+    fra2 = new QGroupBox(this);
+    fra2->setObjectName(QStringLiteral("fra2"));
+    place(fra2, 0, 2160, 5415, 2415);
+
+    Label1 = label(fra1, "Label1", QStringLiteral("Type"), 120, 300, 675, fieldFont);
+    txtType = textBox(fra1, "txtType", 840, 240, 375, 360, fieldFont,
+                      QStringLiteral("Type can be P(ersonal) or B(ulletin)"));
+    txtType->setMaxLength(1);
+    txtType->setText(QStringLiteral("P"));
+
+    Label2 = label(fra1, "Label2", QStringLiteral("To"), 1440, 300, 435, fieldFont);
+    txtCall = textBox(fra1, "txtCall", 1920, 240, 1455, 360, fieldFont,
+                      QStringLiteral("The addressees callsign"));
+    txtCall->hide();
+    cboTo = new QComboBox(fra1);
+    cboTo->setObjectName(QStringLiteral("cboTo"));
+    place(cboTo, 1920, 240, 1455, 360);
+    cboTo->setFont(fieldFont);
+    cboTo->setEditable(true);
+    cboTo->setInsertPolicy(QComboBox::NoInsert);
+    cboTo->setCompleter(nullptr); // the topic is typed as it is, never completed
+    cboTo->setToolTip(QStringLiteral("Click to change to a bulletin"));
+
+    lblName = label(fra1, "lblName", QStringLiteral("Name"), 3480, 300, 675, fieldFont);
+    txtName = textBox(fra1, "txtName", 4200, 240, 975, 360, fieldFont,
+                      QStringLiteral("The addressees name"));
+
+    Label3 = label(fra1, "Label3", QStringLiteral("At"), 120, 780, 675, fieldFont);
+    txtAt = textBox(fra1, "txtAt", 840, 720, 4335, 360, fieldFont,
+                    QStringLiteral("Hierarchical address of the addressees BBS or an area in case "
+                                   "of a bulletin"));
+    txtAt->setMaxLength(60);
+
+    Label4 = label(fra1, "Label4", QStringLiteral("Title"), 120, 1260, 675, fieldFont);
+    txtTitle = textBox(fra1, "txtTitle", 840, 1200, 4335, 360, fieldFont,
+                       QStringLiteral("Write your subject here"));
+    txtTitle->setMaxLength(26);
+
+    cmdOK = button(fra1, "cmdOK", QStringLiteral("&Ok"), 840, 1680, buttonFont,
+                   QStringLiteral("Click to edit your message in Ornaquil"));
+    cmdCancel = button(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont,
+                       QString());
+
+    Label5 = label(fra2, "Label5", QStringLiteral("Address Book"), 120, 120, 2415, buttonFont);
+    liAddress = new QListWidget(fra2);
+    liAddress->setObjectName(QStringLiteral("liAddress"));
+    place(liAddress, 120, 360, 5175, 1980);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setFixedPitch(true);
+    courier.setPointSizeF(9.75);
+    courier.setBold(true);
+    liAddress->setFont(courier);
+    liAddress->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    liAddress->setToolTip(
+        QStringLiteral("Click to paste the full address to the fields in the upper area"));
+    liAddress->setUniformItemSizes(true); // long lines are never measured one by one
+
+    connect(txtType, &QLineEdit::textChanged, this, &frmWritemessage::txtType_Change);
+    connect(txtCall, &QLineEdit::textChanged, this, &frmWritemessage::txtCall_Change);
+    connect(txtAt, &QLineEdit::textChanged, this, &frmWritemessage::txtAt_Change);
+    // Only what is typed: a topic chosen from the list is taken as listed.
+    connect(cboTo->lineEdit(), &QLineEdit::textEdited, this, &frmWritemessage::cboTo_Change);
+    connect(liAddress, &QListWidget::itemClicked, this, &frmWritemessage::liAddress_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmWritemessage::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmWritemessage::cmdCancel_Click);
+    txtType->installEventFilter(this);
+    cboTo->installEventFilter(this);
+
+    // A fixed border: the client area is the designed outer size less the frame, which the
+    // window system tells us once the window is shown.
+    setFixedSize(platform::twips(kOuterWidth), platform::twips(kOuterHeight));
 }
 
 void frmWritemessage::Form_Load()
 {
+    centerOn(parentWidget());
+    m_hostFolder = forms().hostFolder();
+    QStringList lines;
+    switch (readLines(platform::joinPath(m_hostFolder, QStringLiteral("Address.txt")), lines)) {
+    case ListFile::Missing:
+        forms().frmPath2Zendrel().show();
+        return;
+    case ListFile::Failed:
+        return;
+    case ListFile::Read:
+        break;
+    }
+    sortList(lines);
+    liAddress->addItems(lines);
+    txtCall->show();
+    cboTo->hide();
+}
+
+bool frmWritemessage::event(QEvent* event)
+{
+    const bool handled = Form::event(event);
+    if (!m_sizeFixed && windowHandle() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Expose ||
+         event->type() == QEvent::Move)) {
+        const QMargins m = windowHandle()->frameMargins();
+        if (!m.isNull()) {
+            m_sizeFixed = true;
+            setFixedSize(platform::twips(kOuterWidth) - m.left() - m.right(),
+                         platform::twips(kOuterHeight) - m.top() - m.bottom());
+        }
+    }
+    return handled;
+}
+
+bool frmWritemessage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtType) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString typed = key->text();
+            if (key->key() == Qt::Key_Backspace)
+                txtType_KeyPress(8);
+            else if (typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127)
+                txtType_KeyPress(typed[0].unicode());
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            txtType_MouseDown();
+        }
+    } else if (watched == cboTo && event->type() == QEvent::FocusIn) {
+        // Opening and closing its own list, or coming back from another window, is no new
+        // visit of the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            cboTo_GotFocus();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmWritemessage::txtType_KeyPress(int keyAscii)
+{
+    Q_UNUSED(keyAscii);
+    // The new character replaces the old one.
+    txtType->clear();
+}
+
+void frmWritemessage::txtType_MouseDown()
+{
+    txtType->setFocus(Qt::MouseFocusReason);
+}
+
+void frmWritemessage::txtType_Change()
+{
+    const QString type = txtType->text().toUpper();
+    if (type != txtType->text()) {
+        const QSignalBlocker quiet(txtType);
+        txtType->setText(type);
+    }
+    txtCall->clear();
+    cboTo->setEditText(QString());
+    txtAt->clear();
+    if (type == u'P') {
+        lblName->show();
+        txtName->show();
+        txtCall->show();
+        cboTo->hide();
+        txtCall->setFocus(Qt::OtherFocusReason);
+    } else if (type == u'B') {
+        lblName->hide();
+        txtName->hide();
+        txtCall->hide();
+        txtTitle->clear();
+        cboTo->show();
+    }
+}
+
+namespace {
+void upperCaseToEnd(QLineEdit* box)
+{
+    const QString upper = box->text().toUpper();
+    if (upper != box->text())
+        box->setText(upper);
+    box->setCursorPosition(int(box->text().size()));
+}
+} // namespace
+
+void frmWritemessage::txtCall_Change()
+{
+    upperCaseToEnd(txtCall);
+}
+
+void frmWritemessage::txtAt_Change()
+{
+    upperCaseToEnd(txtAt);
+}
+
+void frmWritemessage::cboTo_Change()
+{
+    QLineEdit* edit = cboTo->lineEdit();
+    QString text = edit->text().toUpper();
+    const bool tooLong = text.size() > 6;
+    if (tooLong)
+        text.truncate(6);
+    if (text != edit->text())
+        edit->setText(text);
+    edit->setCursorPosition(int(text.size()));
+    if (tooLong)
+        platform::services().beep();
+}
+
+void frmWritemessage::cboTo_GotFocus()
+{
+    cboTo->clear();
+    txtName->clear();
+    txtAt->clear();
+    cboTo->setEditText(QString());
+    QStringList topics;
+    const ListFile result =
+        readLines(platform::joinPath(m_hostFolder, QStringList{QStringLiteral("Bulls"),
+                                                               QStringLiteral("topics.txt")}),
+                  topics);
+    if (result == ListFile::Missing) {
+        forms().frmPath2Zendrel().show();
+        return;
+    }
+    sortList(topics);
+    {
+        // Filling the list must not pick its first topic as the text.
+        const QSignalBlocker quiet(cboTo);
+        cboTo->addItems(topics);
+        cboTo->setCurrentIndex(-1);
+        cboTo->setEditText(QString());
+    }
+}
+
+void frmWritemessage::liAddress_Click()
+{
+    const QListWidgetItem* item = liAddress->currentItem();
+    if (!item)
+        return;
+    const QString entry = item->text();
+    if (txtType->text() != u'P')
+        txtType->setText(QStringLiteral("P"));
+    txtCall->setText(entry.left(6));
+    cboTo->setEditText(QString());
+    txtAt->setText(entry.right(30));
+    txtName->setText(entry.mid(7));
+}
+
+void frmWritemessage::cmdOK_Click()
+{
+    if (txtTitle->text().isEmpty()) {
+        platform::services().messageBox(QStringLiteral(" Title can't be empty!!"));
+        txtTitle->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    frmOrnaquil& main = forms().frmOrnaquil();
+    main.txtSendMessage->show();
+    main.mnuMessageEdit->setVisible(true);
+    main.mnuMessageEdit->setEnabled(true);
+    main.focusEditor();
+    main.txtSendMessage->setText(QString());
+    hide();
+    if (main.isVisible())
+        main.activateWindow();
+}
+
+void frmWritemessage::cmdCancel_Click()
+{
+    frmOrnaquil& main = forms().frmOrnaquil();
+    main.txtSendMessage->hide();
+    main.mnuSendMessage->setEnabled(true);
+    main.mnuMessageEdit->setVisible(false);
+    unload();
+}
+
+bool frmWritemessage::acceptClose()
+{
+    cmdCancel_Click();
+    return true;
 }

@@ -1,6 +1,16 @@
 #pragma once
+// The message header dialog: type, addressee, hierarchical address and title, with the host's
+// address book and bulletin topics. OK hides it; it stays loaded and its fields are the header
+// that queueing and the preview read until the message is queued.
 
 #include "app/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 class frmWritemessage : public Form
 {
@@ -8,5 +18,47 @@ class frmWritemessage : public Form
 public:
     frmWritemessage(Forms& forms, QWidget* owner = nullptr);
 
+    QGroupBox* fra1 = nullptr; // the header fields
+    QGroupBox* fra2 = nullptr; // the address book
+    QLabel* Label1 = nullptr;  // "Type"
+    QLineEdit* txtType = nullptr;
+    QLabel* Label2 = nullptr;  // "To"
+    QLineEdit* txtCall = nullptr; // addressee's callsign, for type P
+    QComboBox* cboTo = nullptr;   // bulletin topic, for type B, in the place of txtCall
+    QLabel* lblName = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLabel* Label3 = nullptr;  // "At"
+    QLineEdit* txtAt = nullptr;
+    QLabel* Label4 = nullptr;  // "Title"
+    QLineEdit* txtTitle = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLabel* Label5 = nullptr;  // "Address Book"
+    QListWidget* liAddress = nullptr;
+
     void Form_Load() override;
+    void txtType_Change();
+    // Before a typed character (keyAscii, 8 for Backspace) reaches the type field.
+    void txtType_KeyPress(int keyAscii);
+    void txtType_MouseDown();
+    void txtCall_Change();
+    void txtAt_Change();
+    void cboTo_Change();
+    void cboTo_GotFocus();
+    void liAddress_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    // The host folder as it was when the dialog loaded.
+    QString hostFolder() const { return m_hostFolder; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The close box cancels, as the Cancel button does.
+    bool acceptClose() override;
+
+private:
+    QString m_hostFolder;
+    bool m_sizeFixed = false;
 };

@@ -2,11 +2,14 @@
 
 #include "app/frmOrnaquil.h"
 #include "editor/EditorBox.h"
+#include "message/frmWritemessage.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 Fixture::Fixture(bool withHost)
@@ -85,4 +88,12 @@ void Fixture::showEditor()
     w.mnuMessageEdit->setVisible(true);
     w.mnuMessageEdit->setEnabled(true);
     w.txtSendMessage->setText(QString());
+}
+
+void Fixture::beginMessage(const QString& title)
+{
+    main().mnuSendMessage_Click();
+    frmWritemessage& header = forms().frmWritemessage();
+    QTest::keyClicks(header.txtTitle, title);
+    header.cmdOK->click();
 }

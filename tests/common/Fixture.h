@@ -38,6 +38,9 @@ public:
     frmOrnaquil& main();
     // Shows the editor as confirming a message header does, without the header dialog.
     void showEditor();
+    // Opens the header dialog from the Edit menu, types the title and confirms with OK: the
+    // editor is shown and empty, the dialog hidden and still holding the header.
+    void beginMessage(const QString& title = QStringLiteral("Hello"));
 
 private:
     platform::ScopedFakeServices m_services;

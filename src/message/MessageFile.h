@@ -1,0 +1,48 @@
+#pragma once
+// The queued message file and the header template, built from plain values (no widgets), so
+// that every byte of them can be checked on its own.
+
+#include <QByteArray>
+#include <QString>
+
+namespace MessageFile {
+
+// Every occurrence of `find` (case-sensitive), left to right, replaced by `repl`; text brought
+// in by `repl` is never searched again. An empty `find` leaves the text as it is.
+QString replaceAll(const QString& text, const QString& find, const QString& repl);
+
+// The message number for a random r in [0, 1): 1 to 9999999.
+int numberFromRandom(double r);
+// Its decimal digits, with one "9" appended when they are fewer than seven.
+QString numberText(int number);
+
+// The header as the header dialog holds it.
+struct Header {
+    QString type;  // "P" or "B"
+    QString to;    // the topic followed by the callsign; one of the two is empty
+    QString at;    // hierarchical address
+    QString title;
+};
+
+// The template with "<to>", "<type>", "<from>" and "<subject>" filled in, in this order, each
+// on the result of the one before. "<to>" gets the addressee in upper case.
+QString fillTemplate(const QString& templateText, const Header& header, const QString& from);
+
+// The queued file, split around the message number in its fifth line so that a number drawn
+// anew (its name was taken) costs no rebuilding.
+struct Queued {
+    QByteArray head; // lines 1 to 4 and the "G" of line 5
+    QByteArray tail; // the rest of line 5 on: the HTML page and the body
+    QByteArray bytes(const QString& numberText) const;
+};
+
+// The host's header lines, then the HTML page: the filled template directly followed by the
+// body. CR LF ends every line the file adds. Characters the code page can't hold become "?"
+// in the host's lines and character references in the HTML.
+Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
+                  const QString& body);
+
+// The queued file's name for a number text: "G429.txt".
+QString queuedName(const QString& numberText);
+
+} // namespace MessageFile

@@ -1,0 +1,23 @@
+#include "preview/PreviewPage.h"
+
+#include "platform/AnsiCodec.h"
+
+namespace PreviewPage {
+
+QByteArray page(const QString& from, const QString& filledTemplate, const QString& body)
+{
+    using platform::ansi::encodeHtml;
+    const QByteArray html = encodeHtml(filledTemplate);
+    const QByteArray text = encodeHtml(body);
+    QByteArray out;
+    out.reserve(html.size() + text.size() + 128);
+    out.append("<HTML>\r\n");
+    out.append("<TITLE>(Ornaquil) Message from ").append(encodeHtml(from)).append("</TITLE>\r\n");
+    out.append("<BODY>\r\n");
+    out.append(html);
+    out.append(text);
+    out.append("\r\n</BODY>\r\n</HTML>\r\n");
+    return out;
+}
+
+} // namespace PreviewPage

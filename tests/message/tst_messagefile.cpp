@@ -1,0 +1,85 @@
+// The pure parts of a queued message: its number, and the placeholder replacement.
+
+#include "TestRegistry.h"
+
+#include "message/MessageFile.h"
+
+#include <QTest>
+
+class TestMessageFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void number_data()
+    {
+        QTest::addColumn<double>("random");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        // r is the middle of the interval that gives the number.
+        auto r = [](int n) { return (n - 0.5) / 9999999.0; };
+        QTest::newRow("smallest") << 0.0 << 1 << "19";
+        QTest::newRow("two digits") << r(42) << 42 << "429";
+        QTest::newRow("five digits") << r(99999) << 99999 << "999999";
+        QTest::newRow("six digits") << r(123456) << 123456 << "1234569";
+        QTest::newRow("seven digits") << r(1000000) << 1000000 << "1000000";
+        QTest::newRow("largest") << 0.99999999999 << 9999999 << "9999999";
+        QTest::newRow("out of range high") << 1.0 << 9999999 << "9999999";
+        QTest::newRow("out of range low") << -0.5 << 1 << "19";
+    }
+    void number()
+    {
+        QFETCH(double, random);
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QCOMPARE(MessageFile::numberFromRandom(random), number);
+        QCOMPARE(MessageFile::numberText(number), text);
+        QCOMPARE(MessageFile::queuedName(text), u'G' + text + QStringLiteral(".txt"));
+    }
+
+    void replaceAll_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("repl");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("inside") << "a<to>b" << "<to>" << "X" << "aXb";
+        QTest::newRow("at both ends") << "<to>mid<to>" << "<to>" << "DL1ABC" << "DL1ABCmidDL1ABC";
+        QTest::newRow("adjacent") << "<to><to>" << "<to>" << "X" << "XX";
+        QTest::newRow("whole text") << "<to>" << "<to>" << "" << "";
+        QTest::newRow("upper case untouched") << "<TO> <To> <to>" << "<to>" << "X" << "<TO> <To> X";
+        QTest::newRow("none") << "no placeholder" << "<to>" << "X" << "no placeholder";
+        QTest::newRow("empty text") << "" << "<to>" << "X" << "";
+        QTest::newRow("replacement holds the placeholder")
+            << "S: <subject>!" << "<subject>" << "re <subject>" << "S: re <subject>!";
+        QTest::newRow("replacement ends like the start of find")
+            << "<to>to>" << "<to>" << "<" << "<to>";
+        QTest::newRow("removal joins a new occurrence") << "<t<to>o>" << "<to>" << "" << "<to>";
+        QTest::newRow("overlapping, left first") << "aaaa" << "aa" << "b" << "bb";
+        QTest::newRow("odd overlap") << "aaa" << "aa" << "b" << "ba";
+        QTest::newRow("longer replacement") << "x<to>y<to>z" << "<to>" << "0123456789"
+                                            << "x0123456789y0123456789z";
+        QTest::newRow("empty find") << "a<to>b" << "" << "X" << "a<to>b";
+    }
+    void replaceAll()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(QString, repl);
+        QFETCH(QString, result);
+        QCOMPARE(MessageFile::replaceAll(text, find, repl), result);
+    }
+
+    void fillTemplate()
+    {
+        // Each placeholder is filled on the result of the one before, in a fixed order: a title
+        // holding "<to>" stays as typed, a call holding "<subject>" gets the title.
+        const MessageFile::Header header{QStringLiteral("P"), QStringLiteral("dl1abc"),
+                                         QStringLiteral("DB0XYZ"), QStringLiteral("see <to>")};
+        QCOMPARE(MessageFile::fillTemplate(QStringLiteral("<to>|<type>|<from>|<subject>|<TO>"),
+                                           header, QStringLiteral("x<subject>")),
+                 QStringLiteral("DL1ABC|P|xsee <to>|see <to>|<TO>"));
+    }
+};
+
+ORNAQUIL_TEST(TestMessageFile)
+#include "tst_messagefile.moc"

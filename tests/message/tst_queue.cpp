@@ -1,0 +1,360 @@
+// Queueing a message through the send icon: the file in the outgoing folder byte for byte, the
+// windows afterwards, and what happens when a step fails.
+
+#include "TestRegistry.h"
+
+#include "Fixture.h"
+
+#include "app/frmOrnaquil.h"
+#include "app/frmPath2Zendrel.h"
+#include "controls/ClickLabel.h"
+#include "controls/DirListBox.h"
+#include "editor/EditorBox.h"
+#include "message/frmWritemessage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The random number that draws message number n.
+double randomFor(int n)
+{
+    return (n - 0.5) / 9999999.0;
+}
+
+// Writes a message as the user would: the header typed into the dialog and confirmed, the body
+// in the editor. fields: type, topic chosen from the list, callsign, At, title.
+void writeMessage(Fixture& fx, const QStringList& fields, const QString& body)
+{
+    frmOrnaquil& main = fx.main();
+    main.lblCall->setText(QStringLiteral("PA3XYZ"));
+    main.mnuSendMessage_Click();
+    frmWritemessage& dialog = fx.forms().frmWritemessage();
+    QTest::keyClicks(dialog.txtType, fields.value(0));
+    if (!fields.value(1).isEmpty())
+        dialog.cboTo->setEditText(fields.value(1)); // as picked from the list: not upper-cased
+    dialog.txtCall->setText(fields.value(2));
+    dialog.txtAt->setText(fields.value(3));
+    dialog.txtTitle->setText(fields.value(4));
+    dialog.cmdOK->click();
+    main.txtSendMessage->setText(body);
+    main.Image1->setEnabled(true); // what any change of the editor's text does
+}
+
+QStringList queued(const Fixture& fx)
+{
+    return QDir(fx.hostFile(QStringLiteral("Mail/SEND"))).entryList(QDir::Files | QDir::Hidden);
+}
+
+const QStringList personal{"p", "", "dl1abc", "db0xyz.#bay.deu.eu", "Hello"};
+
+// The whole file for number 42 around the given HTML part, for the header of `personal`.
+QByteArray personalFile(const QByteArray& html)
+{
+    return "P\r\nDL1ABC\r\nDB0XYZ.#BAY.DEU.EU\r\nHello:HTM\r\nG429\r\n\r\n<HTML>\r\n"
+           "<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n" +
+           html + "\r\n</BODY>\r\n</HTML>\r\n";
+}
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+class TestQueue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout_data()
+    {
+        QTest::addColumn<QByteArray>("headerTxt");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QByteArray>("file");
+
+        QTest::newRow("personal")
+            << QByteArray("<P>To <to>, type <type>, from <from>: <subject></P>\r\n") << personal
+            << QStringLiteral("Hi Hans<BR>\r\n73")
+            << QByteArray("P\r\nDL1ABC\r\nDB0XYZ.#BAY.DEU.EU\r\nHello:HTM\r\nG429\r\n\r\n"
+                          "<HTML>\r\n<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n"
+                          "<P>To DL1ABC, type P, from PA3XYZ: Hello</P>\r\n"
+                          "Hi Hans<BR>\r\n73\r\n</BODY>\r\n</HTML>\r\n");
+        QTest::newRow("bulletin")
+            << QByteArray("<to>/<type>\r\n")
+            << QStringList{"b", "Sale", "", "ww", "Rig for sale"}
+            << QStringLiteral("<B>FT-817</B>\r\n")
+            << QByteArray("B\r\nSale\r\nWW\r\nRig for sale:HTM\r\nG429\r\n\r\n"
+                          "<HTML>\r\n<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n"
+                          "SALE/B\r\n<B>FT-817</B>\r\n\r\n</BODY>\r\n</HTML>\r\n");
+        QTest::newRow("empty body") << QByteArray("Top\r\n") << personal << QString()
+                                    << personalFile("Top\r\n");
+        QTest::newRow("template without final line break")
+            << QByteArray("Header") << personal << QStringLiteral("Body")
+            << personalFile("HeaderBody");
+        QTest::newRow("empty template") << QByteArray() << personal << QStringLiteral("Body")
+                                        << personalFile("Body");
+        QTest::newRow("empty template and body") << QByteArray() << personal << QString()
+                                                 << personalFile("");
+        QTest::newRow("<to> twice and <TO>")
+            << QByteArray("<to>,<to>,<TO>\r\n") << personal << QStringLiteral("x")
+            << personalFile("DL1ABC,DL1ABC,<TO>\r\nx");
+        QTest::newRow("title holding the placeholder")
+            << QByteArray("[<subject>]") << QStringList{"p", "", "dl1abc", "", "<subject>"}
+            << QString()
+            << QByteArray("P\r\nDL1ABC\r\n\r\n<subject>:HTM\r\nG429\r\n\r\n<HTML>\r\n"
+                          "<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n"
+                          "[<subject>]\r\n</BODY>\r\n</HTML>\r\n");
+        QTest::newRow("characters beyond the code page")
+            << QByteArray("<subject>\r\n\xe9t\xe9\r\n")
+            << QStringList{"p", "", "dl1abc", "", QString::fromUtf8("Gr\u00fc\u00dfe \u263a")}
+            << QString::fromUtf8("5 \u20ac \u263a \U0001F600")
+            << QByteArray("P\r\nDL1ABC\r\n\r\nGr\xfc\xdf" "e ?:HTM\r\nG429\r\n\r\n<HTML>\r\n"
+                          "<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n"
+                          "Gr\xfc\xdf" "e &#9786;\r\n\xe9t\xe9\r\n5 \x80 &#9786; &#128512;"
+                          "\r\n</BODY>\r\n</HTML>\r\n");
+    }
+    void layout()
+    {
+        QFETCH(QByteArray, headerTxt);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, body);
+        QFETCH(QByteArray, file);
+
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), headerTxt);
+        writeMessage(fx, fields, body);
+        fx.fake().randoms = {randomFor(42)};
+        fx.main().Image1_Click();
+
+        QCOMPARE(queued(fx), QStringList{QStringLiteral("G429.txt")});
+        QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt"))), file);
+        QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+    }
+
+    void windowsAfterQueueing()
+    {
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H\r\n");
+        writeMessage(fx, personal, QStringLiteral("body"));
+        frmOrnaquil& main = fx.main();
+        fx.fake().randoms = {randomFor(123456), randomFor(7)};
+        main.Image1_Click();
+
+        QCOMPARE(queued(fx), QStringList{QStringLiteral("G1234569.txt")});
+        QVERIFY(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G1234569.txt")))
+                    .contains("\r\nG1234569\r\n\r\n<HTML>"));
+        QVERIFY(main.txtSendMessage->isHidden());
+        QVERIFY(main.txtSendMessage->isEmpty());
+        QVERIFY(!main.Label3->isHidden());
+        QVERIFY(!fx.forms().isLoaded<frmWritemessage>());
+        QVERIFY(!main.Image1->isEnabled());
+        QVERIFY(main.mnuSendMessage->isEnabled());
+        QVERIFY(!main.mnuMessageEdit->isEnabled());
+
+        // The icon is off now: another click queues nothing.
+        main.Image1_Click();
+        QTest::mouseClick(main.Image1, Qt::LeftButton);
+        QCOMPARE(queued(fx).size(), 1);
+        QCOMPARE(fx.fake().randoms.size(), 1);
+    }
+
+    void headerDialogClosedMeanwhile()
+    {
+        // Written, then the dialog cancelled: the icon still sends, with the designed header.
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "<type>|<to>|<subject>|");
+        writeMessage(fx, personal, QString());
+        frmOrnaquil& main = fx.main();
+        fx.forms().frmWritemessage().cmdCancel->click();
+        QVERIFY(!fx.forms().isLoaded<frmWritemessage>());
+        main.txtSendMessage->setText(QStringLiteral("kept"));
+        main.Image1->setEnabled(true);
+        fx.fake().randoms = {randomFor(42)};
+        main.Image1_Click();
+
+        QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt"))),
+                 QByteArray("P\r\n\r\n\r\n:HTM\r\nG429\r\n\r\n<HTML>\r\n"
+                            "<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n"
+                            "P|||kept\r\n</BODY>\r\n</HTML>\r\n"));
+        QVERIFY(!fx.forms().isLoaded<frmWritemessage>());
+    }
+
+    void missingTemplate()
+    {
+        Fixture fx;
+        writeMessage(fx, personal, QStringLiteral("my text"));
+        frmOrnaquil& main = fx.main();
+        main.Image1_Click();
+
+        QCOMPARE(fx.fake().messageBoxes,
+                 QStringList{"Be sure to have a file called header.txt inthe Ornaquil folder....."});
+        QVERIFY(queued(fx).isEmpty());
+        QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
+        QVERIFY(!main.txtSendMessage->isHidden());
+        QCOMPARE(main.editorText(), QStringLiteral("my text"));
+        QVERIFY(main.Image1->isEnabled());
+        QVERIFY(fx.forms().isLoaded<frmWritemessage>());
+    }
+
+    void missingSendFolder()
+    {
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        QVERIFY(QDir(fx.hostFile(QStringLiteral("Mail/SEND"))).removeRecursively());
+        writeMessage(fx, personal, QStringLiteral("my text"));
+        frmOrnaquil& main = fx.main();
+        main.Image1_Click();
+
+        QVERIFY(fx.forms().frmPath2Zendrel().isVisible());
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+        QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
+        QVERIFY(!QFileInfo::exists(fx.hostFile(QStringLiteral("Mail/SEND"))));
+        QCOMPARE(main.editorText(), QStringLiteral("my text"));
+        QVERIFY(!main.txtSendMessage->isHidden());
+        QVERIFY(main.Image1->isEnabled());
+        frmWritemessage* dialog = fx.forms().loaded<frmWritemessage>();
+        QVERIFY(dialog && dialog->isHidden());
+        QCOMPARE(dialog->txtTitle->text(), QStringLiteral("Hello"));
+    }
+
+    void nameTaken_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::newRow("same name") << "G429.txt";
+        QTest::newRow("same name in other case") << "g429.TXT";
+    }
+    void nameTaken()
+    {
+        // A message still waiting under the drawn name is never replaced: another number is
+        // drawn and names the file and its fifth line.
+        QFETCH(QString, existing);
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        const QString waiting = fx.hostFile(QStringLiteral("Mail/SEND/") + existing);
+        Fixture::writeFile(waiting, "waiting message");
+        writeMessage(fx, personal, QStringLiteral("new"));
+        fx.fake().randoms = {randomFor(42), randomFor(77)};
+        fx.main().Image1_Click();
+
+        QCOMPARE(Fixture::readFile(waiting), QByteArray("waiting message"));
+        const QByteArray sent = Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G779.txt")));
+        QVERIFY(sent.startsWith("P\r\nDL1ABC\r\nDB0XYZ.#BAY.DEU.EU\r\nHello:HTM\r\nG779\r\n\r\n"));
+        QVERIFY(sent.endsWith("Hnew\r\n</BODY>\r\n</HTML>\r\n"));
+        QCOMPARE(queued(fx).size(), 2);
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+        QVERIFY(fx.main().txtSendMessage->isHidden());
+    }
+
+    void everyNumberTaken()
+    {
+        // The fake draws the same number for ever: the drawing gives up, and says so.
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        const QString waiting = fx.hostFile(QStringLiteral("Mail/SEND/G5000000.txt"));
+        Fixture::writeFile(waiting, "waiting message");
+        writeMessage(fx, personal, QStringLiteral("my text"));
+        frmOrnaquil& main = fx.main();
+        main.Image1_Click();
+
+        QCOMPARE(Fixture::readFile(waiting), QByteArray("waiting message"));
+        QCOMPARE(queued(fx).size(), 1);
+        QCOMPARE(fx.fake().messageBoxes.size(), 1);
+        QVERIFY(fx.fake().messageBoxes[0].contains(QStringLiteral("SEND")));
+        QCOMPARE(main.editorText(), QStringLiteral("my text"));
+        QVERIFY(main.Image1->isEnabled());
+        QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
+    }
+
+    void failingWrite()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("needs /dev/full");
+#endif
+        // The work file can't be written (a full disk): the user is told which file, and the
+        // message stays in the editor.
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        const QString workFile = fx.programFile(QStringLiteral("Message.txt"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), workFile));
+        writeMessage(fx, personal, QStringLiteral("my text"));
+        frmOrnaquil& main = fx.main();
+        main.Image1_Click();
+
+        QCOMPARE(fx.fake().messageBoxes.size(), 1);
+        QVERIFY2(fx.fake().messageBoxes[0].contains(QDir::toNativeSeparators(workFile)),
+                 qPrintable(fx.fake().messageBoxes[0]));
+        QVERIFY(queued(fx).isEmpty());
+        QCOMPARE(main.editorText(), QStringLiteral("my text"));
+        QVERIFY(!main.txtSendMessage->isHidden());
+        QVERIFY(main.Image1->isEnabled());
+        QVERIFY(!main.mnuSendMessage->isEnabled());
+        QVERIFY(fx.forms().isLoaded<frmWritemessage>());
+    }
+
+    void readOnlySendFolder()
+    {
+        if (runningAsRoot())
+            QSKIP("permissions don't bind the super-user");
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        const QString send = fx.hostFile(QStringLiteral("Mail/SEND"));
+        QVERIFY(::chmod(QFile::encodeName(send).constData(), 0555) == 0);
+        writeMessage(fx, personal, QStringLiteral("my text"));
+        frmOrnaquil& main = fx.main();
+        fx.fake().randoms = {randomFor(42)};
+        main.Image1_Click();
+        ::chmod(QFile::encodeName(send).constData(), 0755);
+
+        QCOMPARE(fx.fake().messageBoxes.size(), 1);
+        QVERIFY(fx.fake().messageBoxes[0].contains(QStringLiteral("G429.txt")));
+        QVERIFY(queued(fx).isEmpty());
+        QCOMPARE(main.editorText(), QStringLiteral("my text"));
+        QVERIFY(main.Image1->isEnabled());
+        QVERIFY(!fx.forms().frmPath2Zendrel().isVisible());
+    }
+
+    void hostOnAnotherFileSystem()
+    {
+        // The work file can't be renamed across file systems; the message still appears in
+        // the outgoing folder whole, under its name, and nothing else is left behind.
+        QTemporaryDir shm(QStringLiteral("/dev/shm/ornaquil-test-XXXXXX"));
+        if (!shm.isValid())
+            QSKIP("no /dev/shm");
+        Fixture fx;
+        struct stat a {}, b {};
+        if (::stat(QFile::encodeName(shm.path()).constData(), &a) != 0 ||
+            ::stat(QFile::encodeName(fx.programFolder()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+            QSKIP("/dev/shm is on the same file system as the test folder");
+        QVERIFY(QDir(shm.path()).mkpath(QStringLiteral("Mail/SEND")));
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        writeMessage(fx, personal, QStringLiteral("body"));
+        fx.forms().frmPath2Zendrel().Dir1->setPath(shm.path());
+        QCOMPARE(fx.forms().hostFolder(), shm.path());
+        fx.fake().randoms = {randomFor(42)};
+        fx.main().Image1_Click();
+
+        const QString send = shm.path() + QStringLiteral("/Mail/SEND");
+        QCOMPARE(QDir(send).entryList(QDir::Files | QDir::Hidden), QStringList{"G429.txt"});
+        QCOMPARE(Fixture::readFile(send + QStringLiteral("/G429.txt")), personalFile("Hbody"));
+        QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+    }
+};
+
+ORNAQUIL_TEST(TestQueue)
+#include "tst_queue.moc"

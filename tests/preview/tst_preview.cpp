@@ -1,0 +1,178 @@
+// The preview page: its bytes, where it lands, and what happens when it can't be written.
+
+#include "Fixture.h"
+#include "TestRegistry.h"
+
+#include "app/frmOrnaquil.h"
+#include "editor/EditorBox.h"
+#include "message/frmWritemessage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// A message being written: header typed and confirmed, the body in the editor.
+void writeMessage(Fixture& fx, const QString& type, const QString& topic, const QString& call,
+                  const QString& title, const QString& body)
+{
+    frmOrnaquil& main = fx.main();
+    main.lblCall->setText(QStringLiteral("pa3xyz"));
+    main.mnuSendMessage_Click();
+    frmWritemessage& dialog = fx.forms().frmWritemessage();
+    QTest::keyClicks(dialog.txtType, type);
+    if (!topic.isEmpty())
+        dialog.cboTo->setEditText(topic); // as picked from the list
+    dialog.txtCall->setText(call);
+    dialog.txtAt->setText(QStringLiteral("DB0XYZ.#BAY.DEU.EU"));
+    dialog.txtTitle->setText(title);
+    dialog.cmdOK_Click();
+    main.txtSendMessage->setText(body);
+}
+
+QByteArray pageAround(const QByteArray& inner)
+{
+    return "<HTML>\r\n<TITLE>(Ornaquil) Message from pa3xyz</TITLE>\r\n<BODY>\r\n" + inner +
+           "\r\n</BODY>\r\n</HTML>\r\n";
+}
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void page_data()
+    {
+        QTest::addColumn<QByteArray>("headerTxt");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("personal")
+            << QByteArray("<to>|<type>|<from>|<subject>\r\n") << "p" << "" << "Hi<BR>\r\n73"
+            << QByteArray("<HTML>\r\n<TITLE>(Ornaquil) Message from pa3xyz</TITLE>\r\n"
+                          "<BODY>\r\nDL1ABC|P|pa3xyz|Hello World\r\nHi<BR>\r\n73\r\n"
+                          "</BODY>\r\n</HTML>\r\n");
+        QTest::newRow("bulletin topic in upper case")
+            << QByteArray("<to> <to> <TO>") << "b" << "sale" << "x"
+            << pageAround("SALE SALE <TO>x");
+        QTest::newRow("empty editor") << QByteArray("T\r\n") << "p" << "" << ""
+                                      << pageAround("T\r\n");
+        QTest::newRow("empty template") << QByteArray() << "p" << "" << "<IMG SRC=\"../HTMLIB/a.gif\">"
+                                        << pageAround("<IMG SRC=\"../HTMLIB/a.gif\">");
+        QTest::newRow("beyond the code page")
+            << QByteArray("\xe9<subject>") << "p" << "" << QString::fromUtf8("\u20ac\u263a")
+            << pageAround("\xe9Hello World\x80&#9786;");
+    }
+    void page()
+    {
+        QFETCH(QByteArray, headerTxt);
+        QFETCH(QString, type);
+        QFETCH(QString, topic);
+        QFETCH(QString, body);
+        QFETCH(QByteArray, expected);
+
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), headerTxt);
+        const QString call = topic.isEmpty() ? QStringLiteral("dl1abc") : QString();
+        writeMessage(fx, type, topic, call, QStringLiteral("Hello World"), body);
+        frmOrnaquil& main = fx.main();
+        main.mnuPreview_Click();
+
+        const QString pagePath = fx.hostFile(QStringLiteral("Temp/preview.htm"));
+        QCOMPARE(Fixture::readFile(pagePath), expected);
+        QCOMPARE(fx.fake().opened, QStringList{pagePath});
+        QCOMPARE(main.editorText(), body);
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+        QCOMPARE(Fixture::readFile(fx.programFile(QStringLiteral("header.txt"))), headerTxt);
+    }
+
+    void editorHidden()
+    {
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "T");
+        fx.main().mnuPreview_Click();
+        QVERIFY(!QFileInfo::exists(fx.hostFile(QStringLiteral("Temp/preview.htm"))));
+        QVERIFY(fx.fake().opened.isEmpty());
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+    }
+
+    void missingTemplateCreatedEmpty()
+    {
+        Fixture fx;
+        writeMessage(fx, QStringLiteral("p"), QString(), QStringLiteral("dl1abc"),
+                     QStringLiteral("Hello"), QStringLiteral("body"));
+        fx.main().mnuPreview_Click();
+        const QString header = fx.programFile(QStringLiteral("header.txt"));
+        QVERIFY(QFileInfo::exists(header));
+        QCOMPARE(QFileInfo(header).size(), 0);
+        QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Temp/preview.htm"))), pageAround("body"));
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+    }
+
+    void tempFolder_data()
+    {
+        QTest::addColumn<QString>("existing"); // the Temp folder as it lies on disk, or empty
+        QTest::newRow("other case") << "temp";
+        QTest::newRow("missing") << "";
+    }
+    void tempFolder()
+    {
+        // The page goes into the host's Temp folder whatever its case; one that is missing is
+        // made. Two previews leave the second.
+        QFETCH(QString, existing);
+        Fixture fx;
+        QVERIFY(QDir(fx.hostFile(QStringLiteral("Temp"))).removeRecursively());
+        if (!existing.isEmpty())
+            QVERIFY(QDir(fx.hostFolder()).mkdir(existing));
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "");
+        writeMessage(fx, QStringLiteral("p"), QString(), QString(), QStringLiteral("Hello"),
+                     QStringLiteral("first"));
+        frmOrnaquil& main = fx.main();
+        main.mnuPreview_Click();
+        main.txtSendMessage->setText(QStringLiteral("second"));
+        main.mnuPreview_Click();
+
+        const QString folder = fx.hostFile(existing.isEmpty() ? QStringLiteral("Temp") : existing);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"preview.htm"});
+        QStringList temps;
+        for (const QString& sub : QDir(fx.hostFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (sub.compare(QStringLiteral("temp"), Qt::CaseInsensitive) == 0)
+                temps << sub;
+        QCOMPARE(temps, QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(Fixture::readFile(folder + QStringLiteral("/preview.htm")), pageAround("second"));
+        QCOMPARE(fx.fake().opened.size(), 2);
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+    }
+
+    void pageCannotBeWritten()
+    {
+        // "Temp" is a file here, so no page can be written below it: the user is told, the
+        // browser is not asked, and the text stays.
+        Fixture fx;
+        QVERIFY(QDir(fx.hostFile(QStringLiteral("Temp"))).removeRecursively());
+        Fixture::writeFile(fx.hostFile(QStringLiteral("Temp")), "not a folder");
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "");
+        writeMessage(fx, QStringLiteral("p"), QString(), QString(), QStringLiteral("Hello"),
+                     QStringLiteral("my text"));
+        frmOrnaquil& main = fx.main();
+        main.mnuPreview_Click();
+
+        QCOMPARE(fx.fake().messageBoxes.size(), 1);
+        QVERIFY2(fx.fake().messageBoxes[0].contains(QStringLiteral("preview.htm")),
+                 qPrintable(fx.fake().messageBoxes[0]));
+        QVERIFY(fx.fake().opened.isEmpty());
+        QCOMPARE(main.editorText(), QStringLiteral("my text"));
+        QVERIFY(!main.txtSendMessage->isHidden());
+    }
+};
+
+ORNAQUIL_TEST(TestPreview)
+#include "tst_preview.moc"
