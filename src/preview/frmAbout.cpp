@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QColor linkGreen(0, 129, 0);
@@ -35,6 +37,15 @@ ClickLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h)
     label->setAttribute(Qt::WA_NoMousePropagation);
     Form::place(label, l, t, w, h);
     return label;
+}
+
+// A face wider than the design's would cut the caption off: the label grows to its text, as
+// far as the room up to `right` (twips) allows.
+void growToText(ClickLabel* label, int right)
+{
+    const int room = platform::twips(right) - label->x();
+    const int wanted = std::max(label->width(), label->sizeHint().width());
+    label->resize(std::min(wanted, std::max(room, label->width())), label->height());
 }
 
 } // namespace
@@ -80,6 +91,7 @@ frmAbout::frmAbout(Forms& forms, QWidget* owner)
     Label3 = label(client, "Label3", 120, 1560, 495, 255);
     Label3->setText(QStringLiteral("E-mail:"));
     Label3->setForeColor(linkBlue);
+    growToText(Label3, 840);
 
     Label2 = label(client, "Label2", 840, 1560, 1575, 255);
     Label2->setCursor(Qt::ArrowCursor);
@@ -97,6 +109,7 @@ void frmAbout::Form_Load()
     Label2->setForeColor(linkGreen);
     Label2->setText(modInifile::ReadIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"),
                                         forms().iniFile(), defaults::authorEmail()));
+    growToText(Label2, 3135 - 60);
 }
 
 void frmAbout::ResetMailLink()

@@ -60,7 +60,9 @@ frmSaveFile::frmSaveFile(Forms& forms, QWidget* owner)
     Label1->setPalette(blueText(Label1->palette()));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(Label1, 120, 120, 4935, 495);
+    // Down to just above the line: room for a third line where the face is wider than the
+    // design's.
+    place(Label1, 120, 120, 4935, 585);
 
     Line1 = new LineControl(this);
     Line1->setObjectName(QStringLiteral("Line1"));

@@ -13,6 +13,9 @@ void PlaceAbout(Forms& forms)
     frmAbout& about = forms.frmAbout();
     about.moveOuter(main.outerLeft() + 4000, main.outerTop() + 1500);
     about.show();
+    // It closes when it loses the focus, so it has to have it first.
+    about.raise();
+    about.activateWindow();
 }
 
 void ShowAbout(Forms& forms)
