@@ -19,8 +19,13 @@ DirListBox::SetPathResult DirListBox::setPath(const QString& path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return SetPathResult::NotFound;
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
+    if (!info.isDir() || !info.isReadable())
         return SetPathResult::Failed;
+#ifndef Q_OS_WIN
+    // A folder one may read but not enter can't be listed either.
+    if (!info.isExecutable())
+        return SetPathResult::Failed;
+#endif
     const QString clean = QDir::cleanPath(info.absoluteFilePath());
     if (clean == m_path)
         return SetPathResult::Ok;

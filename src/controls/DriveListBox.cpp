@@ -34,9 +34,18 @@ QString DriveListBox::drive() const
     return currentText();
 }
 
-bool DriveListBox::setDrive(const QString& path)
+QString DriveListBox::driveOf(const QString& path) const
 {
+    const int index = indexOfDrive(path);
+    return index < 0 ? QString() : itemText(index);
+}
+
+int DriveListBox::indexOfDrive(const QString& path) const
+{
+    if (path.isEmpty())
+        return -1;
     const QString wanted = QDir::fromNativeSeparators(QDir::cleanPath(path));
+    // The longest root that holds the path: a mount point inside "/" is a drive of its own.
     int best = -1;
     qsizetype bestLength = -1;
     for (int i = 0; i < count(); ++i) {
@@ -49,6 +58,12 @@ bool DriveListBox::setDrive(const QString& path)
             bestLength = root.size();
         }
     }
+    return best;
+}
+
+bool DriveListBox::setDrive(const QString& path)
+{
+    const int best = indexOfDrive(path);
     if (best < 0)
         return false;
     if (best != currentIndex()) {

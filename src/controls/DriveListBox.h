@@ -14,9 +14,14 @@ public:
     QString drive() const;
     // Chooses the drive that holds the given path (or drive root). False when none does.
     bool setDrive(const QString& path);
+    // The listed drive that holds the given path; empty when none does.
+    QString driveOf(const QString& path) const;
     // The drives as listed, in order.
     static QStringList drives();
 
 signals:
     void changed();
+
+private:
+    int indexOfDrive(const QString& path) const;
 };

@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent)
 {
     setModel(&m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row has the same height: the view never measures 20,000 names one by one.
     setUniformItemSizes(true);
     m_path = QDir::cleanPath(QDir::currentPath());
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -15,20 +17,25 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
                 if (current.isValid() && !signalsBlocked())
                     emit clicked();
             });
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { refresh(); });
+    m_changed.setSingleShot(true);
+    m_changed.setInterval(50);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changed,
+            qOverload<>(&QTimer::start));
+    connect(&m_changed, &QTimer::timeout, this, &FileListBox::refresh);
     refresh();
 }
 
 bool FileListBox::setPath(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.isDir() || !info.isReadable())
+    if (path.isEmpty() || !info.isDir() || !info.isReadable())
         return false;
     const QString clean = QDir::cleanPath(info.absoluteFilePath());
-    const bool sameFolder = clean == m_path;
-    m_path = clean;
-    if (!sameFolder)
-        selectionModel()->clear();
+    if (clean != m_path) {
+        m_path = clean;
+        const QSignalBlocker block(this);
+        m_model.setStringList(QStringList());
+    }
     refresh();
     return true;
 }
@@ -59,16 +66,21 @@ bool FileListBox::setFileName(const QString& name)
 
 void FileListBox::refresh()
 {
-    const QString keep = fileName();
+    m_changed.stop();
     QDir dir(m_path);
     dir.setNameFilters(m_pattern.split(u';', Qt::SkipEmptyParts));
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    {
+    const QStringList names = dir.entryList();
+    if (names != m_model.stringList()) {
+        // The selected file and the scroll position survive a file coming or going.
+        const QString keep = fileName();
+        const int scrolled = verticalScrollBar()->value();
         const QSignalBlocker block(this);
-        m_model.setStringList(dir.entryList());
+        m_model.setStringList(names);
         if (!keep.isEmpty())
             setFileName(keep);
+        verticalScrollBar()->setValue(scrolled);
     }
     watch();
 }
@@ -80,5 +92,6 @@ void FileListBox::watch()
         return;
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
-    m_watcher.addPath(m_path);
+    if (QFileInfo(m_path).isDir())
+        m_watcher.addPath(m_path);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The file list: the files of one folder that match a ';'-separated pattern, compared without
-// regard to case. It follows files appearing in or vanishing from the folder while shown.
+// regard to case. It follows files appearing in or vanishing from the folder while shown; the
+// folder is watched by the system, so nothing runs while nothing changes.
 
 #include <QFileSystemWatcher>
 #include <QListView>
 #include <QStringListModel>
+#include <QTimer>
 
 class FileListBox : public QListView
 {
@@ -36,4 +38,6 @@ private:
     QString m_pattern = QStringLiteral("*.*");
     QStringListModel m_model;
     QFileSystemWatcher m_watcher;
+    // A burst of changes in the folder (a copy of many files) is listed once.
+    QTimer m_changed;
 };

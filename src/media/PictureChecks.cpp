@@ -1,0 +1,212 @@
+#include "media/PictureChecks.h"
+
+#include <cstring>
+
+namespace media::checks {
+
+namespace {
+
+using Bytes = const unsigned char*;
+
+quint16 le16(Bytes p)
+{
+    return quint16(p[0] | (p[1] << 8));
+}
+
+quint32 le32(Bytes p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+Bytes data(const QByteArray& bytes)
+{
+    return reinterpret_cast<Bytes>(bytes.constData());
+}
+
+constexpr quint32 placeableKey = 0x9AC6CDD7u;
+
+} // namespace
+
+bool jpegComplete(const QByteArray& bytes)
+{
+    const Bytes p = data(bytes);
+    const qint64 n = bytes.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return false;
+    qint64 i = 2;
+    while (i < n) {
+        // Garbage before a marker is tolerated by decoders; skip to the next 0xFF.
+        if (p[i] != 0xFF) {
+            const void* next = std::memchr(p + i, 0xFF, size_t(n - i));
+            if (!next)
+                return false;
+            i = static_cast<Bytes>(next) - p;
+        }
+        while (i < n && p[i] == 0xFF)
+            ++i; // fill bytes
+        if (i >= n)
+            return false;
+        const unsigned char marker = p[i++];
+        if (marker == 0xD9)
+            return true; // end of image
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a length
+        if (i + 2 > n)
+            return false;
+        const qint64 length = (qint64(p[i]) << 8) | p[i + 1];
+        if (length < 2 || i + length > n)
+            return false;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // Entropy-coded data after a start of scan: it ends at the first 0xFF that is neither
+        // a stuffed zero nor a restart marker.
+        for (;;) {
+            const void* next = std::memchr(p + i, 0xFF, size_t(n - i));
+            if (!next)
+                return false;
+            const qint64 j = static_cast<Bytes>(next) - p;
+            if (j + 1 >= n)
+                return false;
+            const unsigned char b = p[j + 1];
+            if (b == 0x00 || (b >= 0xD0 && b <= 0xD7)) {
+                i = j + 2;
+                continue;
+            }
+            i = j;
+            break;
+        }
+    }
+    return false;
+}
+
+bool bmpComplete(const QByteArray& bytes)
+{
+    const Bytes p = data(bytes);
+    const qint64 n = bytes.size();
+    if (n < 26 || p[0] != 'B' || p[1] != 'M')
+        return false;
+    const qint64 offBits = le32(p + 10);
+    const quint32 headerSize = le32(p + 14);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bitCount = 0;
+    quint32 compression = 0;
+    qint64 sizeImage = 0;
+    if (headerSize == 12) {
+        width = le16(p + 18);
+        height = le16(p + 20);
+        bitCount = le16(p + 24);
+    } else if (headerSize >= 40 && n >= 54) {
+        width = qint32(le32(p + 18));
+        height = qint32(le32(p + 22));
+        bitCount = le16(p + 28);
+        compression = le32(p + 30);
+        sizeImage = le32(p + 34);
+    } else {
+        return false;
+    }
+    if (width <= 0 || height == 0 || bitCount <= 0 || offBits < 14 + headerSize)
+        return false;
+    if (height < 0)
+        height = -height; // top-down
+    qint64 dataSize = 0;
+    switch (compression) {
+    case 0: // uncompressed
+    case 3: // bit fields
+    case 6: // bit fields with alpha
+        dataSize = ((width * bitCount + 31) / 32) * 4 * height;
+        break;
+    default: // run-length and embedded formats: the header gives the size
+        dataSize = sizeImage > 0 ? sizeImage : 1;
+        break;
+    }
+    return offBits + dataSize <= n;
+}
+
+bool gifComplete(const QByteArray& bytes)
+{
+    const Bytes p = data(bytes);
+    const qint64 n = bytes.size();
+    if (n < 13 || (std::memcmp(p, "GIF87a", 6) != 0 && std::memcmp(p, "GIF89a", 6) != 0))
+        return false;
+    qint64 i = 13;
+    if (p[10] & 0x80)
+        i += 3 * (qint64(1) << ((p[10] & 7) + 1));
+    auto skipSubBlocks = [&]() {
+        for (;;) {
+            if (i >= n)
+                return false;
+            const int length = p[i++];
+            if (length == 0)
+                return true;
+            i += length;
+        }
+    };
+    while (i < n) {
+        const unsigned char block = p[i++];
+        if (block == 0x21) { // extension: label, then data blocks
+            if (++i > n || !skipSubBlocks())
+                return false;
+        } else if (block == 0x2C) { // the first image: descriptor, colours, LZW data
+            if (i + 9 > n)
+                return false;
+            const unsigned char flags = p[i + 8];
+            i += 9;
+            if (flags & 0x80)
+                i += 3 * (qint64(1) << ((flags & 7) + 1));
+            if (++i > n) // minimum code size
+                return false;
+            return skipSubBlocks();
+        } else {
+            return false; // the trailer before any image, or no block at all
+        }
+    }
+    return false;
+}
+
+bool looksLikeWmf(const QByteArray& bytes)
+{
+    const Bytes p = data(bytes);
+    const qint64 n = bytes.size();
+    if (n >= 4 && le32(p) == placeableKey)
+        return true;
+    // A metafile without a placeable header: type 1 (memory) or 2 (disk), header of 9 words.
+    return n >= 18 && (le16(p) == 1 || le16(p) == 2) && le16(p + 2) == 9 &&
+           (le16(p + 4) == 0x0100 || le16(p + 4) == 0x0300);
+}
+
+bool wmfComplete(const QByteArray& bytes)
+{
+    const Bytes p = data(bytes);
+    const qint64 n = bytes.size();
+    qint64 i = 0;
+    if (n >= 22 && le32(p) == placeableKey) {
+        // Left, top, right, bottom and units per inch must make a picture.
+        const qint16 left = qint16(le16(p + 6));
+        const qint16 top = qint16(le16(p + 8));
+        const qint16 right = qint16(le16(p + 10));
+        const qint16 bottom = qint16(le16(p + 12));
+        if (right == left || bottom == top || le16(p + 14) == 0)
+            return false;
+        i = 22;
+    }
+    if (i + 18 > n)
+        return false;
+    if ((le16(p + i) != 1 && le16(p + i) != 2) || le16(p + i + 2) != 9)
+        return false;
+    i += 18;
+    for (;;) {
+        if (i + 6 > n)
+            return false;
+        const qint64 words = le32(p + i);
+        const quint16 function = le16(p + i + 4);
+        if (words < 3 || i + 2 * words > n)
+            return false;
+        if (function == 0)
+            return true; // the end record
+        i += 2 * words;
+    }
+}
+
+} // namespace media::checks

@@ -1,0 +1,175 @@
+#include "PictureFiles.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace picturefiles {
+
+namespace {
+
+void put16(QByteArray& out, int value)
+{
+    out.append(char(value & 0xFF));
+    out.append(char((value >> 8) & 0xFF));
+}
+
+void put32(QByteArray& out, quint32 value)
+{
+    put16(out, int(value & 0xFFFF));
+    put16(out, int(value >> 16));
+}
+
+// One metafile record: size in 16-bit words, function, parameters.
+void record(QByteArray& out, int function, std::initializer_list<int> params)
+{
+    put32(out, quint32(3 + params.size()));
+    put16(out, function);
+    for (int p : params)
+        put16(out, p);
+}
+
+QByteArray placeableMetafile(int w, int h, const QByteArray& records, int objects)
+{
+    QByteArray placeable;
+    put32(placeable, 0x9AC6CDD7u);
+    put16(placeable, 0);
+    put16(placeable, 0);
+    put16(placeable, 0);
+    put16(placeable, w);
+    put16(placeable, h);
+    put16(placeable, 96); // units per inch
+    put32(placeable, 0);
+    quint16 checksum = 0;
+    for (int i = 0; i < 20; i += 2)
+        checksum ^= quint16(uchar(placeable[i]) | (uchar(placeable[i + 1]) << 8));
+    put16(placeable, checksum);
+
+    QByteArray header;
+    put16(header, 1);      // in a file
+    put16(header, 9);      // header words
+    put16(header, 0x0300); // version
+    put32(header, quint32((18 + records.size()) / 2));
+    put16(header, objects);
+    put32(header, 64);     // largest record
+    put16(header, 0);
+    return placeable + header + records;
+}
+
+} // namespace
+
+QByteArray wmf(QSize size, QColor fill)
+{
+    const int w = size.width();
+    const int h = size.height();
+    QByteArray records;
+    record(records, 0x020B, {0, 0});                       // SetWindowOrg(y, x)
+    record(records, 0x020C, {h, w});                       // SetWindowExt(y, x)
+    const quint32 colorRef = quint32(fill.red()) | (quint32(fill.green()) << 8) |
+                             (quint32(fill.blue()) << 16);
+    record(records, 0x02FC, {0, int(colorRef & 0xFFFF), int(colorRef >> 16), 0}); // brush
+    record(records, 0x012D, {0});                          // SelectObject(0)
+    record(records, 0x041B, {h, w, 0, 0});                 // Rectangle(bottom, right, top, left)
+    record(records, 0x0000, {});                           // end
+    return placeableMetafile(w, h, records, 1);
+}
+
+QByteArray wmfUsingDeletedBrush()
+{
+    QByteArray records;
+    record(records, 0x02FC, {0, 0x00FF, 0, 0});     // CreateBrushIndirect
+    record(records, 0x01F0, {0});                   // DeleteObject(0)
+    record(records, 0x02FA, {0, 1, 0, 0x00FF, 0});  // CreatePenIndirect, in the freed slot
+    record(records, 0x0538, {2, 3, 3, 1, 1, 5, 1, 5, 5, 20, 20, 30, 20, 30, 30, 25}); // PolyPolygon
+    record(records, 0x0000, {});
+    return placeableMetafile(200, 100, records, 1);
+}
+
+QByteArray gif(QSize size, QColor fill)
+{
+    QByteArray out("GIF89a");
+    put16(out, size.width());
+    put16(out, size.height());
+    out.append(char(0x80)); // a global table of two colours
+    out.append(char(0));
+    out.append(char(0));
+    out.append(char(fill.red())).append(char(fill.green())).append(char(fill.blue()));
+    out.append(char(0)).append(char(0)).append(char(0));
+    out.append(char(0x2C));
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, size.width());
+    put16(out, size.height());
+    out.append(char(0));
+    // LZW with a minimum code size of 2: every pixel is the literal code 0, a clear code
+    // before each two, so the code width stays at 3 bits.
+    const int minCode = 2;
+    out.append(char(minCode));
+    const int clear = 1 << minCode;
+    const int end = clear + 1;
+    QByteArray packed;
+    quint32 bits = 0;
+    int count = 0;
+    auto emitCode = [&](int code) {
+        bits |= quint32(code) << count;
+        count += 3;
+        while (count >= 8) {
+            packed.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    const int pixels = size.width() * size.height();
+    for (int i = 0; i < pixels; ++i) {
+        if (i % 2 == 0)
+            emitCode(clear);
+        emitCode(0);
+    }
+    emitCode(end);
+    if (count > 0)
+        packed.append(char(bits & 0xFF));
+    for (qsizetype i = 0; i < packed.size(); i += 255) {
+        const QByteArray block = packed.mid(i, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append(char(0));
+    out.append(char(0x3B));
+    return out;
+}
+
+QByteArray make(const QString& extension, QSize size, QColor fill)
+{
+    if (extension == QLatin1String("wmf"))
+        return wmf(size, fill);
+    if (extension == QLatin1String("gif"))
+        return gif(size, fill);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(fill);
+    // Some detail, so that a JPEG has real scan data to cut into.
+    for (int y = 0; y < size.height(); y += 7)
+        for (int x = 0; x < size.width(); x += 5)
+            image.setPixelColor(x, y, QColor((x * 13) % 256, (y * 7) % 256, (x + y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = extension == QLatin1String("jpg") ? QByteArray("jpeg")
+                                                                 : extension.toLatin1();
+    if (!image.save(&buffer, format.constData(), 95))
+        qFatal("cannot write a %s picture", format.constData());
+    return bytes;
+}
+
+QByteArray truncated(const QByteArray& whole)
+{
+    return whole.left(whole.size() / 2);
+}
+
+QByteArray corrupt(const QByteArray& whole)
+{
+    QByteArray bytes = whole;
+    for (int i = 0; i < 8 && i < bytes.size(); ++i)
+        bytes[i] = char(0x5A ^ i);
+    return bytes;
+}
+
+} // namespace picturefiles

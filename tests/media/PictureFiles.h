@@ -1,0 +1,30 @@
+#pragma once
+// Picture files for the media tests, made in memory: every format the browser shows, whole,
+// cut short or with a garbled header.
+
+#include <QByteArray>
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+namespace picturefiles {
+
+// A picture of the given size, filled with `fill`, in the format of the extension
+// ("bmp", "ico", "gif", "jpg", "wmf").
+QByteArray make(const QString& extension, QSize size, QColor fill = QColor(200, 30, 30));
+
+// The same bytes cut to half their length.
+QByteArray truncated(const QByteArray& whole);
+// The same bytes with the format's signature destroyed.
+QByteArray corrupt(const QByteArray& whole);
+
+// A metafile of the given size in pixels at 96 per inch: a rectangle over the whole picture,
+// filled with `fill`.
+QByteArray wmf(QSize size, QColor fill);
+// A metafile that deletes a brush, makes a pen in its slot and draws: libwmf goes on using the
+// freed brush and dies of it.
+QByteArray wmfUsingDeletedBrush();
+// A GIF with one image of a single colour.
+QByteArray gif(QSize size, QColor fill);
+
+} // namespace picturefiles

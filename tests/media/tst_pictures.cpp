@@ -1,0 +1,135 @@
+// Loading the browser's pictures: every format whole, cut short and garbled, and decoding at
+// the size the thumbnail needs.
+
+#include "PictureFiles.h"
+#include "TestRegistry.h"
+#include "media/PictureLoader.h"
+
+#include <QTest>
+
+using media::decodePicture;
+
+namespace {
+
+bool formatAvailable(const QString& extension)
+{
+    return extension != QLatin1String("wmf") || media::wmfSupported();
+}
+
+} // namespace
+
+class TestPictureLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wholePictureLoads_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bmp") << "bmp" << QSize(120, 60);
+        QTest::newRow("ico") << "ico" << QSize(48, 32);
+        QTest::newRow("gif") << "gif" << QSize(90, 30);
+        QTest::newRow("jpg") << "jpg" << QSize(160, 120);
+        QTest::newRow("wmf") << "wmf" << QSize(200, 100);
+    }
+    void wholePictureLoads()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QSize, size);
+        if (!formatAvailable(extension))
+            QSKIP("built without WMF support");
+        const QColor fill(200, 30, 30);
+        const auto picture = decodePicture(picturefiles::make(extension, size, fill));
+        QVERIFY(picture);
+        QCOMPARE(picture->size, size);
+        QCOMPARE(picture->image.size(), size);
+        // The middle of the picture carries the fill (JPEG and detail dots aside).
+        const QColor middle = picture->image.pixelColor(size.width() / 2 + 1, size.height() / 2 + 1);
+        QVERIFY2(qAbs(middle.red() - fill.red()) < 40 && qAbs(middle.green() - fill.green()) < 40 &&
+                     qAbs(middle.blue() - fill.blue()) < 40 && middle.alpha() == 255,
+                 qPrintable(middle.name(QColor::HexArgb)));
+    }
+
+    void brokenPictureRefused_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("damage");
+        for (const char* ext : {"bmp", "ico", "gif", "jpg", "wmf"}) {
+            for (const char* damage : {"truncated", "corrupt", "last byte missing", "empty"})
+                QTest::addRow("%s %s", ext, damage) << QString::fromLatin1(ext) << QString::fromLatin1(damage);
+        }
+    }
+    void brokenPictureRefused()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QString, damage);
+        const QByteArray whole = picturefiles::make(extension, QSize(160, 120));
+        QByteArray bytes;
+        if (damage == QLatin1String("truncated"))
+            bytes = picturefiles::truncated(whole);
+        else if (damage == QLatin1String("corrupt"))
+            bytes = picturefiles::corrupt(whole);
+        else if (damage == QLatin1String("last byte missing"))
+            bytes = whole.left(whole.size() - 1);
+        if (extension == QLatin1String("gif") && damage == QLatin1String("last byte missing"))
+            QVERIFY(decodePicture(bytes)); // only the trailer is lost: the image is whole
+        else
+            QVERIFY(!decodePicture(bytes));
+    }
+
+    void decodedAtTheSizeAskedFor_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("jpg") << "jpg";
+        QTest::newRow("bmp") << "bmp";
+        QTest::newRow("wmf") << "wmf";
+    }
+    void decodedAtTheSizeAskedFor()
+    {
+        QFETCH(QString, extension);
+        if (!formatAvailable(extension))
+            QSKIP("built without WMF support");
+        const QByteArray bytes = picturefiles::make(extension, QSize(1800, 1200));
+        QSize asked;
+        const auto picture = decodePicture(bytes, [&](const QSize& size) {
+            asked = size;
+            return QSize(150, 100);
+        });
+        QVERIFY(picture);
+        QCOMPARE(asked, QSize(1800, 1200));
+        QCOMPARE(picture->size, QSize(1800, 1200));
+        QCOMPARE(picture->image.size(), QSize(150, 100));
+    }
+
+    // A metafile that makes libwmf crash costs the picture, not the program.
+    void metafileThatCrashesTheDecoder()
+    {
+        if (!formatAvailable(QStringLiteral("wmf")))
+            QSKIP("built without WMF support");
+        QVERIFY(!decodePicture(picturefiles::wmfUsingDeletedBrush()));
+        QVERIFY(decodePicture(picturefiles::wmf(QSize(20, 10), Qt::blue))); // and the next one shows
+    }
+
+    // Random damage inside a metafile that still looks whole must never bring the program down.
+    void garbledMetafileNeverCrashes()
+    {
+        if (!formatAvailable(QStringLiteral("wmf")))
+            QSKIP("built without WMF support");
+        const QByteArray whole = picturefiles::wmf(QSize(64, 48), Qt::blue);
+        quint32 seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) & 0x7FFF;
+        };
+        for (int round = 0; round < 100; ++round) {
+            QByteArray bytes = whole;
+            const int flips = 1 + int(next() % 4);
+            for (int i = 0; i < flips; ++i)
+                bytes[qsizetype(40 + next() % quint32(bytes.size() - 40))] = char(next() & 0xFF);
+            decodePicture(bytes, [](const QSize&) { return QSize(150, 100); });
+        }
+    }
+};
+
+ORNAQUIL_TEST(TestPictureLoader)
+#include "tst_pictures.moc"
