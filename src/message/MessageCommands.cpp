@@ -105,9 +105,10 @@ void frmOrnaquil::Image1_Click()
     for (int attempt = 0; attempt < kNumberAttempts && !moved; ++attempt) {
         if (attempt > 0)
             number = MessageFile::numberText(MessageFile::numberFromRandom(platform::services().random()));
-        const QByteArray bytes = queued.bytes(number);
+        const QByteArray digits = number.toLatin1();
+        const QList<QByteArrayView> parts = queued.parts(digits);
         QString error;
-        if (!platform::writeDurably(workFile, bytes, &error)) {
+        if (!platform::writeDurably(workFile, parts, &error)) {
             notQueued(workFile, error);
             return;
         }
@@ -116,7 +117,7 @@ void frmOrnaquil::Image1_Click()
         if (result == platform::MoveResult::CrossDevice) {
             // Built again beside its final name, then renamed there in one step.
             const QString staging = platform::joinPath(sendFolder, QString::fromLatin1(kCrossDeviceName));
-            if (!platform::writeDurably(staging, bytes, &error)) {
+            if (!platform::writeDurably(staging, parts, &error)) {
                 QFile::remove(staging);
                 notQueued(target, error);
                 return;

@@ -4,7 +4,9 @@
 
 #include <QStringMatcher>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace MessageFile {
 
@@ -12,24 +14,29 @@ QString replaceAll(const QString& text, const QString& find, const QString& repl
 {
     if (find.isEmpty())
         return text;
+    // Find every occurrence first, left to right, each search starting after the last one:
+    // what a replacement brings in is never searched. Then the result is written once, at
+    // its final size.
     const QStringMatcher matcher(find, Qt::CaseSensitive);
-    qsizetype at = matcher.indexIn(text, 0);
-    if (at < 0)
+    std::vector<qsizetype> found;
+    for (qsizetype at = matcher.indexIn(text, 0); at >= 0;
+         at = matcher.indexIn(text, at + find.size()))
+        found.push_back(at);
+    if (found.empty())
         return text;
 
-    // One pass over the text: the result is built as we go, never searched or shifted.
-    QString result;
-    const qsizetype delta = repl.size() - find.size();
-    result.reserve(text.size() + (delta > 0 ? delta * 16 : 0));
-    const QStringView source(text);
+    const qsizetype size =
+        text.size() + qsizetype(found.size()) * (repl.size() - find.size());
+    QString result(size, Qt::Uninitialized);
+    QChar* out = result.data();
+    const QChar* in = text.constData();
     qsizetype from = 0;
-    while (at >= 0) {
-        result.append(source.sliced(from, at - from));
-        result.append(repl);
+    for (const qsizetype at : found) {
+        out = std::copy(in + from, in + at, out);
+        out = std::copy(repl.constData(), repl.constData() + repl.size(), out);
         from = at + find.size();
-        at = matcher.indexIn(text, from);
     }
-    result.append(source.sliced(from));
+    std::copy(in + from, in + text.size(), out);
     return result;
 }
 
@@ -57,15 +64,13 @@ QString fillTemplate(const QString& templateText, const Header& header, const QS
     return replaceAll(text, QStringLiteral("<subject>"), header.title);
 }
 
-QByteArray Queued::bytes(const QString& numberText) const
+namespace {
+const char kEnd[] = "\r\n</BODY>\r\n</HTML>\r\n";
+}
+
+QList<QByteArrayView> Queued::parts(const QByteArray& number) const
 {
-    const QByteArray number = numberText.toLatin1();
-    QByteArray out;
-    out.reserve(head.size() + number.size() + tail.size());
-    out.append(head);
-    out.append(number);
-    out.append(tail);
-    return out;
+    return {head, number, page, html, body, QByteArrayView(kEnd, sizeof kEnd - 1)};
 }
 
 Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
@@ -82,18 +87,14 @@ Queued queuedFile(const Header& header, const QString& from, const QString& fill
     q.head.append(encodePlain(header.title)).append(":HTM").append(crlf);
     q.head.append('G');
 
-    const QByteArray html = encodeHtml(filledTemplate);
-    const QByteArray text = encodeHtml(body);
-    q.tail.reserve(html.size() + text.size() + 128);
-    q.tail.append(crlf);
-    q.tail.append(crlf);
-    q.tail.append("<HTML>").append(crlf);
-    q.tail.append("<TITLE> (Ornaquil) Message from ").append(encodeHtml(from)).append("</TITLE>");
-    q.tail.append(crlf);
-    q.tail.append("<BODY>").append(crlf);
-    q.tail.append(html);
-    q.tail.append(text);
-    q.tail.append(crlf).append("</BODY>").append(crlf).append("</HTML>").append(crlf);
+    q.page.append(crlf);
+    q.page.append(crlf);
+    q.page.append("<HTML>").append(crlf);
+    q.page.append("<TITLE> (Ornaquil) Message from ").append(encodeHtml(from)).append("</TITLE>");
+    q.page.append(crlf);
+    q.page.append("<BODY>").append(crlf);
+    q.html = encodeHtml(filledTemplate);
+    q.body = encodeHtml(body);
     return q;
 }
 

@@ -3,6 +3,8 @@
 // that every byte of them can be checked on its own.
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 namespace MessageFile {
@@ -28,12 +30,16 @@ struct Header {
 // on the result of the one before. "<to>" gets the addressee in upper case.
 QString fillTemplate(const QString& templateText, const Header& header, const QString& from);
 
-// The queued file, split around the message number in its fifth line so that a number drawn
-// anew (its name was taken) costs no rebuilding.
+// The queued file in pieces, split around the message number in its fifth line: a number drawn
+// anew (its name was taken) costs no rebuilding, and the body is never copied into one piece
+// with the rest.
 struct Queued {
-    QByteArray head; // lines 1 to 4 and the "G" of line 5
-    QByteArray tail; // the rest of line 5 on: the HTML page and the body
-    QByteArray bytes(const QString& numberText) const;
+    QByteArray head;   // lines 1 to 4 and the "G" of line 5
+    QByteArray page;   // the end of line 5, line 6 and the HTML lines up to "<BODY>"
+    QByteArray html;   // the filled template
+    QByteArray body;
+    // The file's pieces in order, for the given number text; they view this object.
+    QList<QByteArrayView> parts(const QByteArray& number) const;
 };
 
 // The host's header lines, then the HTML page: the filled template directly followed by the

@@ -49,12 +49,24 @@ MoveResult fromErrno(int code, QString* error)
 
 bool writeDurably(const QString& path, const QByteArray& bytes, QString* error)
 {
+    return writeDurably(path, QList<QByteArrayView>{bytes}, error);
+}
+
+bool writeDurably(const QString& path, const QList<QByteArrayView>& parts, QString* error)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         setError(error, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    for (const QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size()) {
+            setError(error, file.errorString());
+            file.close();
+            return false;
+        }
+    }
+    if (!file.flush()) {
         setError(error, file.errorString());
         file.close();
         return false;

@@ -3,6 +3,8 @@
 // Used where a file is handed to another program that picks it up as soon as it appears.
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -11,6 +13,9 @@ namespace platform {
 // that a file renamed afterwards never shows up short or empty after a crash or power cut.
 // False on any failure, with the reason in *error.
 bool writeDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same for a file given in pieces, written one after the other.
+bool writeDurably(const QString& path, const QList<QByteArrayView>& parts,
+                  QString* error = nullptr);
 
 enum class MoveResult {
     Moved,
