@@ -88,9 +88,17 @@ private slots:
 
         QVERIFY(!QFile::exists(preview));
         expectSettingsWritten(fx.iniFile());
-        const QByteArray file = Fixture::readFile(fx.iniFile());
-        for (const char* section : {"PATH", "PERSONAL", "PROGRAM_DONT_CHANGE", "EDITOR", "HTML"})
-            QVERIFY2(file.contains(QByteArray("[" + QByteArray(section) + "]\r\n")), section);
+        // A new file holds the keys in the order they are written.
+        QByteArrayList names;
+        for (const QByteArray& line : Fixture::readFile(fx.iniFile()).split('\n')) {
+            if (!line.isEmpty())
+                names << line.left(line.startsWith('[') ? line.indexOf(']') + 1 : line.indexOf('='));
+        }
+        QCOMPARE(names.join(' '),
+                 QByteArray("[PATH] HTMLIB [PERSONAL] URL EMAIL AX25CALL [PROGRAM_DONT_CHANGE] "
+                            "HEIGTH WIDTH LEFT TOP [PROGRAM] URL [EDITOR] FONTSIZE FONTNAME "
+                            "FORECOLOR [HTML] FONTSTYLE_1 FONTSTYLE_2 FONTSTYLE_3 FONTSTYLE_4 "
+                            "FONTSTYLE_5"));
         QVERIFY(fx.main().programEnded());
         QVERIFY(!fx.forms().isLoaded<frmSaveFile>());
     }
