@@ -1,0 +1,207 @@
+// The browser's thumbnail of a 24-megapixel photograph (6000 x 4000 JPEG), next to a full
+// decode of the same file and to libvips' vipsthumbnail making the same size from it.
+//   QT_QPA_PLATFORM=offscreen bench_thumbnail
+// The photograph is made at start in a temporary folder. Medians of the repetitions and the
+// two ratios are printed at the end, then the same from rounds that run the three in turn. vipsthumbnail (Debian libvips-tools) runs as a program of
+// its own, so its figure includes starting it and writing its result; when it isn't installed
+// its benchmark is skipped.
+
+#include "media/PictureLoader.h"
+#include "media/Thumbnail.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+#include <map>
+#include <string>
+
+namespace {
+
+QString photo;
+QString outputFolder;
+
+// Smooth light with grain, like a photograph; pure noise would make an unusually large file.
+void makePhoto(const QString& path)
+{
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    QRandomGenerator random(42);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(24u)) - 12;
+            const double wave = 60 * std::sin(x / 310.0) * std::cos(y / 270.0);
+            line[x] = qRgb(qBound(0, int(110 + x / 50 + wave) + grain, 255),
+                           qBound(0, int(90 + y / 40 - wave) + grain, 255),
+                           qBound(0, int(140 + wave / 2) + grain, 255));
+        }
+    }
+    if (!image.save(path, "JPEG", 90))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QSize thumbnailFit(const QSize& size)
+{
+    return media::decodeSize(size, media::thumbnailSize(size), 1.0);
+}
+
+bool fullDecode()
+{
+    QImageReader reader(photo);
+    const QImage image = reader.read();
+    benchmark::DoNotOptimize(image.constBits());
+    return !image.isNull();
+}
+
+bool thumbnail()
+{
+    const auto picture = media::loadPicture(photo, thumbnailFit);
+    if (picture)
+        benchmark::DoNotOptimize(picture->image.constBits());
+    return bool(picture);
+}
+
+QString vipsProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+}
+
+bool vipsthumbnail()
+{
+    const QSize size = thumbnailFit(QSize(6000, 4000));
+    QProcess vips;
+    vips.start(vipsProgram(),
+               {photo, QStringLiteral("-s"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                QStringLiteral("-o"), QDir(outputFolder).filePath(QStringLiteral("vips.jpg"))});
+    return vips.waitForFinished(60000) && vips.exitStatus() == QProcess::NormalExit &&
+           vips.exitCode() == 0;
+}
+
+void BM_FullDecode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (!fullDecode())
+            state.SkipWithError("decode failed");
+    }
+}
+
+void BM_Thumbnail(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (!thumbnail())
+            state.SkipWithError("thumbnail failed");
+    }
+}
+
+void BM_Vipsthumbnail(benchmark::State& state)
+{
+    if (vipsProgram().isEmpty()) {
+        state.SkipWithError("vipsthumbnail is not installed");
+        return;
+    }
+    for (auto _ : state) {
+        if (!vipsthumbnail())
+            state.SkipWithError("vipsthumbnail failed");
+    }
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double millisecondsOf(bool (*work)())
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!work())
+        return -1;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The three in turn, round after round, so that a busy machine slows them alike.
+void interleaved(int rounds)
+{
+    std::vector<double> full;
+    std::vector<double> thumb;
+    std::vector<double> vips;
+    const bool withVips = !vipsProgram().isEmpty();
+    for (int i = 0; i < rounds; ++i) {
+        full.push_back(millisecondsOf(fullDecode));
+        thumb.push_back(millisecondsOf(thumbnail));
+        if (withVips)
+            vips.push_back(millisecondsOf(vipsthumbnail));
+    }
+    std::printf("interleaved, median of %d rounds: thumbnail %.1f ms, full decode %.1f ms, "
+                "ratio %.3f\n",
+                rounds, median(thumb), median(full), median(thumb) / median(full));
+    if (withVips)
+        std::printf("interleaved, median of %d rounds: thumbnail %.1f ms, vipsthumbnail %.1f ms, "
+                    "ratio %.3f\n",
+                    rounds, median(thumb), median(vips), median(thumb) / median(vips));
+}
+
+BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Thumbnail)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Vipsthumbnail)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Prints as usual, and keeps each benchmark's median for the ratios.
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> median;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median" && !run.error_occurred)
+                median[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    photo = QDir(folder.path()).filePath(QStringLiteral("photo.jpg"));
+    outputFolder = folder.path();
+    makePhoto(photo);
+    std::printf("photograph: 6000 x 4000, %.1f MB; thumbnail decoded at %d x %d\n",
+                double(QFileInfo(photo).size()) / 1e6, thumbnailFit(QSize(6000, 4000)).width(),
+                thumbnailFit(QSize(6000, 4000)).height());
+
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double full = reporter.median["BM_FullDecode"];
+    const double thumb = reporter.median["BM_Thumbnail"];
+    const double vips = reporter.median["BM_Vipsthumbnail"];
+    if (full > 0 && thumb > 0)
+        std::printf("median: thumbnail %.1f ms, full decode %.1f ms, ratio %.3f\n", thumb, full,
+                    thumb / full);
+    if (vips > 0 && thumb > 0)
+        std::printf("median: thumbnail %.1f ms, vipsthumbnail %.1f ms, ratio %.3f\n", thumb, vips,
+                    thumb / vips);
+    interleaved(15);
+    benchmark::Shutdown();
+    return 0;
+}
