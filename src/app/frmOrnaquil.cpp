@@ -490,7 +490,9 @@ bool frmOrnaquil::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Frame5 && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        Frame5_MouseDown(mouse->button(), mouse->globalPosition().toPoint());
+        // A press on the notice passes on to the frame as well; the notice has handled it.
+        if (!Frame5->childAt(mouse->position().toPoint()))
+            Frame5_MouseDown(mouse->button(), mouse->globalPosition().toPoint());
         return true;
     }
     return Form::eventFilter(watched, event);
@@ -512,12 +514,18 @@ void frmOrnaquil::Form_Resize()
 void frmOrnaquil::popUp(QMenu* menu, QPoint globalPos, bool disableEditor)
 {
     Frame5->setUpdatesEnabled(false);
+    // Disabling the editor pushes the focus on to the next control; it comes back afterwards,
+    // so typing goes on where it was.
+    const bool hadFocus = txtSendMessage->hasFocus();
     if (disableEditor)
         txtSendMessage->setEnabled(false);
     QApplication::processEvents();
     // The chosen command runs inside exec, while the frame is still frozen.
     menu->exec(globalPos);
-    if (disableEditor)
+    if (disableEditor) {
         txtSendMessage->setEnabled(true);
+        if (hadFocus)
+            txtSendMessage->setFocus(Qt::PopupFocusReason);
+    }
     Frame5->setUpdatesEnabled(true);
 }

@@ -75,11 +75,20 @@ bool EditorBox::isEmpty() const
 
 void EditorBox::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        emit keyPressed(13);
-    else if (typed.size() == 1 && typed.at(0).unicode() >= 8)
-        emit keyPressed(typed.at(0).unicode());
+    if (!isReadOnly()) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        // Only the Enter that the box turns into a line break counts as a carriage return
+        // (Shift+Enter breaks the line too); Ctrl+Enter and Alt+Enter insert nothing.
+        const Qt::KeyboardModifiers other =
+            event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const QString typed = event->text();
+        if (enter) {
+            if (other == Qt::NoModifier)
+                emit keyPressed(13);
+        } else if (typed.size() == 1 && (typed.at(0).isPrint() || typed.at(0) == u'\t')) {
+            emit keyPressed(typed.at(0).unicode());
+        }
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 
