@@ -219,15 +219,24 @@ void frmWritemessage::Form_Load()
 
 bool frmWritemessage::event(QEvent* event)
 {
+    // Read before handling: a deferred delete ends this object inside Form::event.
+    const QEvent::Type type = event->type();
     const bool handled = Form::event(event);
-    if (!m_sizeFixed && windowHandle() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Expose ||
-         event->type() == QEvent::Move)) {
+    if (type != QEvent::Show && type != QEvent::Expose && type != QEvent::Move)
+        return handled;
+    if (!m_sizeFixed && windowHandle()) {
         const QMargins m = windowHandle()->frameMargins();
         if (!m.isNull()) {
             m_sizeFixed = true;
             setFixedSize(platform::twips(kOuterWidth) - m.left() - m.right(),
                          platform::twips(kOuterHeight) - m.top() - m.bottom());
+            // The design leaves no room for a title bar: the address book gives up what the
+            // frame takes, so that its last row and scroll bar stay in the window.
+            const int overflow = fra2->geometry().bottom() + 1 - height();
+            if (overflow > 0) {
+                fra2->resize(fra2->width(), fra2->height() - overflow);
+                liAddress->resize(liAddress->width(), liAddress->height() - overflow);
+            }
         }
     }
     return handled;
@@ -364,6 +373,7 @@ void frmWritemessage::liAddress_Click()
     cboTo->setEditText(QString());
     txtAt->setText(entry.right(30));
     txtName->setText(entry.mid(7));
+    txtName->setCursorPosition(0); // the name's start shows, not the address at its end
 }
 
 void frmWritemessage::cmdOK_Click()

@@ -162,6 +162,7 @@ private slots:
         QVERIFY(main.txtSendMessage->isEmpty());
         QVERIFY(!main.Label3->isHidden());
         QVERIFY(!fx.forms().isLoaded<frmWritemessage>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // goes quietly
         QVERIFY(!main.Image1->isEnabled());
         QVERIFY(main.mnuSendMessage->isEnabled());
         QVERIFY(!main.mnuMessageEdit->isEnabled());

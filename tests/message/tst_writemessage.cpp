@@ -291,6 +291,7 @@ private slots:
         QCOMPARE(dialog.txtType->text(), QStringLiteral("P"));
         QCOMPARE(dialog.txtCall->text(), call);
         QCOMPARE(dialog.txtName->text(), name);
+        QCOMPARE(dialog.txtName->cursorPosition(), 0); // the narrow box shows the name's start
         QCOMPARE(dialog.txtAt->text(), at);
         QCOMPARE(dialog.cboTo->currentText(), QString());
         QVERIFY(!dialog.txtCall->isHidden());
@@ -362,6 +363,7 @@ private slots:
         else
             dialog.cmdCancel->click();
         QVERIFY(!fx.forms().isLoaded<frmWritemessage>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // goes quietly
         QVERIFY(main.txtSendMessage->isHidden());
         QCOMPARE(main.editorText(), QStringLiteral("a body"));
         QVERIFY(main.mnuSendMessage->isEnabled());
