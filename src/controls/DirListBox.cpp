@@ -8,6 +8,9 @@
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
 {
     m_path = QDir::cleanPath(QDir::currentPath());
+    // Like the classic folder list: long names are cut at the edge, never scrolled sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     fill();
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         setPath(item->data(Qt::UserRole).toString());
@@ -61,6 +64,8 @@ void DirListBox::fill()
         auto* item = new QListWidgetItem(closed, QString(depth * 2, u' ') + sub, this);
         item->setData(Qt::UserRole, QDir(m_path).filePath(sub));
     }
-    if (!chain.isEmpty())
+    if (!chain.isEmpty()) {
         setCurrentRow(int(chain.size()) - 1);
+        scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
+    }
 }

@@ -4,11 +4,13 @@
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
+#include <libwmf/ipa.h>
 }
 #endif
 
 #include "platform/Sandbox.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -21,6 +23,25 @@ namespace {
 // Larger drawings are not made: a thumbnail never needs them, and a hostile header must not
 // make us allocate gigabytes.
 constexpr int maxSide = 4096;
+
+// libwmf's bitmap device fills an ellipse as a chord from one angle round to the same angle,
+// which fills nothing; an ellipse is drawn as the polygon that follows it instead.
+void drawEllipse(wmfAPI* api, wmfDrawArc_t* arc)
+{
+    constexpr int steps = 96;
+    wmfD_Coord points[steps];
+    const double cx = (double(arc->TL.x) + arc->BR.x) / 2;
+    const double cy = (double(arc->TL.y) + arc->BR.y) / 2;
+    const double rx = (double(arc->BR.x) - arc->TL.x) / 2;
+    const double ry = (double(arc->BR.y) - arc->TL.y) / 2;
+    for (int i = 0; i < steps; ++i) {
+        const double angle = 2 * M_PI * i / steps;
+        points[i].x = float(cx + rx * std::cos(angle));
+        points[i].y = float(cy + ry * std::sin(angle));
+    }
+    wmfPolyLine_t polygon{arc->dc, points, steps};
+    static_cast<wmfFunctionReference*>(api->function_reference)->draw_polygon(api, &polygon);
+}
 
 // One libwmf session over bytes in memory; closes and destroys what it opened.
 class Session
@@ -54,6 +75,7 @@ Api open(const QByteArray& bytes, wmfD_Rect* bbox)
     if (wmf_api_create(&session->m_api, flags, &options) != wmf_E_None)
         return nullptr;
     WMF_GD_GetData(session->m_api)->type = wmf_gd_image;
+    static_cast<wmfFunctionReference*>(session->m_api->function_reference)->draw_ellipse = drawEllipse;
     // libwmf reads through the pointer only.
     auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData()));
     if (wmf_mem_open(session->m_api, data, long(bytes.size())) != wmf_E_None)

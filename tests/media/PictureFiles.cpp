@@ -73,6 +73,25 @@ QByteArray wmf(QSize size, QColor fill)
     return placeableMetafile(w, h, records, 1);
 }
 
+QByteArray wmfEllipse(QSize size, QColor fill)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const quint32 colorRef = quint32(fill.red()) | (quint32(fill.green()) << 8) |
+                             (quint32(fill.blue()) << 16);
+    QByteArray records;
+    record(records, 0x020B, {0, 0});
+    record(records, 0x020C, {h, w});
+    record(records, 0x02FC, {0, 0xFFFF, 0x00FF, 0});                            // white brush
+    record(records, 0x012D, {0});
+    record(records, 0x041B, {h, w, 0, 0});                                       // Rectangle
+    record(records, 0x02FC, {0, int(colorRef & 0xFFFF), int(colorRef >> 16), 0}); // fill brush
+    record(records, 0x012D, {1});
+    record(records, 0x0418, {h, w, 0, 0});                                       // Ellipse
+    record(records, 0x0000, {});
+    return placeableMetafile(w, h, records, 2);
+}
+
 QByteArray wmfUsingDeletedBrush()
 {
     QByteArray records;

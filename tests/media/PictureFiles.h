@@ -21,6 +21,8 @@ QByteArray corrupt(const QByteArray& whole);
 // A metafile of the given size in pixels at 96 per inch: a rectangle over the whole picture,
 // filled with `fill`.
 QByteArray wmf(QSize size, QColor fill);
+// A metafile of a white picture with an ellipse filled with `fill` touching its four sides.
+QByteArray wmfEllipse(QSize size, QColor fill);
 // A metafile that deletes a brush, makes a pen in its slot and draws: libwmf goes on using the
 // freed brush and dies of it.
 QByteArray wmfUsingDeletedBrush();

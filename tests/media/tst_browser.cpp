@@ -98,6 +98,26 @@ private slots:
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLIB"))));
     }
 
+    // A drive without a medium: the folder list stays, nothing is said.
+    void driveNotReady()
+    {
+        Fixture fx;
+        frmOrnaquil& w = fx.start();
+        const QString missing = QDir(fx.programFolder()).filePath(QStringLiteral("no medium"));
+        w.Drive1->addItem(missing);
+        w.Drive1->setCurrentIndex(w.Drive1->count() - 1);
+        w.Drive1_Change();
+        QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLIB"))));
+        QCOMPARE(w.File1->path(), w.Dir1->path());
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+
+        // A drive that is there: the list moves to it.
+        w.Drive1->setItemText(w.Drive1->count() - 1, fx.programFolder());
+        w.Drive1_Change();
+        QCOMPARE(w.Dir1->path(), clean(fx.programFolder()));
+        QCOMPARE(w.File1->path(), clean(fx.programFolder()));
+    }
+
     void listMatchesThePatternInAnyCase()
     {
         Fixture fx;

@@ -101,6 +101,18 @@ private slots:
         QCOMPARE(picture->image.size(), QSize(150, 100));
     }
 
+    // The ellipse's inside is filled, not only its outline drawn.
+    void metafileEllipseIsFilled()
+    {
+        if (!formatAvailable(QStringLiteral("wmf")))
+            QSKIP("built without WMF support");
+        const auto picture = decodePicture(picturefiles::wmfEllipse(QSize(120, 80), QColor(0, 160, 0)));
+        QVERIFY(picture);
+        QCOMPARE(picture->image.pixelColor(60, 40), QColor(0, 160, 0));
+        QCOMPARE(picture->image.pixelColor(30, 40), QColor(0, 160, 0));
+        QCOMPARE(picture->image.pixelColor(3, 3), QColor(Qt::white));
+    }
+
     // A metafile that makes libwmf crash costs the picture, not the program.
     void metafileThatCrashesTheDecoder()
     {
