@@ -16,6 +16,9 @@ EditorBox::EditorBox(QWidget* parent) : QPlainTextEdit(parent)
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
+    // Opaque, so that redrawing the text and the scroll bar after each key does not repaint
+    // the frame and the window behind the box as well.
+    setAutoFillBackground(true);
 }
 
 QString EditorBox::toWidget(const QString& crlfText)

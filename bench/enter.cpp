@@ -1,0 +1,238 @@
+// Enter in the middle of a 5 MB message: the main window's editor (its key handler inserts
+// "<BR>", the box adds the line break, the send icon is enabled) against a bare QPlainTextEdit
+// that inserts the same "<BR>" and gets the same key, in the same run. Each Enter is timed
+// on its own, including the repaint it causes; the figures are medians of 2000 Enters.
+//
+// Both editors are filled and placed the same way before each run: QPlainTextEdit keeps
+// track of its widest paragraph, and when the paragraph being split is that one it scans
+// the whole document. Which paragraph that is depends on the order paragraphs were laid
+// out in, so both must share that history. "uniform" text (every line alike) hits the scan
+// on nearly every Enter; "varied" text (lines of mixed length, as a message has) rarely.
+//
+//   QT_QPA_PLATFORM=offscreen bench_enter
+
+#include "app/Forms.h"
+#include "app/frmOrnaquil.h"
+#include "editor/EditorBox.h"
+#include "platform/FakeServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype fiveMegabytes = 5 * 1024 * 1024;
+
+// About 5 MB of message text with CR LF line ends. varied: lines of 0 to 40 words.
+QString messageText(bool varied)
+{
+    static const char* const words[] = {"the", "quick", "brown", "fox", "<B>jumps</B>", "over",
+                                        "lazy", "dog", "near", "digipeater", "DB0XYZ", "73",
+                                        "packet", "<I>radio</I>", "bulletin", "&nbsp;"};
+    QString text;
+    text.reserve(fiveMegabytes + 512);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    while (text.size() < fiveMegabytes) {
+        const int count = varied ? int(next() % 41) : 13;
+        for (int i = 0; i < count; ++i) {
+            if (i)
+                text += QLatin1Char(' ');
+            text += QLatin1String(words[varied ? next() % 16 : std::uint32_t(i) % 16]);
+        }
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+void press(QWidget* target)
+{
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(target, &up);
+}
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The same text and caret, reached the same way, for both editors.
+void fill(QPlainTextEdit* edit, const QString& widgetText)
+{
+    edit->setPlainText(widgetText);
+    settle();
+    QTextCursor c = edit->textCursor();
+    const QTextBlock middle = edit->document()->findBlockByNumber(edit->document()->blockCount() / 2);
+    c.setPosition(middle.position() + std::min(20, middle.length() - 1));
+    edit->setTextCursor(c);
+    settle();
+}
+
+void focus(QPlainTextEdit* edit)
+{
+    edit->window()->activateWindow();
+    edit->setFocus();
+    settle();
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Setup {
+    platform::ScopedFakeServices services;
+    QTemporaryDir programFolder;
+    std::unique_ptr<Forms> forms;
+    frmOrnaquil* main = nullptr;
+    std::unique_ptr<QPlainTextEdit> bare;
+
+    Setup()
+    {
+        forms = std::make_unique<Forms>(programFolder.path());
+        main = &forms->frmOrnaquil();
+        main->show();
+        main->txtSendMessage->show(); // as the header dialog's OK does
+
+        // Same size, font and scroll bar as the program's editor, in a window of its own.
+        bare = std::make_unique<QPlainTextEdit>();
+        bare->setFont(main->txtSendMessage->font());
+        bare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        bare->resize(main->txtSendMessage->size());
+        bare->move(main->geometry().right() + 10, main->y());
+        bare->show();
+        settle();
+    }
+
+    void fillBoth(bool varied)
+    {
+        const QString widgetText = EditorBox::toWidget(messageText(varied));
+        fill(main->txtSendMessage, widgetText);
+        fill(bare.get(), widgetText);
+    }
+
+    // Through the program: the editor's key handling calls the main window's handler.
+    void programEnter() { press(main->txtSendMessage); }
+    void bareEnter()
+    {
+        bare->insertPlainText(QStringLiteral("<BR>"));
+        press(bare.get());
+    }
+};
+
+Setup* setup = nullptr;
+std::map<std::string, double> medians;
+
+double timeOne(const std::function<void()>& enter)
+{
+    QElapsedTimer timer;
+    timer.start();
+    enter();
+    QCoreApplication::processEvents(); // the repaint belongs to the latency
+    return double(timer.nsecsElapsed()) / 1000.0;
+}
+
+const char* kind(const benchmark::State& state)
+{
+    return state.range(0) ? "varied" : "uniform";
+}
+
+void BM_EnterProgramEditor(benchmark::State& state)
+{
+    setup->fillBoth(state.range(0) != 0);
+    focus(setup->main->txtSendMessage);
+    std::vector<double> micros;
+    for (auto _ : state)
+        micros.push_back(timeOne([] { setup->programEnter(); }));
+    const double m = median(micros);
+    medians[std::string("program ") + kind(state)] = m;
+    state.counters["median_us"] = m;
+}
+
+void BM_EnterBareEdit(benchmark::State& state)
+{
+    setup->fillBoth(state.range(0) != 0);
+    focus(setup->bare.get());
+    std::vector<double> micros;
+    for (auto _ : state)
+        micros.push_back(timeOne([] { setup->bareEnter(); }));
+    const double m = median(micros);
+    medians[std::string("bare ") + kind(state)] = m;
+    state.counters["median_us"] = m;
+}
+
+// Both in turn, Enter for Enter, so drift of the machine hits both alike.
+void BM_EnterInterleaved(benchmark::State& state)
+{
+    setup->fillBoth(state.range(0) != 0);
+    std::vector<double> program;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        program.push_back(timeOne([] { setup->programEnter(); }));
+        bare.push_back(timeOne([] { setup->bareEnter(); }));
+    }
+    const double p = median(program);
+    const double b = median(bare);
+    state.counters["program_median_us"] = p;
+    state.counters["bare_median_us"] = b;
+    state.counters["ratio"] = b > 0 ? p / b : 0;
+}
+
+BENCHMARK(BM_EnterProgramEditor)->Arg(1)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterBareEdit)->Arg(1)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterInterleaved)->Arg(1)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Setup s;
+    setup = &s;
+
+    // The Enters really go in: "<BR>" and a line break each.
+    s.fillBoth(true);
+    const qsizetype before = s.main->txtSendMessage->document()->characterCount();
+    s.programEnter();
+    const qsizetype added = s.main->txtSendMessage->document()->characterCount() - before;
+    std::printf("one Enter adds %lld characters to the program's editor (expected 5)\n",
+                static_cast<long long>(added));
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    for (const char* k : {"varied", "uniform"}) {
+        const double p = medians[std::string("program ") + k];
+        const double b = medians[std::string("bare ") + k];
+        if (p > 0 && b > 0)
+            std::printf("%s text: median per Enter program %.1f us, bare %.1f us, ratio %.3f\n", k,
+                        p, b, p / b);
+    }
+    setup = nullptr;
+    return 0;
+}
