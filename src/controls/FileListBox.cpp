@@ -12,11 +12,14 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
     // Every row has the same height: the view never measures 20,000 names one by one.
     setUniformItemSizes(true);
     m_path = QDir::cleanPath(QDir::currentPath());
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid() && !signalsBlocked())
-                    emit clicked();
-            });
+    // A click is a file becoming selected. The view makes the first row current (unselected)
+    // when it takes the focus, often on the very press of a click; reacting to the current row
+    // would take that for the click and let the real one pass unnoticed.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndex current = selectionModel()->currentIndex();
+        if (current.isValid() && selectionModel()->isSelected(current) && !signalsBlocked())
+            emit clicked();
+    });
     m_changed.setSingleShot(true);
     m_changed.setInterval(50);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changed,

@@ -135,6 +135,24 @@ private slots:
         QCOMPARE(main.editorText(), after + QStringLiteral("X"));
     }
 
+    // The mouse, not the selection model: the list takes the focus on the press, and the
+    // file under the pointer (here the only one) must still be added.
+    void clickWithTheMouse()
+    {
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("only.txt")), "from the file");
+        frmOrnaquil& main = fx.start();
+        fx.showEditor();
+        main.mnuMessageEdit->trigger();
+        frmOpenFile* dialog = fx.forms().loaded<frmOpenFile>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const QRect row = dialog->File1->visualRect(dialog->File1->model()->index(0, 0));
+        QTest::mouseClick(dialog->File1->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(main.editorText(), QStringLiteral("from the file"));
+        QVERIFY(!fx.forms().isLoaded<frmOpenFile>());
+    }
+
     void unreadableFile_data()
     {
         QTest::addColumn<bool>("byPermission");
