@@ -18,4 +18,12 @@ public:
     ClickLabel* Label5 = nullptr;
 
     void Form_Load() override;
+    void Label1_Click();
+    void Label2_Click();
+    void Label3_Click();
+    void Label4_Click();
+    void Label5_Click();
+
+private:
+    void insertFace(const ClickLabel* label);
 };

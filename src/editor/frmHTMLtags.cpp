@@ -1,11 +1,124 @@
 #include "editor/frmHTMLtags.h"
 
-frmHTMLtags::frmHTMLtags(Forms& forms, QWidget* owner) : Form(forms, owner, Qt::Window)
+#include "app/Forms.h"
+#include "app/frmOrnaquil.h"
+#include "editor/InsertTexts.h"
+#include "editor/SetupFile.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFocusEvent>
+
+namespace {
+
+constexpr int designHeight = 315;
+
+} // namespace
+
+frmHTMLtags::frmHTMLtags(Forms& forms, QWidget* owner)
+    // A bare strip: no title bar, no buttons, and, as a tool window of the main window, no
+    // entry of its own in the task bar.
+    : Form(forms, owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmHTMLtags"));
-    setWindowTitle(QStringLiteral(""));
+    setWindowTitle(QString());
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(false);
+    QPalette p = Combo1->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(role, QColor(0, 0, 255));
+    Combo1->setPalette(p);
+    Combo1->view()->setPalette(p);
+    place(Combo1, 0, 0, 4800, designHeight);
+    setOuterSize(4900, designHeight);
+
+    Combo1->installEventFilter(this);
+    connect(Combo1, &QComboBox::activated, this, &frmHTMLtags::Combo1_Click);
 }
 
 void frmHTMLtags::Form_Load()
 {
+    // Read anew at every opening, so edits of the file show the next time.
+    const auto lines = setupfile::readLines(forms().programFile(QStringLiteral("htmltags.txt")));
+    m_listLoaded = lines.has_value();
+    if (!lines)
+        return;
+    Combo1->addItems(inserttexts::sortedTags(*lines));
+    // Nothing is picked until the user picks it.
+    Combo1->setCurrentIndex(-1);
+}
+
+void frmHTMLtags::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmHTMLtags::Form_Resize()
+{
+    // Placing the strip resizes it, which comes back here.
+    if (m_placing)
+        return;
+    m_placing = true;
+    const ::frmOrnaquil& main = forms().frmOrnaquil();
+    moveOuter(main.outerLeft(), main.outerTop() + 820);
+    setOuterWidth(main.outerWidth());
+    place(Combo1, 0, 0, std::max(0, outerWidth() - 100), designHeight);
+    m_placing = false;
+}
+
+void frmHTMLtags::open()
+{
+    Form_Resize();
+    show();
+    raise();
+    activateWindow();
+    Combo1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool frmHTMLtags::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Combo1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The list's own drop-down part takes the focus while it is open and hands it back
+        // when it closes; neither counts as the list losing or gaining the focus.
+        if (event->type() == QEvent::FocusOut) {
+            if (reason == Qt::PopupFocusReason || Combo1->view()->isVisible())
+                m_focusInDropDown = true;
+            else
+                Combo1_LostFocus();
+        } else if (m_focusInDropDown) {
+            m_focusInDropDown = false;
+        } else {
+            Combo1_GotFocus();
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmHTMLtags::Combo1_GotFocus()
+{
+    Combo1->showPopup();
+}
+
+void frmHTMLtags::Combo1_Click()
+{
+    const int index = Combo1->currentIndex();
+    if (index < 0)
+        return;
+    ::frmOrnaquil& main = forms().frmOrnaquil();
+    main.insertAtCaret(Combo1->itemText(index));
+    // The strip has the activation; the editor's focus counts once the main window has it.
+    if (main.editorVisible())
+        main.activateWindow();
+    main.focusEditor();
+    // Focusing the editor takes the focus from the list, which closes the strip; close it
+    // here as well, since the window system may report that focus change late or not at all.
+    unload();
+}
+
+void frmHTMLtags::Combo1_LostFocus()
+{
+    unload();
 }

@@ -1,6 +1,11 @@
 #pragma once
+// The HTML tag list: a strip below the main window's menu whose only control is a drop-down
+// list of the lines of "htmltags.txt". It opens dropped down; a pick inserts the line and
+// closes the strip, and so does the list losing the focus to anything else.
 
 #include "app/Form.h"
+
+class QComboBox;
 
 class frmHTMLtags : public Form
 {
@@ -8,5 +13,27 @@ class frmHTMLtags : public Form
 public:
     frmHTMLtags(Forms& forms, QWidget* owner = nullptr);
 
+    QComboBox* Combo1 = nullptr;
+
     void Form_Load() override;
+    // Lies over the main window, 820 below its top edge and as wide as it.
+    void Form_Resize();
+    void Combo1_GotFocus();
+    void Combo1_Click();
+    void Combo1_LostFocus();
+
+    // False when the tag list file could not be created or read (the user was told).
+    bool listLoaded() const { return m_listLoaded; }
+    // Places and shows the strip and gives the list the focus, which drops it down.
+    void open();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_listLoaded = false;
+    bool m_placing = false;
+    // The focus went to the list's drop-down part, not away from the list.
+    bool m_focusInDropDown = false;
 };

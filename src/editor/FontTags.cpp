@@ -1,0 +1,15 @@
+#include "editor/FontTags.h"
+
+namespace fonttags {
+
+QString sizeTag(int n)
+{
+    return QStringLiteral("<FONT SIZE=") + QString::number(n) + u'>';
+}
+
+QString faceTag(const QString& name)
+{
+    return QStringLiteral("<FONT FACE=\"") + name + QStringLiteral("\">");
+}
+
+} // namespace fonttags
