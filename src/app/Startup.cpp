@@ -19,6 +19,22 @@
 
 #include <ranges>
 
+namespace {
+
+// Shows a modeless window, or brings it to the front when it is open already.
+void bringForward(QWidget& window)
+{
+    if (window.isHidden()) {
+        window.show();
+    } else {
+        window.showNormal();
+        window.raise();
+    }
+    window.activateWindow();
+}
+
+} // namespace
+
 void frmOrnaquil::Form_Load()
 {
     // The single-instance guard has run before this window was created (main.cpp), so a
@@ -71,24 +87,15 @@ void frmOrnaquil::mnuFileExit_Click()
         return;
     }
     // The save dialog ends the program, after saving or on its Cancel.
-    frmSaveFile& save = forms().frmSaveFile();
-    save.show();
-    save.raise();
-    save.activateWindow();
+    bringForward(forms().frmSaveFile());
 }
 
 void frmOrnaquil::mnuPersonal_Click()
 {
-    frmPersonal& personal = forms().frmPersonal();
-    personal.show();
-    personal.raise();
-    personal.activateWindow();
+    bringForward(forms().frmPersonal());
 }
 
 void frmOrnaquil::mnuSetPathtozendrel_Click()
 {
-    frmPath2Zendrel& path = forms().frmPath2Zendrel();
-    path.show();
-    path.raise();
-    path.activateWindow();
+    bringForward(forms().frmPath2Zendrel());
 }
