@@ -155,6 +155,8 @@ void frmOpenFile::File1_Click()
     if (!bytes->isEmpty())
         editor->insertAtCaret(platform::ansi::decode(*bytes));
     editor->show();
+    // The focus goes back to the message, in the main window.
+    main.activateWindow();
     main.focusEditor();
     editor->moveCaretToEnd();
     unload();

@@ -142,6 +142,8 @@ private slots:
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("only.txt")), "from the file");
         frmOrnaquil& main = fx.start();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
         fx.showEditor();
         main.mnuMessageEdit->trigger();
         frmOpenFile* dialog = fx.forms().loaded<frmOpenFile>();
@@ -151,6 +153,8 @@ private slots:
         QTest::mouseClick(dialog->File1->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(main.editorText(), QStringLiteral("from the file"));
         QVERIFY(!fx.forms().isLoaded<frmOpenFile>());
+        // Typing goes on in the message.
+        QTRY_VERIFY(main.txtSendMessage->hasFocus());
     }
 
     void unreadableFile_data()
