@@ -230,8 +230,9 @@ int main(int argc, char** argv)
         const double p = medians[std::string("program ") + k];
         const double b = medians[std::string("bare ") + k];
         if (p > 0 && b > 0)
-            std::printf("%s text: median per Enter program %.1f us, bare %.1f us, ratio %.3f\n", k,
-                        p, b, p / b);
+            std::printf("%s text, separate runs: median per Enter program %.1f us, bare %.1f us, "
+                        "ratio %.3f (the interleaved ratio above is the steadier figure)\n",
+                        k, p, b, p / b);
     }
     setup = nullptr;
     return 0;
