@@ -45,6 +45,9 @@ void frmOrnaquil::Form_Load()
     m_elastic = std::make_unique<Elastic>();
     m_elastic->Init(this);
     ReadWrite2INI::LoadSettings(forms());
+    // A hidden window gets its resize events only when shown; this call takes the place of
+    // the first one, which the layout skips, so the stored size is laid out at show.
+    Form_Resize();
     Drive1->setDrive(Dir1->path());
     txtSendMessage->hide();
     for (QScrollBar* bar : vslKleur)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -58,8 +59,16 @@ bool RealServices::editFile(const QString& path)
 #ifdef Q_OS_WIN
     return QProcess::startDetached(QStringLiteral("notepad.exe"), {path});
 #else
-    // The desktop's default application for the file; never a shell command line.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    // The desktop's default application for the file; never a shell command line. Desktop
+    // handlers refuse a file that doesn't exist, where Notepad would offer to create it, so
+    // a missing set-up file is created empty first.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(absolute)) {
+        QFile file(absolute);
+        if (file.open(QIODevice::Append))
+            file.close();
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 #endif
 }
 
