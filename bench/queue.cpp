@@ -54,7 +54,8 @@ void write(const QString& path, const QByteArray& bytes)
         std::abort();
 }
 
-struct Setup {
+struct Setup
+{
     BenchServices services;
     QTemporaryDir root;
     QString program;
@@ -70,8 +71,10 @@ struct Setup {
         host = root.filePath(QStringLiteral("host"));
         send = host + QStringLiteral("/Mail/SEND");
         QDir().mkpath(send);
-        write(host + QStringLiteral("/Address.txt"), "DL1ABC Hans Mueller              DB0XYZ.#BAY.DEU.EU\r\n");
-        write(program + QStringLiteral("/Ornaquil.ini"), "[PATH]\r\nZENDREL=" + host.toUtf8() + "\r\n");
+        write(host + QStringLiteral("/Address.txt"),
+              "DL1ABC Hans Mueller              DB0XYZ.#BAY.DEU.EU\r\n");
+        write(program + QStringLiteral("/Ornaquil.ini"),
+              "[PATH]\r\nZENDREL=" + host.toUtf8() + "\r\n");
         write(program + QStringLiteral("/header.txt"),
               "<FONT FACE=\"Arial\" SIZE=2>\r\n<B>To:</B> <to> &nbsp; <B>Type:</B> <type><BR>\r\n"
               "<B>From:</B> <from><BR>\r\n<B>Subject:</B> <subject>\r\n</FONT>\r\n<HR>\r\n");
@@ -160,8 +163,16 @@ void BM_WriteFlushRename(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_QueueMessage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WriteFlushRename)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QueueMessage)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WriteFlushRename)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -26,7 +26,8 @@ QString templateText()
     return text;
 }
 
-struct Setup {
+struct Setup
+{
     platform::ScopedFakeServices services;
     QTemporaryDir programFolder;
     std::unique_ptr<Forms> forms;

@@ -61,13 +61,15 @@ void frmOrnaquil::Image1_Click()
     if (!Image1->isEnabled())
         return;
 
-    QString number = MessageFile::numberText(MessageFile::numberFromRandom(platform::services().random()));
+    QString number =
+        MessageFile::numberText(MessageFile::numberFromRandom(platform::services().random()));
 
     const QString templatePath = forms().programFile(QStringLiteral("header.txt"));
     QFile templateFile(templatePath);
     if (!templateFile.exists()) {
-        platform::services().messageBox(QStringLiteral("Be sure to have a file called header.txt in") +
-                                        QStringLiteral("the Ornaquil folder....."));
+        platform::services().messageBox(
+            QStringLiteral("Be sure to have a file called header.txt in") +
+            QStringLiteral("the Ornaquil folder....."));
         return;
     }
     if (!templateFile.open(QIODevice::ReadOnly)) {
@@ -89,8 +91,8 @@ void frmOrnaquil::Image1_Click()
         header, from, MessageFile::fillTemplate(templateText, header, from), editorText());
 
     const QString workFile = forms().programFile(QStringLiteral("Message.txt"));
-    const QString sendFolder =
-        platform::joinPath(forms().hostFolder(), QStringList{QStringLiteral("Mail"), QStringLiteral("SEND")});
+    const QString sendFolder = platform::joinPath(
+        forms().hostFolder(), QStringList{QStringLiteral("Mail"), QStringLiteral("SEND")});
     auto notQueued = [&](const QString& file, const QString& reason) {
         QFile::remove(workFile);
         platform::services().messageBox(QStringLiteral("The message has not been queued: ") +
@@ -104,7 +106,8 @@ void frmOrnaquil::Image1_Click()
     QString target;
     for (int attempt = 0; attempt < kNumberAttempts && !moved; ++attempt) {
         if (attempt > 0)
-            number = MessageFile::numberText(MessageFile::numberFromRandom(platform::services().random()));
+            number = MessageFile::numberText(
+                MessageFile::numberFromRandom(platform::services().random()));
         const QByteArray digits = number.toLatin1();
         const QList<QByteArrayView> parts = queued.parts(digits);
         QString error;
@@ -114,9 +117,12 @@ void frmOrnaquil::Image1_Click()
         }
         target = platform::joinPath(sendFolder, MessageFile::queuedName(number));
         platform::MoveResult result = platform::moveNoReplace(workFile, target, &error);
+        if (result == platform::MoveResult::CrossDevice && !QFileInfo(sendFolder).isDir())
+            result = platform::MoveResult::NotFound;
         if (result == platform::MoveResult::CrossDevice) {
             // Built again beside its final name, then renamed there in one step.
-            const QString staging = platform::joinPath(sendFolder, QString::fromLatin1(kCrossDeviceName));
+            const QString staging =
+                platform::joinPath(sendFolder, QString::fromLatin1(kCrossDeviceName));
             if (!platform::writeDurably(staging, parts, &error)) {
                 QFile::remove(staging);
                 notQueued(target, error);

@@ -25,8 +25,7 @@ QString replaceAll(const QString& text, const QString& find, const QString& repl
     if (found.empty())
         return text;
 
-    const qsizetype size =
-        text.size() + qsizetype(found.size()) * (repl.size() - find.size());
+    const qsizetype size = text.size() + qsizetype(found.size()) * (repl.size() - find.size());
     QString result(size, Qt::Uninitialized);
     QChar* out = result.data();
     const QChar* in = text.constData();

@@ -19,10 +19,11 @@ int numberFromRandom(double r);
 QString numberText(int number);
 
 // The header as the header dialog holds it.
-struct Header {
-    QString type;  // "P" or "B"
-    QString to;    // the topic followed by the callsign; one of the two is empty
-    QString at;    // hierarchical address
+struct Header
+{
+    QString type; // "P" or "B"
+    QString to;   // the topic followed by the callsign; one of the two is empty
+    QString at;   // hierarchical address
     QString title;
 };
 
@@ -33,10 +34,11 @@ QString fillTemplate(const QString& templateText, const Header& header, const QS
 // The queued file in pieces, split around the message number in its fifth line: a number drawn
 // anew (its name was taken) costs no rebuilding, and the body is never copied into one piece
 // with the rest.
-struct Queued {
-    QByteArray head;   // lines 1 to 4 and the "G" of line 5
-    QByteArray page;   // the end of line 5, line 6 and the HTML lines up to "<BODY>"
-    QByteArray html;   // the filled template
+struct Queued
+{
+    QByteArray head; // lines 1 to 4 and the "G" of line 5
+    QByteArray page; // the end of line 5, line 6 and the HTML lines up to "<BODY>"
+    QByteArray html; // the filled template
     QByteArray body;
     // The file's pieces in order, for the given number text; they view this object.
     QList<QByteArrayView> parts(const QByteArray& number) const;

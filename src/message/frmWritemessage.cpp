@@ -57,8 +57,8 @@ ListFile readLines(const QString& path, QStringList& lines)
         const qsizetype next = end < 0 ? text.size() : end + 1;
         if (end < 0)
             end = text.size();
-        const qsizetype length = (end > start && text[end - 1] == u'\r') ? end - 1 - start
-                                                                          : end - start;
+        const qsizetype length =
+            (end > start && text[end - 1] == u'\r') ? end - 1 - start : end - start;
         lines << text.mid(start, length);
         start = next;
     }
@@ -83,8 +83,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, 
     return l_;
 }
 
-QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h,
-                   const QFont& font, const QString& tip)
+QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h, const QFont& font,
+                   const QString& tip)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -111,8 +111,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 
 frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner)
     : Form(forms, owner,
-           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+               Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmWritemessage"));
     setWindowTitle(QStringLiteral("Write a message"));
@@ -163,8 +163,8 @@ frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner)
 
     cmdOK = button(fra1, "cmdOK", QStringLiteral("&Ok"), 840, 1680, buttonFont,
                    QStringLiteral("Click to edit your message in Ornaquil"));
-    cmdCancel = button(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont,
-                       QString());
+    cmdCancel =
+        button(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont, QString());
 
     Label5 = label(fra2, "Label5", QStringLiteral("Address Book"), 120, 120, 2415, buttonFont);
     liAddress = new QListWidget(fra2);

@@ -22,18 +22,18 @@ public:
     QGroupBox* fra2 = nullptr; // the address book
     QLabel* Label1 = nullptr;  // "Type"
     QLineEdit* txtType = nullptr;
-    QLabel* Label2 = nullptr;  // "To"
+    QLabel* Label2 = nullptr;     // "To"
     QLineEdit* txtCall = nullptr; // addressee's callsign, for type P
     QComboBox* cboTo = nullptr;   // bulletin topic, for type B, in the place of txtCall
     QLabel* lblName = nullptr;
     QLineEdit* txtName = nullptr;
-    QLabel* Label3 = nullptr;  // "At"
+    QLabel* Label3 = nullptr; // "At"
     QLineEdit* txtAt = nullptr;
-    QLabel* Label4 = nullptr;  // "Title"
+    QLabel* Label4 = nullptr; // "Title"
     QLineEdit* txtTitle = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
-    QLabel* Label5 = nullptr;  // "Address Book"
+    QLabel* Label5 = nullptr; // "Address Book"
     QListWidget* liAddress = nullptr;
 
     void Form_Load() override;

@@ -125,8 +125,8 @@ MoveResult moveNoReplace(const QString& from, const QString& to, QString* error)
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
 #if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return MoveResult::Moved;
     // Some file systems don't know the flag; a hard link does the same job there.
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)

@@ -53,10 +53,9 @@ void frmOrnaquil::mnuPreview_Click()
     const QString reason = out.errorString();
     out.close();
     if (!written || out.error() != QFileDevice::NoError) {
-        platform::services().messageBox(QStringLiteral("The preview page ") +
-                                        QDir::toNativeSeparators(pagePath) +
-                                        QStringLiteral(" can't be written (") + reason +
-                                        QStringLiteral(")."));
+        platform::services().messageBox(
+            QStringLiteral("The preview page ") + QDir::toNativeSeparators(pagePath) +
+            QStringLiteral(" can't be written (") + reason + QStringLiteral(")."));
         return;
     }
     platform::services().open(pagePath);

@@ -42,23 +42,62 @@ private slots:
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("repl");
         QTest::addColumn<QString>("result");
-        QTest::newRow("inside") << "a<to>b" << "<to>" << "X" << "aXb";
-        QTest::newRow("at both ends") << "<to>mid<to>" << "<to>" << "DL1ABC" << "DL1ABCmidDL1ABC";
-        QTest::newRow("adjacent") << "<to><to>" << "<to>" << "X" << "XX";
-        QTest::newRow("whole text") << "<to>" << "<to>" << "" << "";
-        QTest::newRow("upper case untouched") << "<TO> <To> <to>" << "<to>" << "X" << "<TO> <To> X";
-        QTest::newRow("none") << "no placeholder" << "<to>" << "X" << "no placeholder";
-        QTest::newRow("empty text") << "" << "<to>" << "X" << "";
-        QTest::newRow("replacement holds the placeholder")
-            << "S: <subject>!" << "<subject>" << "re <subject>" << "S: re <subject>!";
-        QTest::newRow("replacement ends like the start of find")
-            << "<to>to>" << "<to>" << "<" << "<to>";
-        QTest::newRow("removal joins a new occurrence") << "<t<to>o>" << "<to>" << "" << "<to>";
-        QTest::newRow("overlapping, left first") << "aaaa" << "aa" << "b" << "bb";
-        QTest::newRow("odd overlap") << "aaa" << "aa" << "b" << "ba";
-        QTest::newRow("longer replacement") << "x<to>y<to>z" << "<to>" << "0123456789"
+        QTest::newRow("inside") << "a<to>b"
+                                << "<to>"
+                                << "X"
+                                << "aXb";
+        QTest::newRow("at both ends") << "<to>mid<to>"
+                                      << "<to>"
+                                      << "DL1ABC"
+                                      << "DL1ABCmidDL1ABC";
+        QTest::newRow("adjacent") << "<to><to>"
+                                  << "<to>"
+                                  << "X"
+                                  << "XX";
+        QTest::newRow("whole text") << "<to>"
+                                    << "<to>"
+                                    << ""
+                                    << "";
+        QTest::newRow("upper case untouched") << "<TO> <To> <to>"
+                                              << "<to>"
+                                              << "X"
+                                              << "<TO> <To> X";
+        QTest::newRow("none") << "no placeholder"
+                              << "<to>"
+                              << "X"
+                              << "no placeholder";
+        QTest::newRow("empty text") << ""
+                                    << "<to>"
+                                    << "X"
+                                    << "";
+        QTest::newRow("replacement holds the placeholder") << "S: <subject>!"
+                                                           << "<subject>"
+                                                           << "re <subject>"
+                                                           << "S: re <subject>!";
+        QTest::newRow("replacement ends like the start of find") << "<to>to>"
+                                                                 << "<to>"
+                                                                 << "<"
+                                                                 << "<to>";
+        QTest::newRow("removal joins a new occurrence") << "<t<to>o>"
+                                                        << "<to>"
+                                                        << ""
+                                                        << "<to>";
+        QTest::newRow("overlapping, left first") << "aaaa"
+                                                 << "aa"
+                                                 << "b"
+                                                 << "bb";
+        QTest::newRow("odd overlap") << "aaa"
+                                     << "aa"
+                                     << "b"
+                                     << "ba";
+        QTest::newRow("longer replacement") << "x<to>y<to>z"
+                                            << "<to>"
+                                            << "0123456789"
                                             << "x0123456789y0123456789z";
-        QTest::newRow("empty find") << "a<to>b" << "" << "X" << "a<to>b";
+        QTest::newRow("empty find") << "a<to>b"
+                                    << ""
+                                    << "X"
+                                    << "a<to>b";
     }
     void replaceAll()
     {

@@ -94,21 +94,20 @@ private slots:
                           "<P>To DL1ABC, type P, from PA3XYZ: Hello</P>\r\n"
                           "Hi Hans<BR>\r\n73\r\n</BODY>\r\n</HTML>\r\n");
         QTest::newRow("bulletin")
-            << QByteArray("<to>/<type>\r\n")
-            << QStringList{"b", "Sale", "", "ww", "Rig for sale"}
+            << QByteArray("<to>/<type>\r\n") << QStringList{"b", "Sale", "", "ww", "Rig for sale"}
             << QStringLiteral("<B>FT-817</B>\r\n")
             << QByteArray("B\r\nSale\r\nWW\r\nRig for sale:HTM\r\nG429\r\n\r\n"
                           "<HTML>\r\n<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n"
                           "SALE/B\r\n<B>FT-817</B>\r\n\r\n</BODY>\r\n</HTML>\r\n");
-        QTest::newRow("empty body") << QByteArray("Top\r\n") << personal << QString()
-                                    << personalFile("Top\r\n");
+        QTest::newRow("empty body")
+            << QByteArray("Top\r\n") << personal << QString() << personalFile("Top\r\n");
         QTest::newRow("template without final line break")
             << QByteArray("Header") << personal << QStringLiteral("Body")
             << personalFile("HeaderBody");
-        QTest::newRow("empty template") << QByteArray() << personal << QStringLiteral("Body")
-                                        << personalFile("Body");
-        QTest::newRow("empty template and body") << QByteArray() << personal << QString()
-                                                 << personalFile("");
+        QTest::newRow("empty template")
+            << QByteArray() << personal << QStringLiteral("Body") << personalFile("Body");
+        QTest::newRow("empty template and body")
+            << QByteArray() << personal << QString() << personalFile("");
         QTest::newRow("<to> twice and <TO>")
             << QByteArray("<to>,<to>,<TO>\r\n") << personal << QStringLiteral("x")
             << personalFile("DL1ABC,DL1ABC,<TO>\r\nx");
@@ -122,9 +121,11 @@ private slots:
             << QByteArray("<subject>\r\n\xe9t\xe9\r\n")
             << QStringList{"p", "", "dl1abc", "", QString::fromUtf8("Gr\u00fc\u00dfe \u263a")}
             << QString::fromUtf8("5 \u20ac \u263a \U0001F600")
-            << QByteArray("P\r\nDL1ABC\r\n\r\nGr\xfc\xdf" "e ?:HTM\r\nG429\r\n\r\n<HTML>\r\n"
+            << QByteArray("P\r\nDL1ABC\r\n\r\nGr\xfc\xdf"
+                          "e ?:HTM\r\nG429\r\n\r\n<HTML>\r\n"
                           "<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n"
-                          "Gr\xfc\xdf" "e &#9786;\r\n\xe9t\xe9\r\n5 \x80 &#9786; &#128512;"
+                          "Gr\xfc\xdf"
+                          "e &#9786;\r\n\xe9t\xe9\r\n5 \x80 &#9786; &#128512;"
                           "\r\n</BODY>\r\n</HTML>\r\n");
     }
     void layout()
@@ -202,8 +203,9 @@ private slots:
         frmOrnaquil& main = fx.main();
         main.Image1_Click();
 
-        QCOMPARE(fx.fake().messageBoxes,
-                 QStringList{"Be sure to have a file called header.txt inthe Ornaquil folder....."});
+        QCOMPARE(
+            fx.fake().messageBoxes,
+            QStringList{"Be sure to have a file called header.txt inthe Ornaquil folder....."});
         QVERIFY(queued(fx).isEmpty());
         QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
         QVERIFY(!main.txtSendMessage->isHidden());
@@ -253,7 +255,8 @@ private slots:
         fx.main().Image1_Click();
 
         QCOMPARE(Fixture::readFile(waiting), QByteArray("waiting message"));
-        const QByteArray sent = Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G779.txt")));
+        const QByteArray sent =
+            Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G779.txt")));
         QVERIFY(sent.startsWith("P\r\nDL1ABC\r\nDB0XYZ.#BAY.DEU.EU\r\nHello:HTM\r\nG779\r\n\r\n"));
         QVERIFY(sent.endsWith("Hnew\r\n</BODY>\r\n</HTML>\r\n"));
         QCOMPARE(queued(fx).size(), 2);
@@ -337,9 +340,12 @@ private slots:
         if (!shm.isValid())
             QSKIP("no /dev/shm");
         Fixture fx;
-        struct stat a {}, b {};
+        struct stat a
+        {
+        }, b{};
         if (::stat(QFile::encodeName(shm.path()).constData(), &a) != 0 ||
-            ::stat(QFile::encodeName(fx.programFolder()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+            ::stat(QFile::encodeName(fx.programFolder()).constData(), &b) != 0 ||
+            a.st_dev == b.st_dev)
             QSKIP("/dev/shm is on the same file system as the test folder");
         QVERIFY(QDir(shm.path()).mkpath(QStringLiteral("Mail/SEND")));
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");

@@ -81,14 +81,13 @@ private slots:
         Fixture fx;
         const QByteArray longLine = "PA0LNG x" + QByteArray(1 << 20, 'n') + "PI8LNG.#ZH.NLD.EU";
         Fixture::writeFile(fx.hostFile(QStringLiteral("Address.txt")),
-                           "g4xyz  Peter\r\nDL1ABC Hans\n" + QByteArray("ON4\x00\x01\xff\x80\r\n\r\n", 11) +
-                               longLine);
+                           "g4xyz  Peter\r\nDL1ABC Hans\n" +
+                               QByteArray("ON4\x00\x01\xff\x80\r\n\r\n", 11) + longLine);
         frmWritemessage& dialog = openDialog(fx);
-        QCOMPARE(items(dialog.liAddress),
-                 (QStringList{QString(), "DL1ABC Hans", "g4xyz  Peter",
-                              QStringLiteral("ON4") + QChar(0) + QChar(1) + QChar(0xff) +
-                                  QChar(0x20ac),
-                              QString::fromLatin1(longLine)}));
+        QCOMPARE(items(dialog.liAddress), (QStringList{QString(), "DL1ABC Hans", "g4xyz  Peter",
+                                                       QStringLiteral("ON4") + QChar(0) + QChar(1) +
+                                                           QChar(0xff) + QChar(0x20ac),
+                                                       QString::fromLatin1(longLine)}));
         dialog.liAddress->setCurrentRow(4);
         dialog.liAddress_Click();
         QCOMPARE(dialog.txtCall->text(), QStringLiteral("PA0LNG"));
@@ -118,12 +117,24 @@ private slots:
         QTest::addColumn<bool>("personalShown"); // Name, its label and the callsign box
         QTest::addColumn<bool>("topicShown");
         QTest::addColumn<QString>("title");
-        QTest::newRow("b") << "P" << "b" << "B" << false << true << "";
-        QTest::newRow("B") << "P" << "B" << "B" << false << true << "";
-        QTest::newRow("p after B") << "B" << "p" << "P" << true << false << "Hello";
-        QTest::newRow("x after P") << "P" << "x" << "X" << true << false << "Hello";
-        QTest::newRow("x after B") << "B" << "x" << "X" << false << true << "Hello";
-        QTest::newRow("backspace") << "P" << "\b" << "" << true << false << "Hello";
+        QTest::newRow("b") << "P"
+                           << "b"
+                           << "B" << false << true << "";
+        QTest::newRow("B") << "P"
+                           << "B"
+                           << "B" << false << true << "";
+        QTest::newRow("p after B") << "B"
+                                   << "p"
+                                   << "P" << true << false << "Hello";
+        QTest::newRow("x after P") << "P"
+                                   << "x"
+                                   << "X" << true << false << "Hello";
+        QTest::newRow("x after B") << "B"
+                                   << "x"
+                                   << "X" << false << true << "Hello";
+        QTest::newRow("backspace") << "P"
+                                   << "\b"
+                                   << "" << true << false << "Hello";
     }
     void typeRules()
     {
@@ -264,10 +275,16 @@ private slots:
         QTest::addColumn<QString>("at");
         QTest::newRow("full line")
             << QByteArray("dl1abc Hans Mueller              db0xyz.#bay.deu.eu") << "DL1ABC"
-            << "Hans Mueller              db0xyz.#bay.deu.eu" << "            DB0XYZ.#BAY.DEU.EU";
-        QTest::newRow("shorter than 6") << QByteArray("g4x") << "G4X" << "" << "G4X";
-        QTest::newRow("7 characters") << QByteArray("g4xyz x") << "G4XYZ " << "" << "G4XYZ X";
-        QTest::newRow("8 characters") << QByteArray("g4xyz xy") << "G4XYZ " << "y"
+            << "Hans Mueller              db0xyz.#bay.deu.eu"
+            << "            DB0XYZ.#BAY.DEU.EU";
+        QTest::newRow("shorter than 6") << QByteArray("g4x") << "G4X"
+                                        << ""
+                                        << "G4X";
+        QTest::newRow("7 characters") << QByteArray("g4xyz x") << "G4XYZ "
+                                      << ""
+                                      << "G4XYZ X";
+        QTest::newRow("8 characters") << QByteArray("g4xyz xy") << "G4XYZ "
+                                      << "y"
                                       << "G4XYZ XY";
     }
     void addressBookClick()

@@ -56,20 +56,25 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
 
         QTest::newRow("personal")
-            << QByteArray("<to>|<type>|<from>|<subject>\r\n") << "p" << "" << "Hi<BR>\r\n73"
+            << QByteArray("<to>|<type>|<from>|<subject>\r\n") << "p"
+            << ""
+            << "Hi<BR>\r\n73"
             << QByteArray("<HTML>\r\n<TITLE>(Ornaquil) Message from pa3xyz</TITLE>\r\n"
                           "<BODY>\r\nDL1ABC|P|pa3xyz|Hello World\r\nHi<BR>\r\n73\r\n"
                           "</BODY>\r\n</HTML>\r\n");
-        QTest::newRow("bulletin topic in upper case")
-            << QByteArray("<to> <to> <TO>") << "b" << "sale" << "x"
-            << pageAround("SALE SALE <TO>x");
-        QTest::newRow("empty editor") << QByteArray("T\r\n") << "p" << "" << ""
-                                      << pageAround("T\r\n");
-        QTest::newRow("empty template") << QByteArray() << "p" << "" << "<IMG SRC=\"../HTMLIB/a.gif\">"
-                                        << pageAround("<IMG SRC=\"../HTMLIB/a.gif\">");
+        QTest::newRow("bulletin topic in upper case") << QByteArray("<to> <to> <TO>") << "b"
+                                                      << "sale"
+                                                      << "x" << pageAround("SALE SALE <TO>x");
+        QTest::newRow("empty editor") << QByteArray("T\r\n") << "p"
+                                      << ""
+                                      << "" << pageAround("T\r\n");
+        QTest::newRow("empty template")
+            << QByteArray() << "p"
+            << ""
+            << "<IMG SRC=\"../HTMLIB/a.gif\">" << pageAround("<IMG SRC=\"../HTMLIB/a.gif\">");
         QTest::newRow("beyond the code page")
-            << QByteArray("\xe9<subject>") << "p" << "" << QString::fromUtf8("\u20ac\u263a")
-            << pageAround("\xe9Hello World\x80&#9786;");
+            << QByteArray("\xe9<subject>") << "p"
+            << "" << QString::fromUtf8("\u20ac\u263a") << pageAround("\xe9Hello World\x80&#9786;");
     }
     void page()
     {
@@ -113,7 +118,8 @@ private slots:
         const QString header = fx.programFile(QStringLiteral("header.txt"));
         QVERIFY(QFileInfo::exists(header));
         QCOMPARE(QFileInfo(header).size(), 0);
-        QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Temp/preview.htm"))), pageAround("body"));
+        QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Temp/preview.htm"))),
+                 pageAround("body"));
         QVERIFY(fx.fake().messageBoxes.isEmpty());
     }
 
@@ -143,7 +149,8 @@ private slots:
         const QString folder = fx.hostFile(existing.isEmpty() ? QStringLiteral("Temp") : existing);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"preview.htm"});
         QStringList temps;
-        for (const QString& sub : QDir(fx.hostFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& sub :
+             QDir(fx.hostFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (sub.compare(QStringLiteral("temp"), Qt::CaseInsensitive) == 0)
                 temps << sub;
         QCOMPARE(temps, QStringList{QFileInfo(folder).fileName()});
