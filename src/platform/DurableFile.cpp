@@ -25,6 +25,17 @@ void setError(QString* error, const QString& text)
 }
 
 #ifndef Q_OS_WIN
+// Makes a rename into `folder` itself survive a power cut; failures leave only that unsure.
+void syncFolder(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 MoveResult fromErrno(int code, QString* error)
 {
     switch (code) {
@@ -126,14 +137,17 @@ MoveResult moveNoReplace(const QString& from, const QString& to, QString* error)
     const QByteArray target = QFile::encodeName(to);
 #if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
+        0) {
+        syncFolder(to);
         return MoveResult::Moved;
+    }
     // Some file systems don't know the flag; a hard link does the same job there.
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
         return fromErrno(errno, error);
 #endif
     // link() fails with EEXIST instead of replacing; the work file's name is dropped after.
     if (::link(source.constData(), target.constData()) == 0) {
+        syncFolder(to);
         ::unlink(source.constData());
         return MoveResult::Moved;
     }
@@ -144,8 +158,10 @@ MoveResult moveNoReplace(const QString& from, const QString& to, QString* error)
     // Only this program writes these names, and only one copy of it runs.
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
         return fromErrno(EEXIST, error);
-    if (::rename(source.constData(), target.constData()) == 0)
+    if (::rename(source.constData(), target.constData()) == 0) {
+        syncFolder(to);
         return MoveResult::Moved;
+    }
     return fromErrno(errno, error);
 #endif
 }
