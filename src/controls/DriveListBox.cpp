@@ -19,9 +19,20 @@ QStringList DriveListBox::drives()
         roots << QDir::fromNativeSeparators(info.absolutePath());
 #else
     roots << QStringLiteral("/");
+    // The system's own mounts (processes, devices, run-time state, snap packages) are no
+    // place for pictures and sounds.
+    static const QStringList systemFolders{QStringLiteral("/proc"), QStringLiteral("/sys"),
+                                           QStringLiteral("/dev"), QStringLiteral("/run"),
+                                           QStringLiteral("/snap")};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
-        if (volume.isValid() && volume.isReady() && !roots.contains(root))
+        if (!volume.isValid() || !volume.isReady() || roots.contains(root))
+            continue;
+        const bool system = std::any_of(systemFolders.begin(), systemFolders.end(),
+                                        [&root](const QString& folder) {
+                                            return root == folder || root.startsWith(folder + u'/');
+                                        });
+        if (!system)
             roots << root;
     }
     std::sort(roots.begin() + 1, roots.end());
