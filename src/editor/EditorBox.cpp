@@ -1,5 +1,7 @@
 #include "editor/EditorBox.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -30,10 +32,24 @@ QString EditorBox::toWidget(const QString& crlfText)
 
 QString EditorBox::fromWidget(QString widgetText)
 {
-    widgetText.replace(QChar::ParagraphSeparator, u'\n');
-    widgetText.replace(QChar::LineSeparator, u'\n');
-    widgetText.replace(u'\n', QStringLiteral("\r\n"));
-    return widgetText;
+    // One pass: a message body can be megabytes, and it is read out at every send.
+    const auto isBreak = [](QChar c) {
+        return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    };
+    const qsizetype breaks = std::count_if(widgetText.cbegin(), widgetText.cend(), isBreak);
+    if (breaks == 0)
+        return widgetText;
+    QString crlf(widgetText.size() + breaks, Qt::Uninitialized);
+    QChar* out = crlf.data();
+    for (const QChar c : std::as_const(widgetText)) {
+        if (isBreak(c)) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        } else {
+            *out++ = c;
+        }
+    }
+    return crlf;
 }
 
 QString EditorBox::text() const
