@@ -180,6 +180,9 @@ void frmOrnaquil::buildControls()
                         "lblSounds");
     place(lblSounds, 480, 1440, 1905, 720);
     lblSounds->setWordWrap(true);
+    lblSounds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Four lines of the hint have to fit its designed height.
+    lblSounds->setFont(sansSerif(7.5));
     lblSounds->hide();
 
     // Font frame: size buttons, mixer, label-buttons.
@@ -200,6 +203,8 @@ void frmOrnaquil::buildControls()
     lblMixer->setAlignment(Qt::AlignCenter);
     lblMixer->setForeColor(systemcolors::windowText());
     lblMixer->setBackColor(systemcolors::appWorkspace());
+    // A border keeps the swatch apart from the frame when the mix is close to its grey.
+    lblMixer->setSingleBorder(true);
     lblMixer->setToolTip(QStringLiteral("Click to paste the font-color-tag"));
     Line2 = control(new LineControl(Frame7), "Line2");
     Line2->setLineColor(QColor(255, 0, 0));
@@ -229,6 +234,7 @@ void frmOrnaquil::buildControls()
     lblBackcolor->setAlignment(Qt::AlignCenter);
     lblBackcolor->setForeColor(systemcolors::windowText());
     lblBackcolor->setBackColor(systemcolors::appWorkspace());
+    lblBackcolor->setSingleBorder(true);
     lblBackcolor->setToolTip(QStringLiteral("Click to paste the background-color-tag"));
 
     lblC = labelButton(Frame7, "lblC", QStringLiteral("Center"), 2040, 240, sansSerif(8.25));
@@ -509,6 +515,25 @@ void frmOrnaquil::Form_Resize()
     if (!m_elastic)
         m_elastic = std::make_unique<Elastic>();
     m_elastic->FormResize(this);
+    keepBottomRowInside();
+}
+
+void frmOrnaquil::keepBottomRowInside()
+{
+    // The designed places leave room for a title bar and menu of about 400 twips; real ones
+    // are taller, so the bottom row would run off the window. The frames of that row, and
+    // the list and editor filling them, end a few pixels above the bottom edge instead.
+    const int margin = 4;
+    for (QGroupBox* box : {Frame3, Frame5}) {
+        const int room = client->height() - margin - box->y();
+        if (box->height() > room && room > 0)
+            box->resize(box->width(), room);
+    }
+    for (QWidget* filling : {static_cast<QWidget*>(File1), static_cast<QWidget*>(txtSendMessage)}) {
+        const int room = filling->parentWidget()->height() - margin - filling->y();
+        if (filling->height() > room && room > 0)
+            filling->resize(filling->width(), room);
+    }
 }
 
 void frmOrnaquil::popUp(QMenu* menu, QPoint globalPos, bool disableEditor)

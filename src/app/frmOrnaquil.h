@@ -289,6 +289,7 @@ protected:
 
 private:
     void buildControls();
+    void keepBottomRowInside();
     void buildMenus();
     void wire();
     // Shows a right-click menu with the frame's drawing frozen until it closes.
