@@ -25,6 +25,9 @@ frmHTMLtags::frmHTMLtags(Forms& forms, QWidget* owner)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
+    // A list that drops down below the box, a few lines long, in every style; some styles
+    // otherwise lay the whole list over the screen, centred on the current entry.
+    Combo1->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     QPalette p = Combo1->palette();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         p.setColor(role, QColor(0, 0, 255));

@@ -254,7 +254,7 @@ private slots:
 
         emit w.Label1->clicked();
 
-        frmHTMLtags* tags = fx.forms().loaded<frmHTMLtags>();
+        QPointer<frmHTMLtags> tags = fx.forms().loaded<frmHTMLtags>();
         QVERIFY(tags);
         QVERIFY(tags->isVisible());
         QCOMPARE(entries(tags->Combo1),
@@ -269,8 +269,9 @@ private slots:
         QVERIFY(qAbs(tags->outerWidth() - w.outerWidth()) <= pixel);
         QVERIFY(qAbs(platform::toTwips(tags->Combo1->width()) - (tags->outerWidth() - 100)) <= pixel);
         QVERIFY(qAbs(platform::toTwips(tags->Combo1->height()) - 315) <= pixel);
-        QTRY_VERIFY(tags->Combo1->view()->isVisible());
+        QTRY_VERIFY(tags && tags->Combo1->view()->isVisible());
         QTest::qWait(50);
+        QVERIFY(tags);
         QVERIFY(fx.forms().isLoaded<frmHTMLtags>());
 
         tags->Combo1->hidePopup();
