@@ -1,6 +1,5 @@
 #include "editor/EditorBox.h"
 
-#include <algorithm>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,23 +31,28 @@ QString EditorBox::toWidget(const QString& crlfText)
 
 QString EditorBox::fromWidget(QString widgetText)
 {
-    // One pass: a message body can be megabytes, and it is read out at every send.
-    const auto isBreak = [](QChar c) {
-        return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-    };
-    const qsizetype breaks = std::count_if(widgetText.cbegin(), widgetText.cend(), isBreak);
-    if (breaks == 0)
-        return widgetText;
-    QString crlf(widgetText.size() + breaks, Qt::Uninitialized);
-    QChar* out = crlf.data();
-    for (const QChar c : std::as_const(widgetText)) {
-        if (isBreak(c)) {
-            *out++ = u'\r';
-            *out++ = u'\n';
-        } else {
-            *out++ = c;
-        }
+    // A message body can be megabytes and is read out at every send, so the common case
+    // (block breaks only) copies whole lines between breaks found by the library's fast search.
+    const QStringView view(widgetText);
+    const bool onlyBlockBreaks = !view.contains(u'\n') && !view.contains(QChar::LineSeparator);
+    if (!onlyBlockBreaks) {
+        widgetText.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+        widgetText.replace(u'\n', QChar::ParagraphSeparator);
     }
+    const QStringView text(widgetText);
+    qsizetype brk = text.indexOf(QChar::ParagraphSeparator);
+    if (brk < 0)
+        return widgetText;
+    QString crlf;
+    crlf.reserve(text.size() + text.size() / 16 + 2);
+    qsizetype from = 0;
+    while (brk >= 0) {
+        crlf.append(text.mid(from, brk - from));
+        crlf.append(QLatin1StringView("\r\n"));
+        from = brk + 1;
+        brk = text.indexOf(QChar::ParagraphSeparator, from);
+    }
+    crlf.append(text.mid(from));
     return crlf;
 }
 
