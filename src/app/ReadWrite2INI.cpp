@@ -10,6 +10,7 @@
 #include "controls/DirListBox.h"
 #include "controls/FileListBox.h"
 #include "editor/EditorBox.h"
+#include "editor/FaceItems.h"
 #include "editor/frmFontstyles.h"
 #include "platform/Paths.h"
 
@@ -170,8 +171,8 @@ void LoadSettings(Forms& forms)
     // 7. The five font faces of the "Font Style" menu.
     const auto faces = frm.faceItems();
     for (int n = 1; n <= 5; ++n)
-        faces[std::size_t(n - 1)]->setText(
-            ReadIni(kHtml, fontStyleKey(n), file, defaults::fontStyle(n)));
+        faceitems::setCaption(faces[std::size_t(n - 1)],
+                              ReadIni(kHtml, fontStyleKey(n), file, defaults::fontStyle(n)));
 }
 
 void SaveSettings(Forms& forms)
