@@ -1,25 +1,11 @@
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "app/multipleinstance.h"
+#include "controls/ClassicLook.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QSessionManager>
 #include <QTimer>
-
-namespace {
-
-// The windows are designed in "MS Sans Serif". Where it is missing, a face of about its
-// width keeps captions inside their labels; the usual fallback is a good deal wider.
-void substituteDesignFont()
-{
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +21,7 @@ int main(int argc, char** argv)
     if (guard.ActivatePrevInstance())
         return 0;
 
-    substituteDesignFont();
+    classiclook::installDesignFont();
     Forms forms(programFolder);
     frmOrnaquil& main = forms.frmOrnaquil();
     guard.onActivate([&main] {

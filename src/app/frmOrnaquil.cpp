@@ -1,6 +1,7 @@
 #include "app/frmOrnaquil.h"
 
 #include "controls/CheckButton.h"
+#include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
@@ -23,16 +24,7 @@
 
 namespace {
 
-QFont sansSerif(double points, bool bold = false, bool italic = false, bool underline = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
-}
+using classiclook::designFont;
 
 // Marks a widget as one of the window's controls, in the order they are made.
 template <class W> W* control(W* widget, const char* name)
@@ -101,7 +93,7 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : Form(forms, owner)
     setObjectName(QStringLiteral("frmOrnaquil"));
     setWindowTitle(QStringLiteral("Ornaquil"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
-    setFont(sansSerif(8.25));
+    setFont(designFont(8.25));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -182,7 +174,7 @@ void frmOrnaquil::buildControls()
     lblSounds->setWordWrap(true);
     lblSounds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Four lines of the hint have to fit its designed height.
-    lblSounds->setFont(sansSerif(7.5));
+    lblSounds->setFont(designFont(7.5));
     lblSounds->hide();
 
     // Font frame: size buttons, mixer, label-buttons.
@@ -237,14 +229,14 @@ void frmOrnaquil::buildControls()
     lblBackcolor->setSingleBorder(true);
     lblBackcolor->setToolTip(QStringLiteral("Click to paste the background-color-tag"));
 
-    lblC = labelButton(Frame7, "lblC", QStringLiteral("Center"), 2040, 240, sansSerif(8.25));
-    lblB = labelButton(Frame7, "lblB", QStringLiteral("Bold"), 2040, 600, sansSerif(8.25, true));
+    lblC = labelButton(Frame7, "lblC", QStringLiteral("Center"), 2040, 240, designFont(8.25));
+    lblB = labelButton(Frame7, "lblB", QStringLiteral("Bold"), 2040, 600, designFont(8.25, true));
     lblI = labelButton(Frame7, "lblI", QStringLiteral("Italic"), 2040, 960,
-                       sansSerif(8.25, false, true));
+                       designFont(8.25, false, true));
     lblU = labelButton(Frame7, "lblU", QStringLiteral("Underline"), 2040, 1320,
-                       sansSerif(8.25, false, false, true));
-    lblP = labelButton(Frame7, "lblP", QStringLiteral("Paragraph"), 2040, 1680, sansSerif(8.25));
-    Label1 = labelButton(Frame7, "Label1", QStringLiteral("HTML tags"), 2040, 2040, sansSerif(8.25));
+                       designFont(8.25, false, false, true));
+    lblP = labelButton(Frame7, "lblP", QStringLiteral("Paragraph"), 2040, 1680, designFont(8.25));
+    Label1 = labelButton(Frame7, "Label1", QStringLiteral("HTML tags"), 2040, 2040, designFont(8.25));
     Label1->setBackColor(systemcolors::lightGrey());
     Label1->setToolTip(QString());
 
@@ -273,13 +265,13 @@ void frmOrnaquil::buildControls()
                      "Label3");
     place(Label3, 360, 600, 5295, 1215);
     Label3->setWordWrap(true);
-    Label3->setFont(sansSerif(12, true));
+    Label3->setFont(designFont(12, true));
     Label3->setForeColor(QColor(0, 0, 255));
     Label3->setToolTip(QStringLiteral("Right click for menu"));
     Label3->hide();
     txtSendMessage = control(new EditorBox(Frame5), "txtSendMessage");
     place(txtSendMessage, 120, 240, 7215, 2835);
-    txtSendMessage->setFont(sansSerif(9.75));
+    txtSendMessage->setFont(designFont(9.75));
     txtSendMessage->setToolTip(QStringLiteral("Right click for menu"));
 }
 

@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
+#include "controls/ClassicLook.h"
 #include "editor/EditorBox.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
@@ -26,19 +27,15 @@
 
 namespace {
 
+QFont boldDesignFont(double points)
+{
+    return classiclook::designFont(points, true);
+}
+
 constexpr int kOuterWidth = 5445;
 constexpr int kOuterHeight = 4635;
 // Far more than any address book or topic list; a larger file is read this far only.
 constexpr qint64 kMaxListFile = 32 * 1024 * 1024;
-
-QFont sansSerif(double points)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 enum class ListFile { Read, Missing, Failed };
 
@@ -117,8 +114,8 @@ frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner)
     setObjectName(QStringLiteral("frmWritemessage"));
     setWindowTitle(QStringLiteral("Write a message"));
 
-    const QFont fieldFont = sansSerif(9.75);
-    const QFont buttonFont = sansSerif(8.25);
+    const QFont fieldFont = boldDesignFont(9.75);
+    const QFont buttonFont = boldDesignFont(8.25);
 
     fra1 = new QGroupBox(this);
     fra1->setObjectName(QStringLiteral("fra1"));

@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/CheckButton.h"
+#include "controls/ClassicLook.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/LineControl.h"
@@ -18,21 +19,11 @@
 
 namespace {
 
+using classiclook::blueText;
+
 QFont dialogFont(bool bold = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
-QPalette blueText(const QPalette& base)
-{
-    QPalette p = base;
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 255));
-    return p;
+    return classiclook::designFont(8.25, bold);
 }
 
 // Writes the file whole or not at all: an old file of that name survives a failed write.

@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "controls/ClassicLook.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Ornaquil"));
+    // The same faces as the program, so windows are tested as users see them.
+    classiclook::installDesignFont();
     int failedClasses = 0;
     for (const auto& [name, factory] : testsupport::registry()) {
         std::unique_ptr<QObject> test(factory());
