@@ -34,7 +34,8 @@ QString EditorBox::fromWidget(QString widgetText)
     // A message body can be megabytes and is read out at every send, so the common case
     // (block breaks only) copies whole lines between breaks found by the library's fast search.
     const QStringView view(widgetText);
-    const bool onlyBlockBreaks = !view.contains(u'\n') && !view.contains(QChar::LineSeparator);
+    const bool onlyBlockBreaks =
+        view.indexOf(QChar(u'\n')) < 0 && view.indexOf(QChar::LineSeparator) < 0;
     if (!onlyBlockBreaks) {
         widgetText.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
         widgetText.replace(u'\n', QChar::ParagraphSeparator);

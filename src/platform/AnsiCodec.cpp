@@ -5,6 +5,7 @@
 #include <qt_windows.h>
 #endif
 
+#include <algorithm>
 #include <array>
 
 namespace platform::ansi {
@@ -132,15 +133,31 @@ QByteArray encode(const QString& text, Mode mode)
         return out;
     }
 #endif
-    // Fast path: one byte per unit while every unit has one.
+    // Fast path: one byte per unit while every unit has one. Message bodies are mostly ASCII,
+    // so whole blocks of ASCII are narrowed in loops the compiler can vectorise.
     out.resize(length);
     char* dst = out.data();
     qsizetype i = 0;
-    for (; i < length; ++i) {
-        const int b = byte1252(units[i]);
-        if (b < 0)
+    constexpr qsizetype kBlock = 256;
+    while (i < length) {
+        const qsizetype end = std::min(length, i + kBlock);
+        char16_t seen = 0;
+        for (qsizetype j = i; j < end; ++j)
+            seen |= units[j];
+        if (seen < 0x80) {
+            for (qsizetype j = i; j < end; ++j)
+                dst[j] = char(units[j]);
+            i = end;
+            continue;
+        }
+        for (; i < end; ++i) {
+            const int b = byte1252(units[i]);
+            if (b < 0)
+                break;
+            dst[i] = char(b);
+        }
+        if (i < end)
             break;
-        dst[i] = char(b);
     }
     if (i == length)
         return out;
