@@ -74,6 +74,12 @@ private slots:
         QTest::newRow("C1 control without a byte")
             << QString(QChar(0x0080)) << QByteArray("&#128;") << QByteArray("?");
         QTest::newRow("empty") << QString() << QByteArray() << QByteArray();
+        // Long plain runs are narrowed block by block; what follows them must not be lost.
+        const QString run = QString(600, u'a');
+        QTest::newRow("long ASCII run, then characters with and without a byte")
+            << (run + QString::fromUtf8("é☺") + QString(300, u'b'))
+            << (run.toLatin1() + "\xE9&#9786;" + QByteArray(300, 'b'))
+            << (run.toLatin1() + "\xE9?" + QByteArray(300, 'b'));
     }
 
     void unencodable()
