@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStyle>
 
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
 {
@@ -41,8 +40,9 @@ DirListBox::SetPathResult DirListBox::setPath(const QString& path)
 void DirListBox::fill()
 {
     clear();
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    // Our own small pictures: the style's standard icons cost a theme lookup at start-up.
+    static const QIcon closed(QStringLiteral(":/icons/folder-closed.png"));
+    static const QIcon open(QStringLiteral(":/icons/folder-open.png"));
 
     QStringList chain;
     for (QDir dir(m_path);; ) {
