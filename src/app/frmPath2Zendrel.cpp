@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/modInifile.h"
 #include "controls/CheckButton.h"
+#include "controls/ClassicLook.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
@@ -16,10 +17,7 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmPath2Zendrel"));
     setWindowTitle(QStringLiteral("Path to Zendrel"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(classiclook::designFont(8.25));
 
     Drive1 = new DriveListBox(this);
     place(Drive1, 120, 120, 1935, 315);

@@ -4,6 +4,7 @@
 #include "app/ReadWrite2INI.h"
 #include "app/frmOrnaquil.h"
 #include "app/modInifile.h"
+#include "controls/ClassicLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,10 +38,7 @@ frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmPersonal"));
     setWindowTitle(QStringLiteral("Setup personal information"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(classiclook::designFont(8.25));
 
     lblHomepage = blueLabel(QStringLiteral("URL of homepage :"), this, "lblHomepage");
     place(lblHomepage, 60, 120, 1590, 285);

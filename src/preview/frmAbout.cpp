@@ -3,6 +3,7 @@
 #include "app/Defaults.h"
 #include "app/Forms.h"
 #include "app/modInifile.h"
+#include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/SystemColors.h"
 #include "platform/Services.h"
@@ -22,10 +23,7 @@ const QColor linkBlue(0, 0, 255);
 
 QFont sansSerif()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
+    return classiclook::designFont(8.25);
 }
 
 ClickLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h)
