@@ -42,7 +42,8 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     connect(Check1, &CheckButton::clicked, this, &frmPath2Zendrel::Check1_Click);
     connect(Check2, &CheckButton::clicked, this, &frmPath2Zendrel::Check2_Click);
 
-    setOuterSize(3810, 2715);
+    // The designed size as the inner area: with a real title bar the buttons would be cut off.
+    setClientSize(3810, 2715);
     centerOnScreen();
 }
 

@@ -67,7 +67,8 @@ frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
     connect(cmdOK, &QPushButton::clicked, this, &frmPersonal::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPersonal::cmdCancel_Click);
 
-    setOuterSize(4755, 2160);
+    // The designed size as the inner area: with a real title bar the buttons would be cut off.
+    setClientSize(4755, 2160);
     centerOnScreen();
 }
 

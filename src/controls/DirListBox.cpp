@@ -10,7 +10,6 @@ DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
     // Like the classic folder list: long names are cut at the edge, never scrolled sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
-    fill();
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         setPath(item->data(Qt::UserRole).toString());
     });
@@ -32,13 +31,28 @@ DirListBox::SetPathResult DirListBox::setPath(const QString& path)
     if (clean == m_path)
         return SetPathResult::Ok;
     m_path = clean;
-    fill();
+    fillWhenShown();
     emit changed();
     return SetPathResult::Ok;
 }
 
+void DirListBox::fillWhenShown()
+{
+    m_filled = false;
+    if (isVisible())
+        fill();
+}
+
+void DirListBox::showEvent(QShowEvent* event)
+{
+    if (!m_filled)
+        fill();
+    QListWidget::showEvent(event);
+}
+
 void DirListBox::fill()
 {
+    m_filled = true;
     clear();
     // Our own small pictures: the style's standard icons cost a theme lookup at start-up.
     static const QIcon closed(QStringLiteral(":/icons/folder-closed.png"));

@@ -21,7 +21,14 @@ public:
 signals:
     void changed();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Entries are made when the list is shown: the lists of a window that is not on screen
+    // yet (and a start-up folder full of files) cost nothing until then.
+    void fillWhenShown();
     void fill();
     QString m_path;
+    bool m_filled = false;
 };

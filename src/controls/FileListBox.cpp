@@ -25,7 +25,32 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changed,
             qOverload<>(&QTimer::start));
     connect(&m_changed, &QTimer::timeout, this, &FileListBox::refresh);
-    refresh();
+}
+
+void FileListBox::listLater()
+{
+    m_listed = false;
+    if (isVisible())
+        refresh();
+}
+
+void FileListBox::ensureListed() const
+{
+    // Listing on demand fills the list the caller asks about; it changes nothing it can see.
+    if (!m_listed)
+        const_cast<FileListBox*>(this)->refresh();
+}
+
+void FileListBox::showEvent(QShowEvent* event)
+{
+    ensureListed();
+    QListView::showEvent(event);
+}
+
+QStringList FileListBox::fileNames() const
+{
+    ensureListed();
+    return m_model.stringList();
 }
 
 bool FileListBox::setPath(const QString& path)
@@ -39,14 +64,14 @@ bool FileListBox::setPath(const QString& path)
         const QSignalBlocker block(this);
         m_model.setStringList(QStringList());
     }
-    refresh();
+    listLater();
     return true;
 }
 
 void FileListBox::setPattern(const QString& pattern)
 {
     m_pattern = pattern;
-    refresh();
+    listLater();
 }
 
 QString FileListBox::fileName() const
@@ -59,6 +84,7 @@ QString FileListBox::fileName() const
 
 bool FileListBox::setFileName(const QString& name)
 {
+    ensureListed();
     const int row = int(m_model.stringList().indexOf(name));
     if (row < 0)
         return false;
@@ -70,6 +96,7 @@ bool FileListBox::setFileName(const QString& name)
 void FileListBox::refresh()
 {
     m_changed.stop();
+    m_listed = true;
     QDir dir(m_path);
     dir.setNameFilters(m_pattern.split(u';', Qt::SkipEmptyParts));
     dir.setFilter(QDir::Files);

@@ -24,9 +24,12 @@ public:
     QString fileName() const;
     // Selects a listed file by name; false when it isn't listed.
     bool setFileName(const QString& name);
-    QStringList fileNames() const { return m_model.stringList(); }
+    QStringList fileNames() const;
     // Lists the folder again.
     void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 signals:
     // The user clicked (or moved the selection to) a file.
@@ -34,6 +37,12 @@ signals:
 
 private:
     void watch();
+    // A list nobody looks at is not read: hidden lists, and lists of a window not shown yet,
+    // are listed when shown or asked for their names. A large start-up folder then costs
+    // nothing for the lists that only hold a folder.
+    void listLater();
+    void ensureListed() const;
+    bool m_listed = false;
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     QStringListModel m_model;

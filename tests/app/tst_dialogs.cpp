@@ -6,6 +6,7 @@
 #include "app/frmPersonal.h"
 #include "controls/CheckButton.h"
 #include "controls/DirListBox.h"
+#include "platform/Twips.h"
 #include "controls/FileListBox.h"
 
 #include <QLabel>
@@ -158,8 +159,10 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Setup personal information"));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(apptest::nearTwips(dialog.outerWidth(), 4755));
-        QVERIFY(apptest::nearTwips(dialog.outerHeight(), 2160));
+        // The designed size is the inner area, so a title bar never covers the buttons.
+        QVERIFY(apptest::nearTwips(platform::toTwips(dialog.width()), 4755));
+        QVERIFY(apptest::nearTwips(platform::toTwips(dialog.height()), 2160));
+        QVERIFY(dialog.cmdOK->geometry().bottom() < dialog.height());
         for (QLabel* label : {dialog.lblHomepage, dialog.lblEmail, dialog.lblAX25}) {
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             // The caption fits its label.
