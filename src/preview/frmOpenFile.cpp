@@ -3,32 +3,24 @@
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/CheckButton.h"
-#include "controls/ClassicLook.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
-#include "controls/LineControl.h"
 #include "editor/EditorBox.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "preview/TextFileDialog.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QGroupBox>
-#include <QLabel>
 
 #include <optional>
 
 namespace {
-
-using classiclook::blueText;
-
-QFont dialogFont(bool bold = false)
-{
-    return classiclook::designFont(8.25, bold);
-}
 
 // The whole file, or nothing when it can't be read.
 std::optional<QByteArray> readWhole(const QString& path)
@@ -51,33 +43,13 @@ frmOpenFile::frmOpenFile(Forms& forms, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmOpenFile"));
     setWindowTitle(QStringLiteral("Open File"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
-    setFont(dialogFont());
-
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setPalette(blueText(Label1->palette()));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(Label1, 120, 120, 4935, 495);
-
-    Line1 = new LineControl(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setPoints(0, 720, 5040, 720);
-
-    Frame1 = new QGroupBox(QStringLiteral("Drive"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 120, 840, 1935, 735);
-    Drive1 = new DriveListBox(Frame1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    place(Drive1, 120, 300, 1695, 315);
-
-    Frame2 = new QGroupBox(QStringLiteral("Folder"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    place(Frame2, 120, 1680, 1935, 1815);
-    Dir1 = new DirListBox(Frame2);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    place(Dir1, 120, 300, 1695, 1395);
+    const textfiledialog::Parts parts = textfiledialog::build(this, 495);
+    Label1 = parts.notice;
+    Line1 = parts.line;
+    Frame1 = parts.driveFrame;
+    Drive1 = parts.drive;
+    Frame2 = parts.folderFrame;
+    Dir1 = parts.folder;
 
     Frame3 = new QGroupBox(QStringLiteral("Files"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -89,8 +61,7 @@ frmOpenFile::frmOpenFile(Forms& forms, QWidget* owner)
 
     Check1 = new CheckButton(QStringLiteral("Cancel"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setFont(dialogFont(true));
-    Check1->setPalette(blueText(Check1->palette()));
+    textfiledialog::styleButton(Check1);
     place(Check1, 3960, 2880, 975, 495);
 
     connect(Drive1, &DriveListBox::changed, this, &frmOpenFile::Drive1_Change);
@@ -105,11 +76,8 @@ frmOpenFile::frmOpenFile(Forms& forms, QWidget* owner)
 
 void frmOpenFile::Form_Load()
 {
-    Dir1->setPath(forms().programFolder());
+    textfiledialog::startIn(Drive1, Dir1, forms().programFolder());
     File1->setPath(Dir1->path());
-    // The drive list follows without moving the folder list back to the drive's root.
-    const QSignalBlocker quiet(Drive1);
-    Drive1->setDrive(Dir1->path());
     Label1->setText(QStringLiteral("Click on a filename for editing in Ornaquil"));
 }
 

@@ -3,28 +3,19 @@
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/CheckButton.h"
-#include "controls/ClassicLook.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
-#include "controls/LineControl.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "preview/TextFileDialog.h"
 
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QSaveFile>
 
 namespace {
-
-using classiclook::blueText;
-
-QFont dialogFont(bool bold = false)
-{
-    return classiclook::designFont(8.25, bold);
-}
 
 // Writes the file whole or not at all: an old file of that name survives a failed write.
 bool writeWhole(const QString& path, const QByteArray& bytes)
@@ -43,35 +34,15 @@ frmSaveFile::frmSaveFile(Forms& forms, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmSaveFile"));
     setWindowTitle(QStringLiteral("Save Message?"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
-    setFont(dialogFont());
-
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setPalette(blueText(Label1->palette()));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Down to just above the line: room for a third line where the face is wider than the
-    // design's.
-    place(Label1, 120, 120, 4935, 585);
-
-    Line1 = new LineControl(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setPoints(0, 720, 5040, 720);
-
-    Frame1 = new QGroupBox(QStringLiteral("Drive"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 120, 840, 1935, 735);
-    Drive1 = new DriveListBox(Frame1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    place(Drive1, 120, 300, 1695, 315);
-
-    Frame2 = new QGroupBox(QStringLiteral("Folder"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    place(Frame2, 120, 1680, 1935, 1815);
-    Dir1 = new DirListBox(Frame2);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    place(Dir1, 120, 300, 1695, 1395);
+    // The notice reaches down to just above the line: room for a third line where the face
+    // is wider than the design's.
+    const textfiledialog::Parts parts = textfiledialog::build(this, 585);
+    Label1 = parts.notice;
+    Line1 = parts.line;
+    Frame1 = parts.driveFrame;
+    Drive1 = parts.drive;
+    Frame2 = parts.folderFrame;
+    Dir1 = parts.folder;
 
     Check1 = new CheckButton(QStringLiteral("OK"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -79,10 +50,8 @@ frmSaveFile::frmSaveFile(Forms& forms, QWidget* owner)
     Check2 = new CheckButton(QStringLiteral("Cancel"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     place(Check2, 3960, 2880, 975, 495);
-    for (CheckButton* button : {Check1, Check2}) {
-        button->setFont(dialogFont(true));
-        button->setPalette(blueText(button->palette()));
-    }
+    textfiledialog::styleButton(Check1);
+    textfiledialog::styleButton(Check2);
 
     connect(Drive1, &DriveListBox::changed, this, &frmSaveFile::Drive1_Change);
     connect(Check1, &CheckButton::clicked, this, &frmSaveFile::Check1_Click);
@@ -96,12 +65,7 @@ frmSaveFile::frmSaveFile(Forms& forms, QWidget* owner)
 void frmSaveFile::Form_Load()
 {
     platform::services().beep();
-    Dir1->setPath(forms().programFolder());
-    {
-        // The drive list follows without moving the folder list back to the drive's root.
-        const QSignalBlocker quiet(Drive1);
-        Drive1->setDrive(Dir1->path());
-    }
+    textfiledialog::startIn(Drive1, Dir1, forms().programFolder());
     Label1->setText(QStringLiteral("Choosing OK will save your message as") +
                     QStringLiteral(" Ornaquil.txt in the specified folder. Clicking Cancel") +
                     QStringLiteral(" exits without saving your message."));
