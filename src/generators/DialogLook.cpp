@@ -1,9 +1,14 @@
 #include "generators/DialogLook.h"
 
+#include "app/Form.h"
+#include "controls/SystemColors.h"
+
 #include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 
 namespace dialoglook {
 
@@ -42,6 +47,29 @@ void widenToCaption(QCheckBox* box)
     const int needed = box->sizeHint().width();
     if (needed > box->width())
         box->resize(needed, box->height());
+}
+
+QPalette blueOnMenu(QPalette p)
+{
+    p.setColor(QPalette::Base, systemcolors::menu());
+    p.setColor(QPalette::Button, systemcolors::menu());
+    p.setColor(QPalette::Text, QColor(0, 0, 255));
+    p.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+    return p;
+}
+
+QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, int left, int top,
+                      int width, int height, int longest)
+{
+    auto* field = new QLineEdit(value, parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFrame(false);
+    field->setTextMargins(0, 0, 0, 0);
+    if (longest > 0)
+        field->setMaxLength(longest);
+    field->setPalette(blueOnMenu(field->palette()));
+    Form::place(field, left, top, width, height);
+    return field;
 }
 
 } // namespace dialoglook

@@ -5,6 +5,10 @@
 class QCheckBox;
 class QFont;
 class QLabel;
+class QLineEdit;
+class QPalette;
+class QString;
+class QWidget;
 
 namespace dialoglook {
 
@@ -14,5 +18,10 @@ QFont dialogFont();
 void fitCaption(QLabel* label);
 // Widens a check box that has free room to its right until its caption fits.
 void widenToCaption(QCheckBox* box);
+// Blue text on the menu colour: the look of the template's value fields and combo boxes.
+QPalette blueOnMenu(QPalette palette);
+// A borderless value field of the fill-in templates, placed in twips; longest 0 = no limit.
+QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, int left, int top,
+                      int width, int height, int longest = 0);
 
 } // namespace dialoglook

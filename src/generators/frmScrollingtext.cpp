@@ -3,7 +3,6 @@
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
-#include "controls/SystemColors.h"
 #include "editor/EditorBox.h"
 #include "generators/DialogLook.h"
 #include "generators/MarqueeText.h"
@@ -22,14 +21,7 @@ namespace {
 
 constexpr int fieldHeight = 285;
 
-QPalette blueOnMenu(QPalette p)
-{
-    p.setColor(QPalette::Base, systemcolors::menu());
-    p.setColor(QPalette::Button, systemcolors::menu());
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 255));
-    return p;
-}
+using dialoglook::blueOnMenu;
 
 template <class L> L* fieldLabel(QWidget* parent, const char* name, const QString& caption,
                                  const QString& tip, int left, int top, int width)
@@ -48,15 +40,7 @@ template <class L> L* fieldLabel(QWidget* parent, const char* name, const QStrin
 QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, int longest,
                       int left, int top, int width)
 {
-    auto* field = new QLineEdit(value, parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setFrame(false);
-    field->setTextMargins(0, 0, 0, 0);
-    if (longest > 0)
-        field->setMaxLength(longest);
-    field->setPalette(blueOnMenu(field->palette()));
-    Form::place(field, left, top, width, fieldHeight);
-    return field;
+    return dialoglook::valueField(parent, name, value, left, top, width, fieldHeight, longest);
 }
 
 QComboBox* attributeBox(QWidget* parent, const char* name, const QString& attribute,

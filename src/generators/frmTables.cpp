@@ -36,16 +36,7 @@ template <class L> L* templateLabel(QWidget* parent, const char* name, const QSt
 QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, int left, int top,
                       int width)
 {
-    auto* field = new QLineEdit(value, parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setFrame(false);
-    field->setTextMargins(0, 0, 0, 0);
-    QPalette p = field->palette();
-    p.setColor(QPalette::Base, systemcolors::menu());
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    field->setPalette(p);
-    Form::place(field, left, top, width, rowHeight);
-    return field;
+    return dialoglook::valueField(parent, name, value, left, top, width, rowHeight);
 }
 
 } // namespace
