@@ -183,6 +183,9 @@ public:
     void insertAtCaret(const QString& text);
     // Gives the editor the focus, only while it is shown.
     void focusEditor();
+    // The guarded command's insert: nothing while no message is being written, otherwise the
+    // text at the caret and the focus to the editor.
+    void insertGuarded(const QString& text);
     // The whole editor text with CR LF line breaks.
     QString editorText() const;
 

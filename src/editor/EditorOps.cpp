@@ -18,6 +18,14 @@ void frmOrnaquil::focusEditor()
         txtSendMessage->setFocus(Qt::OtherFocusReason);
 }
 
+void frmOrnaquil::insertGuarded(const QString& text)
+{
+    if (!editorVisible())
+        return;
+    insertAtCaret(text);
+    focusEditor();
+}
+
 QString frmOrnaquil::editorText() const
 {
     return txtSendMessage->text();

@@ -6,28 +6,16 @@
 
 #include <QAction>
 
-namespace {
-
 // The size buttons and the size items do the same and know nothing of each other: which
 // button is checked says nothing about the text.
-void insertSize(frmOrnaquil& w, int n)
-{
-    if (!w.editorVisible())
-        return;
-    w.insertAtCaret(fonttags::sizeTag(n));
-    w.focusEditor();
-}
-
-} // namespace
-
 void frmOrnaquil::Option_Click(int n)
 {
-    insertSize(*this, n);
+    insertGuarded(fonttags::sizeTag(n));
 }
 
 void frmOrnaquil::mnuFontSize_Click(int n)
 {
-    insertSize(*this, n);
+    insertGuarded(fonttags::sizeTag(n));
 }
 
 void frmOrnaquil::mnuFontFontstyle_Click(int n)

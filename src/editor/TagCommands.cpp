@@ -71,15 +71,6 @@ void toggleItem(frmOrnaquil& w, QAction* item, const ToggleTag& tag)
     w.focusEditor();
 }
 
-// Inserts the same text on every use.
-void insertGuarded(frmOrnaquil& w, const QString& text)
-{
-    if (!w.editorVisible())
-        return;
-    w.insertAtCaret(text);
-    w.focusEditor();
-}
-
 } // namespace
 
 void frmOrnaquil::txtSendMessage_Change()
@@ -135,7 +126,7 @@ void frmOrnaquil::lblU_Click()
 void frmOrnaquil::lblP_Click()
 {
     // Not a toggle: a paragraph break on every click.
-    insertGuarded(*this, QStringLiteral("<P>"));
+    insertGuarded(QStringLiteral("<P>"));
 }
 
 void frmOrnaquil::mnuTagsBold_Click()
@@ -185,7 +176,7 @@ void frmOrnaquil::mnuTagsunderline_Click()
 
 void frmOrnaquil::mnuTagsnbsp_Click()
 {
-    insertGuarded(*this, QStringLiteral("&nbsp;"));
+    insertGuarded(QStringLiteral("&nbsp;"));
 }
 
 // The clipboard commands of the editor's right-click menu. They are reached only through the

@@ -30,19 +30,13 @@ void frmOrnaquil::vslKleur_Change(int index)
 
 void frmOrnaquil::lblMixer_Click()
 {
-    if (!editorVisible())
-        return;
     // The bare value, as the font size and face commands write theirs.
-    insertAtCaret(QStringLiteral("<FONT COLOR=") + mainMix(*this) + u'>');
-    focusEditor();
+    insertGuarded(QStringLiteral("<FONT COLOR=") + mainMix(*this) + u'>');
 }
 
 void frmOrnaquil::lblBackcolor_Click()
 {
-    if (!editorVisible())
-        return;
-    insertAtCaret(QStringLiteral("<BODY BGCOLOR=\"") + mainMix(*this) + QStringLiteral("\">"));
-    focusEditor();
+    insertGuarded(QStringLiteral("<BODY BGCOLOR=\"") + mainMix(*this) + QStringLiteral("\">"));
 }
 
 void frmOrnaquil::mnuFontFontcolor_Click()

@@ -155,10 +155,7 @@ void frmOrnaquil::mnuImages_Click()
 
 void frmOrnaquil::imgImage_Click()
 {
-    if (!editorVisible())
-        return;
-    insertAtCaret(media::imageTag(File1->fileName()));
-    focusEditor();
+    insertGuarded(media::imageTag(File1->fileName()));
 }
 
 void frmOrnaquil::Image3_Click()
@@ -167,10 +164,7 @@ void frmOrnaquil::Image3_Click()
     if (tag.isEmpty())
         return;
     imgImage->hide();
-    if (!editorVisible())
-        return;
-    insertAtCaret(tag);
-    focusEditor();
+    insertGuarded(tag);
 }
 
 void frmOrnaquil::Image2_Click()
