@@ -40,9 +40,10 @@ constexpr qsizetype fiveMegabytes = 5 * 1024 * 1024;
 // About 5 MB of message text with CR LF line ends. varied: lines of 0 to 40 words.
 QString messageText(bool varied)
 {
-    static const char* const words[] = {"the", "quick", "brown", "fox", "<B>jumps</B>", "over",
-                                        "lazy", "dog", "near", "digipeater", "DB0XYZ", "73",
-                                        "packet", "<I>radio</I>", "bulletin", "&nbsp;"};
+    static const char* const words[] = {"the",          "quick",        "brown",    "fox",
+                                        "<B>jumps</B>", "over",         "lazy",     "dog",
+                                        "near",         "digipeater",   "DB0XYZ",   "73",
+                                        "packet",       "<I>radio</I>", "bulletin", "&nbsp;"};
     QString text;
     text.reserve(fiveMegabytes + 512);
     std::uint32_t seed = 12345;
@@ -82,7 +83,8 @@ void fill(QPlainTextEdit* edit, const QString& widgetText)
     edit->setPlainText(widgetText);
     settle();
     QTextCursor c = edit->textCursor();
-    const QTextBlock middle = edit->document()->findBlockByNumber(edit->document()->blockCount() / 2);
+    const QTextBlock middle =
+        edit->document()->findBlockByNumber(edit->document()->blockCount() / 2);
     c.setPosition(middle.position() + std::min(20, middle.length() - 1));
     edit->setTextCursor(c);
     settle();
@@ -104,7 +106,8 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-struct Setup {
+struct Setup
+{
     platform::ScopedFakeServices services;
     QTemporaryDir programFolder;
     std::unique_ptr<Forms> forms;

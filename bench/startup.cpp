@@ -13,14 +13,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -86,17 +86,19 @@ struct Installation
         writeFile(QDir(host).filePath(QStringLiteral("Address.txt")),
                   "DL1ABC Hans Mueller             DB0XYZ.#BAY.DEU.EU            \r\n");
         const QByteArray h = QDir::toNativeSeparators(host).toUtf8();
-        writeFile(QDir(program).filePath(QStringLiteral("Ornaquil.ini")),
-                  "[PATH]\r\nZENDREL=" + h + "\r\nHTMLIB=" + h + "/HTMLIB\r\n"
-                  "[PERSONAL]\r\nURL=http://dl1abc.example.net\r\nEMAIL=hans@example.net\r\n"
-                  "AX25CALL=DL1ABC@DB0XYZ.#BAY.DEU.EU\r\n"
-                  "[PROGRAM_DONT_CHANGE]\r\nHEIGTH=7035\r\nWIDTH=9705\r\nLEFT=1110\r\nTOP=1005\r\n"
-                  "EMAIL=ornaquil@example.org\r\n"
-                  "[PROGRAM]\r\nURL=https://ornaquil.example.org/download\r\n"
-                  "[EDITOR]\r\nFONTSIZE=9.75\r\nFONTNAME=MS Sans Serif\r\nFORECOLOR=0\r\n"
-                  "[HTML]\r\nFONTSTYLE_1=Arial\r\nFONTSTYLE_2=Comic Sans MS\r\n"
-                  "FONTSTYLE_3=Courier\r\nFONTSTYLE_4=Times New Roman\r\nFONTSTYLE_5=Verdana\r\n"
-                  "[QUOTE]\r\nBG_LEFT=#CECECE\r\nTEXT=QUOTE:\r\n");
+        writeFile(
+            QDir(program).filePath(QStringLiteral("Ornaquil.ini")),
+            "[PATH]\r\nZENDREL=" + h + "\r\nHTMLIB=" + h +
+                "/HTMLIB\r\n"
+                "[PERSONAL]\r\nURL=http://dl1abc.example.net\r\nEMAIL=hans@example.net\r\n"
+                "AX25CALL=DL1ABC@DB0XYZ.#BAY.DEU.EU\r\n"
+                "[PROGRAM_DONT_CHANGE]\r\nHEIGTH=7035\r\nWIDTH=9705\r\nLEFT=1110\r\nTOP=1005\r\n"
+                "EMAIL=ornaquil@example.org\r\n"
+                "[PROGRAM]\r\nURL=https://ornaquil.example.org/download\r\n"
+                "[EDITOR]\r\nFONTSIZE=9.75\r\nFONTNAME=MS Sans Serif\r\nFORECOLOR=0\r\n"
+                "[HTML]\r\nFONTSTYLE_1=Arial\r\nFONTSTYLE_2=Comic Sans MS\r\n"
+                "FONTSTYLE_3=Courier\r\nFONTSTYLE_4=Times New Roman\r\nFONTSTYLE_5=Verdana\r\n"
+                "[QUOTE]\r\nBG_LEFT=#CECECE\r\nTEXT=QUOTE:\r\n");
     }
 };
 
@@ -199,7 +201,8 @@ std::pair<double, double> coldStarts(int runs)
             if (!child.waitForFinished(30000))
                 continue;
             bool ok = false;
-            const double ms = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+            const double ms =
+                QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
             if (ok)
                 (std::strcmp(kind, "ours") == 0 ? ours : empty).push_back(ms);
         }
@@ -229,7 +232,8 @@ int main(int argc, char** argv)
     const double empty = reporter.realTime["BM_EmptyMainWindowFirstPaint/real_time"];
     if (ours > 0 && empty > 0)
         std::printf("repeated in one process: main window %.2f ms, empty QMainWindow %.2f ms, "
-                    "ratio %.2f\n", ours, empty, ours / empty);
+                    "ratio %.2f\n",
+                    ours, empty, ours / empty);
     const auto [coldOurs, coldEmpty] = coldStarts(7);
     if (coldOurs > 0 && coldEmpty > 0)
         std::printf("fresh process, main() to first paint (median of 7): main window %.1f ms, "

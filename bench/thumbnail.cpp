@@ -2,12 +2,12 @@
 // decode of the same file and to libvips' vipsthumbnail making the same size from it.
 //   QT_QPA_PLATFORM=offscreen bench_thumbnail
 // The photograph is made at start in a temporary folder. Medians of the repetitions and the
-// two ratios are printed at the end, then the same from rounds that run the three in turn. vipsthumbnail (Debian libvips-tools) runs as a program of
-// its own, so its figure includes starting it and writing its result; when it isn't installed
-// its benchmark is skipped.
+// two ratios are printed at the end, then the same from rounds that run the three in turn.
+// vipsthumbnail (Debian libvips-tools) runs as a program of its own, so its figure includes
+// starting it and writing its result; when it isn't installed its benchmark is skipped.
 
-#include "media/PictureLoader.h"
 #include "media/Thumbnail.h"
+#include "media/PictureLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +25,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,8 +84,9 @@ bool vipsthumbnail()
     const QSize size = thumbnailFit(QSize(6000, 4000));
     QProcess vips;
     vips.start(vipsProgram(),
-               {photo, QStringLiteral("-s"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
-                QStringLiteral("-o"), QDir(outputFolder).filePath(QStringLiteral("vips.jpg"))});
+               {photo, QStringLiteral("-s"),
+                QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), QStringLiteral("-o"),
+                QDir(outputFolder).filePath(QStringLiteral("vips.jpg"))});
     return vips.waitForFinished(60000) && vips.exitStatus() == QProcess::NormalExit &&
            vips.exitCode() == 0;
 }
@@ -157,9 +158,21 @@ void interleaved(int rounds)
                     rounds, median(thumb), median(vips), median(thumb) / median(vips));
 }
 
-BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Thumbnail)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Vipsthumbnail)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullDecode)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Thumbnail)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Vipsthumbnail)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // Prints as usual, and keeps each benchmark's median for the ratios.
 class MedianReporter : public benchmark::ConsoleReporter

@@ -8,20 +8,44 @@
 namespace defaults {
 
 // [PATH]
-inline QString hostFolder() { return QStringLiteral("C:\\Zendrel"); }
+inline QString hostFolder()
+{
+    return QStringLiteral("C:\\Zendrel");
+}
 // The host folder dialog has always spelled its own fallback in lower case.
-inline QString hostFolderDialog() { return QStringLiteral("c:\\Zendrel"); }
-inline QString mediaFolder() { return QStringLiteral("C:\\Zendrel\\htmlib"); }
+inline QString hostFolderDialog()
+{
+    return QStringLiteral("c:\\Zendrel");
+}
+inline QString mediaFolder()
+{
+    return QStringLiteral("C:\\Zendrel\\htmlib");
+}
 
 // [PERSONAL]: placeholders the user is meant to replace.
-inline QString homepage() { return QStringLiteral("http://www.yourhomepage.org"); }
-inline QString email() { return QStringLiteral("yourname@example.org"); }
-inline QString ax25Call() { return QStringLiteral("callsign@homebbs"); }
+inline QString homepage()
+{
+    return QStringLiteral("http://www.yourhomepage.org");
+}
+inline QString email()
+{
+    return QStringLiteral("yourname@example.org");
+}
+inline QString ax25Call()
+{
+    return QStringLiteral("callsign@homebbs");
+}
 
 // [PROGRAM] URL: where "Check for update on the Web" leads.
-inline QString downloadPage() { return QStringLiteral("https://ornaquil.example.org/download"); }
+inline QString downloadPage()
+{
+    return QStringLiteral("https://ornaquil.example.org/download");
+}
 // [PROGRAM_DONT_CHANGE] EMAIL: the author's contact address shown in the About window.
-inline QString authorEmail() { return QStringLiteral("ornaquil@example.org"); }
+inline QString authorEmail()
+{
+    return QStringLiteral("ornaquil@example.org");
+}
 
 // [PROGRAM_DONT_CHANGE]: the main window's place and outer size, in twips.
 constexpr int windowWidth = 9705;
@@ -30,7 +54,10 @@ constexpr int windowLeft = 1110;
 constexpr int windowTop = 1005;
 
 // [EDITOR]: the editor's designed font.
-inline QString editorFontName() { return QStringLiteral("MS Sans Serif"); }
+inline QString editorFontName()
+{
+    return QStringLiteral("MS Sans Serif");
+}
 constexpr double editorFontSize = 9.75;
 // A colour number: red in the low byte, then green, then blue (0x00BBGGRR).
 constexpr quint32 editorForeColor = 0;
@@ -39,12 +66,18 @@ constexpr quint32 editorForeColor = 0;
 inline QString fontStyle(int n)
 {
     switch (n) {
-    case 1: return QStringLiteral("Arial");
-    case 2: return QStringLiteral("Comic Sans MS");
-    case 3: return QStringLiteral("Courier");
-    case 4: return QStringLiteral("Times New Roman");
-    case 5: return QStringLiteral("Verdana");
-    default: return QString();
+    case 1:
+        return QStringLiteral("Arial");
+    case 2:
+        return QStringLiteral("Comic Sans MS");
+    case 3:
+        return QStringLiteral("Courier");
+    case 4:
+        return QStringLiteral("Times New Roman");
+    case 5:
+        return QStringLiteral("Verdana");
+    default:
+        return QString();
     }
 }
 

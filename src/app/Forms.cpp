@@ -86,15 +86,51 @@ QString Forms::hostFolder()
     return frmPath2Zendrel().hostFolder();
 }
 
-::frmOrnaquil& Forms::frmOrnaquil() { return get<::frmOrnaquil>(); }
-::frmPath2Zendrel& Forms::frmPath2Zendrel() { return get<::frmPath2Zendrel>(); }
-::frmPersonal& Forms::frmPersonal() { return get<::frmPersonal>(); }
-::frmWritemessage& Forms::frmWritemessage() { return get<::frmWritemessage>(); }
-::frmFontstyles& Forms::frmFontstyles() { return get<::frmFontstyles>(); }
-::frmHTMLtags& Forms::frmHTMLtags() { return get<::frmHTMLtags>(); }
-::frmOpenFile& Forms::frmOpenFile() { return get<::frmOpenFile>(); }
-::frmSaveFile& Forms::frmSaveFile() { return get<::frmSaveFile>(); }
-::frmAbout& Forms::frmAbout() { return get<::frmAbout>(); }
-::frmColorpicker& Forms::frmColorpicker() { return get<::frmColorpicker>(); }
-::frmTables& Forms::frmTables() { return get<::frmTables>(); }
-::frmScrollingtext& Forms::frmScrollingtext() { return get<::frmScrollingtext>(); }
+::frmOrnaquil& Forms::frmOrnaquil()
+{
+    return get<::frmOrnaquil>();
+}
+::frmPath2Zendrel& Forms::frmPath2Zendrel()
+{
+    return get<::frmPath2Zendrel>();
+}
+::frmPersonal& Forms::frmPersonal()
+{
+    return get<::frmPersonal>();
+}
+::frmWritemessage& Forms::frmWritemessage()
+{
+    return get<::frmWritemessage>();
+}
+::frmFontstyles& Forms::frmFontstyles()
+{
+    return get<::frmFontstyles>();
+}
+::frmHTMLtags& Forms::frmHTMLtags()
+{
+    return get<::frmHTMLtags>();
+}
+::frmOpenFile& Forms::frmOpenFile()
+{
+    return get<::frmOpenFile>();
+}
+::frmSaveFile& Forms::frmSaveFile()
+{
+    return get<::frmSaveFile>();
+}
+::frmAbout& Forms::frmAbout()
+{
+    return get<::frmAbout>();
+}
+::frmColorpicker& Forms::frmColorpicker()
+{
+    return get<::frmColorpicker>();
+}
+::frmTables& Forms::frmTables()
+{
+    return get<::frmTables>();
+}
+::frmScrollingtext& Forms::frmScrollingtext()
+{
+    return get<::frmScrollingtext>();
+}

@@ -77,7 +77,8 @@ private:
     void unloadForm(Form* form);
     QWidget* owner() const;
 
-    struct Entry {
+    struct Entry
+    {
         Key key;
         QPointer<Form> form;
     };

@@ -122,21 +122,21 @@ void LoadSettings(Forms& forms)
         ReadIni(kPersonal, QStringLiteral("AX25CALL"), file, defaults::ax25Call()));
 
     // 4. The window's size and place; each size change lays the controls out again.
-    if (const auto width = twipsValue(ReadIni(kWindow, QStringLiteral("WIDTH"), file,
-                                              QString::number(defaults::windowWidth)),
-                                      true))
+    if (const auto width = twipsValue(
+            ReadIni(kWindow, QStringLiteral("WIDTH"), file, QString::number(defaults::windowWidth)),
+            true))
         frm.setOuterWidth(*width);
     if (const auto height = twipsValue(ReadIni(kWindow, QStringLiteral("HEIGTH"), file,
                                                QString::number(defaults::windowHeight)),
                                        true))
         frm.setOuterHeight(*height);
-    if (const auto left = twipsValue(ReadIni(kWindow, QStringLiteral("LEFT"), file,
-                                             QString::number(defaults::windowLeft)),
-                                     false))
+    if (const auto left = twipsValue(
+            ReadIni(kWindow, QStringLiteral("LEFT"), file, QString::number(defaults::windowLeft)),
+            false))
         frm.moveOuter(*left, frm.outerTop());
-    if (const auto top = twipsValue(ReadIni(kWindow, QStringLiteral("TOP"), file,
-                                            QString::number(defaults::windowTop)),
-                                    false))
+    if (const auto top = twipsValue(
+            ReadIni(kWindow, QStringLiteral("TOP"), file, QString::number(defaults::windowTop)),
+            false))
         frm.moveOuter(frm.outerLeft(), *top);
 
     // 5. The download page.

@@ -53,7 +53,8 @@ void frmOrnaquil::Form_Load()
     for (QScrollBar* bar : vslKleur)
         bar->setValue(235);
     // A host without a picture folder leaves the media list at the stored media folder.
-    Dir1->setPath(platform::joinPath(forms().frmPath2Zendrel().Dir1->path(), QStringLiteral("HTMLIB")));
+    Dir1->setPath(
+        platform::joinPath(forms().frmPath2Zendrel().Dir1->path(), QStringLiteral("HTMLIB")));
     // Leaving goes through File, Exit only.
     platform::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);

@@ -236,7 +236,8 @@ void frmOrnaquil::buildControls()
     lblU = labelButton(Frame7, "lblU", QStringLiteral("Underline"), 2040, 1320,
                        designFont(8.25, false, false, true));
     lblP = labelButton(Frame7, "lblP", QStringLiteral("Paragraph"), 2040, 1680, designFont(8.25));
-    Label1 = labelButton(Frame7, "Label1", QStringLiteral("HTML tags"), 2040, 2040, designFont(8.25));
+    Label1 =
+        labelButton(Frame7, "Label1", QStringLiteral("HTML tags"), 2040, 2040, designFont(8.25));
     Label1->setBackColor(systemcolors::lightGrey());
     Label1->setToolTip(QString());
 
@@ -287,7 +288,8 @@ void frmOrnaquil::buildMenus()
     mnuSetupSig = item(mnuSetupEdit, "mnuSetupSig", QStringLiteral("&Sig.txt"));
     mnuEditOrnaquilini = item(mnuSetupEdit, "mnuEditOrnaquilini", QStringLiteral("&Ornaquil.ini"));
     mnuPersonal = item(mnuSetup, "mnuPersonal", QStringLiteral("&Personal"));
-    mnuSetPathtozendrel = item(mnuSetup, "mnuSetPathtozendrel", QStringLiteral("&Set Path to Zendrel"));
+    mnuSetPathtozendrel =
+        item(mnuSetup, "mnuSetPathtozendrel", QStringLiteral("&Set Path to Zendrel"));
     mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("&Exit"));
 
     mnuMessage = topMenu(bar, "mnuMessage", QStringLiteral("&Edit"));
@@ -372,7 +374,8 @@ void frmOrnaquil::buildMenus()
     mnuPopupTables = item(mnuPopup, "mnuPopupTables", QStringLiteral("Tables"));
     mnuPopUp1 = topMenu(bar, "mnuPopUp1", QStringLiteral("PopUpMenu"));
     mnuPopUp1->menuAction()->setVisible(false);
-    mnuPopUp1SendMessage = item(mnuPopUp1, "mnuPopUp1SendMessage", QStringLiteral("Edit a Message"));
+    mnuPopUp1SendMessage =
+        item(mnuPopUp1, "mnuPopUp1SendMessage", QStringLiteral("Edit a Message"));
 }
 
 std::array<QRadioButton*, 7> frmOrnaquil::sizeButtons() const
@@ -416,10 +419,12 @@ void frmOrnaquil::wire()
     on(mnuFontFontcolor, &frmOrnaquil::mnuFontFontcolor_Click);
     const auto sizes = sizeItems();
     for (int n = 1; n <= 7; ++n)
-        connect(sizes[std::size_t(n - 1)], &QAction::triggered, this, [this, n] { mnuFontSize_Click(n); });
+        connect(sizes[std::size_t(n - 1)], &QAction::triggered, this,
+                [this, n] { mnuFontSize_Click(n); });
     const auto faces = faceItems();
     for (int n = 1; n <= 5; ++n)
-        connect(faces[std::size_t(n - 1)], &QAction::triggered, this, [this, n] { mnuFontFontstyle_Click(n); });
+        connect(faces[std::size_t(n - 1)], &QAction::triggered, this,
+                [this, n] { mnuFontFontstyle_Click(n); });
     on(mnuTagsBold, &frmOrnaquil::mnuTagsBold_Click);
     on(mnuTagsCenter, &frmOrnaquil::mnuTagsCenter_Click);
     on(mnuTagsHR, &frmOrnaquil::mnuTagsHR_Click);
@@ -452,9 +457,11 @@ void frmOrnaquil::wire()
 
     const auto buttons = sizeButtons();
     for (int n = 1; n <= 7; ++n)
-        connect(buttons[std::size_t(n - 1)], &QRadioButton::clicked, this, [this, n] { Option_Click(n); });
+        connect(buttons[std::size_t(n - 1)], &QRadioButton::clicked, this,
+                [this, n] { Option_Click(n); });
     for (int i = 0; i < 3; ++i)
-        connect(vslKleur[std::size_t(i)], &QScrollBar::valueChanged, this, [this, i] { vslKleur_Change(i); });
+        connect(vslKleur[std::size_t(i)], &QScrollBar::valueChanged, this,
+                [this, i] { vslKleur_Change(i); });
 
     connect(lblB, &ClickLabel::clicked, this, &frmOrnaquil::lblB_Click);
     connect(lblC, &ClickLabel::clicked, this, &frmOrnaquil::lblC_Click);
@@ -475,9 +482,8 @@ void frmOrnaquil::wire()
 
     connect(txtSendMessage, &EditorBox::textChanged, this, &frmOrnaquil::txtSendMessage_Change);
     connect(txtSendMessage, &EditorBox::keyPressed, this, &frmOrnaquil::txtSendMessage_KeyPress);
-    connect(txtSendMessage, &EditorBox::mouseDown, this, [this](Qt::MouseButton b, QPoint pos) {
-        txtSendMessage_MouseDown(b, pos);
-    });
+    connect(txtSendMessage, &EditorBox::mouseDown, this,
+            [this](Qt::MouseButton b, QPoint pos) { txtSendMessage_MouseDown(b, pos); });
     connect(Label3, &ClickLabel::mouseDown, this, [this](Qt::MouseButton b, QPoint pos) {
         Label3_MouseDown(b, Label3->mapToGlobal(pos));
     });

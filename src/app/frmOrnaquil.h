@@ -44,7 +44,7 @@ public:
     QGroupBox* Frame3 = nullptr; // "Files:"
     FileListBox* File1 = nullptr;
 
-    QGroupBox* Frame4 = nullptr; // "Thumbnail"
+    QGroupBox* Frame4 = nullptr;    // "Thumbnail"
     ClickLabel* imgImage = nullptr; // the thumbnail
     ClickLabel* Image2 = nullptr;   // speaker
     ClickLabel* Image3 = nullptr;   // pen
@@ -52,7 +52,7 @@ public:
     QLabel* Picture1 = nullptr; // hidden picture boxes; Picture2 holds the last picture loaded
     QLabel* Picture2 = nullptr;
 
-    QGroupBox* Frame7 = nullptr; // "Font"
+    QGroupBox* Frame7 = nullptr;           // "Font"
     std::array<QScrollBar*, 3> vslKleur{}; // red, green, blue
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
@@ -74,7 +74,7 @@ public:
     LineControl* Line4 = nullptr;
 
     QGroupBox* Frame6 = nullptr;
-    QLabel* Label2 = nullptr; // "Click icon to send"
+    QLabel* Label2 = nullptr;     // "Click icon to send"
     ClickLabel* Image1 = nullptr; // the send icon
     FileListBox* File2 = nullptr;
 
@@ -242,8 +242,8 @@ public:
     void mnuPopUpPreview_Click();
 
     // ---- Font size and face, quoted paste, inserts ----------------------------------------
-    void Option_Click(int n);       // Option1 … Option7
-    void mnuFontSize_Click(int n);  // the n-th item of "Font &Size"
+    void Option_Click(int n);           // Option1 … Option7
+    void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
     void mnuFontFontstyle_Click(int n); // the n-th item of "Font St&yle"
     void mnuPopUpFontstyles_Click();
     void mnuPopupPasteQuote_Click();

@@ -17,7 +17,7 @@ public:
 
     DriveListBox* Drive1 = nullptr;
     DirListBox* Dir1 = nullptr;
-    FileListBox* File1 = nullptr; // hidden; its folder is the host folder
+    FileListBox* File1 = nullptr;  // hidden; its folder is the host folder
     CheckButton* Check1 = nullptr; // OK
     CheckButton* Check2 = nullptr; // Cancel
 

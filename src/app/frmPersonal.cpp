@@ -101,10 +101,14 @@ void frmPersonal::cmdOK_Click()
 
     // The quoted paste's look goes back to its stock values with every OK.
     static const char* const quote[][2] = {
-        {"BG_LEFT", "#CECECE"},          {"TEXT", "QUOTE:"},
-        {"FONTFACE_LEFT", "Comic Sans MS"}, {"FONTSIZE_LEFT", "5"},
-        {"FONTCOLOR_LEFT", "#FF0000"},   {"BG_RIGHT", "#DDDDDD"},
-        {"FONTFACE_RIGHT", "Comic Sans MS"}, {"FONTSIZE_RIGHT", "3"},
+        {"BG_LEFT", "#CECECE"},
+        {"TEXT", "QUOTE:"},
+        {"FONTFACE_LEFT", "Comic Sans MS"},
+        {"FONTSIZE_LEFT", "5"},
+        {"FONTCOLOR_LEFT", "#FF0000"},
+        {"BG_RIGHT", "#DDDDDD"},
+        {"FONTFACE_RIGHT", "Comic Sans MS"},
+        {"FONTSIZE_RIGHT", "3"},
         {"FONTCOLOR_RIGHT", "#000000"},
     };
     const QString file = forms().iniFile();

@@ -10,9 +10,8 @@ DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
     // Like the classic folder list: long names are cut at the edge, never scrolled sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        setPath(item->data(Qt::UserRole).toString());
-    });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
 }
 
 DirListBox::SetPathResult DirListBox::setPath(const QString& path)
@@ -59,15 +58,15 @@ void DirListBox::fill()
     static const QIcon open(QStringLiteral(":/icons/folder-open.png"));
 
     QStringList chain;
-    for (QDir dir(m_path);; ) {
+    for (QDir dir(m_path);;) {
         chain.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp())
             break;
     }
     int depth = 0;
     for (const QString& folder : chain) {
-        const QString name = QDir(folder).isRoot() ? QDir::toNativeSeparators(folder)
-                                                   : QFileInfo(folder).fileName();
+        const QString name =
+            QDir(folder).isRoot() ? QDir::toNativeSeparators(folder) : QFileInfo(folder).fileName();
         auto* item = new QListWidgetItem(open, QString(depth * 2, u' ') + name, this);
         item->setData(Qt::UserRole, folder);
         ++depth;

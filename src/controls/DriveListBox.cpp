@@ -28,10 +28,10 @@ QStringList DriveListBox::drives()
         const QString root = volume.rootPath();
         if (!volume.isValid() || !volume.isReady() || roots.contains(root))
             continue;
-        const bool system = std::any_of(systemFolders.begin(), systemFolders.end(),
-                                        [&root](const QString& folder) {
-                                            return root == folder || root.startsWith(folder + u'/');
-                                        });
+        const bool system =
+            std::any_of(systemFolders.begin(), systemFolders.end(), [&root](const QString& folder) {
+                return root == folder || root.startsWith(folder + u'/');
+            });
         if (!system)
             roots << root;
     }
@@ -61,9 +61,9 @@ int DriveListBox::indexOfDrive(const QString& path) const
     qsizetype bestLength = -1;
     for (int i = 0; i < count(); ++i) {
         const QString root = itemText(i);
-        const bool holds = wanted.compare(root, Qt::CaseInsensitive) == 0 ||
-                           wanted.startsWith(root.endsWith(u'/') ? root : root + u'/',
-                                             Qt::CaseInsensitive);
+        const bool holds =
+            wanted.compare(root, Qt::CaseInsensitive) == 0 ||
+            wanted.startsWith(root.endsWith(u'/') ? root : root + u'/', Qt::CaseInsensitive);
         if (holds && root.size() > bestLength) {
             best = i;
             bestLength = root.size();

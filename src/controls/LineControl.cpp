@@ -49,8 +49,8 @@ void LineControl::applyPoints()
     const int px1 = platform::twips(x1()), py1 = platform::twips(y1());
     const int px2 = platform::twips(x2()), py2 = platform::twips(y2());
     const int half = m_width / 2;
-    setGeometry(std::min(px1, px2) - half, std::min(py1, py2) - half,
-                std::abs(px2 - px1) + m_width, std::abs(py2 - py1) + m_width);
+    setGeometry(std::min(px1, px2) - half, std::min(py1, py2) - half, std::abs(px2 - px1) + m_width,
+                std::abs(py2 - py1) + m_width);
     update();
 }
 

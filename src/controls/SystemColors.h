@@ -6,14 +6,32 @@
 namespace systemcolors {
 
 // Inactive window border: the closed state of the label-buttons.
-inline QColor inactiveBorder() { return QColor(212, 208, 200); }
+inline QColor inactiveBorder()
+{
+    return QColor(212, 208, 200);
+}
 // Menu background.
-inline QColor menu() { return QColor(212, 208, 200); }
+inline QColor menu()
+{
+    return QColor(212, 208, 200);
+}
 // Application workspace: the mixer swatches before the first mix.
-inline QColor appWorkspace() { return QColor(128, 128, 128); }
-inline QColor windowText() { return QColor(0, 0, 0); }
-inline QColor lightGrey() { return QColor(192, 192, 192); }
+inline QColor appWorkspace()
+{
+    return QColor(128, 128, 128);
+}
+inline QColor windowText()
+{
+    return QColor(0, 0, 0);
+}
+inline QColor lightGrey()
+{
+    return QColor(192, 192, 192);
+}
 // "Pure red": an open toggle.
-inline QColor openToggle() { return QColor(255, 0, 0); }
+inline QColor openToggle()
+{
+    return QColor(255, 0, 0);
+}
 
 } // namespace systemcolors

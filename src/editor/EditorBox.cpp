@@ -1,6 +1,5 @@
 #include "editor/EditorBox.h"
 
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>

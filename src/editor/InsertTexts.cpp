@@ -31,8 +31,8 @@ QString timeStamp(const QDateTime& when, const QLocale& locale)
     const QTime time = when.time();
     const QString separator = timeSeparator(locale);
     auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); };
-    const QString clock =
-        twoDigits(time.hour()) + separator + twoDigits(time.minute()) + separator + twoDigits(time.second());
+    const QString clock = twoDigits(time.hour()) + separator + twoDigits(time.minute()) +
+                          separator + twoDigits(time.second());
     return QStringLiteral("Message timed: ") +
            locale.toString(when.date(), QStringLiteral("dddd, MMM d yyyy")) + QStringLiteral("  ") +
            clock + QStringLiteral("\r\n");

@@ -28,13 +28,14 @@ QString buildQuoteBlock(const QuoteSettings& s, const QString& quoted)
     const QChar q = u'"';
     // The layout is fixed to the byte: the left cell and both font tags stay open on
     // purpose, SIZE values stand without quotes, every other value in quotes.
-    return QStringLiteral("<CENTER><TABLE WIDTH=100% BORDER=0><TR><TD BGCOLOR=") + q + s.bgLeft + q +
-           u'>' + QStringLiteral("<FONT COLOR=") + q + s.fontColorLeft + q + QStringLiteral(" SIZE=") +
-           s.fontSizeLeft + QStringLiteral(" FACE=") + q + s.fontFaceLeft + q + QStringLiteral("><B>") +
-           s.text + QStringLiteral("</B>") + QStringLiteral("<TD BGCOLOR=") + q + s.bgRight + q + u'>' +
-           q + QStringLiteral("<FONT SIZE=") + s.fontSizeRight + QStringLiteral(" FACE=") + q +
-           s.fontFaceRight + q + QStringLiteral(" COLOR=") + q + s.fontColorRight + q + u'>' + quoted +
-           q + QStringLiteral("</TD></TR></TABLE></CENTER>");
+    return QStringLiteral("<CENTER><TABLE WIDTH=100% BORDER=0><TR><TD BGCOLOR=") + q + s.bgLeft +
+           q + u'>' + QStringLiteral("<FONT COLOR=") + q + s.fontColorLeft + q +
+           QStringLiteral(" SIZE=") + s.fontSizeLeft + QStringLiteral(" FACE=") + q +
+           s.fontFaceLeft + q + QStringLiteral("><B>") + s.text + QStringLiteral("</B>") +
+           QStringLiteral("<TD BGCOLOR=") + q + s.bgRight + q + u'>' + q +
+           QStringLiteral("<FONT SIZE=") + s.fontSizeRight + QStringLiteral(" FACE=") + q +
+           s.fontFaceRight + q + QStringLiteral(" COLOR=") + q + s.fontColorRight + q + u'>' +
+           quoted + q + QStringLiteral("</TD></TR></TABLE></CENTER>");
 }
 
 } // namespace quoteblock

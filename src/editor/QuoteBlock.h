@@ -7,7 +7,8 @@
 namespace quoteblock {
 
 // The nine values of the settings section "QUOTE", each put into the HTML as it stands.
-struct QuoteSettings {
+struct QuoteSettings
+{
     QString bgLeft = QStringLiteral("#CECECE");
     QString text = QStringLiteral("QUOTE");
     QString fontFaceLeft = QStringLiteral("Comic Sans MS");

@@ -11,7 +11,8 @@ namespace {
 
 // A tag inserted in two halves: the opening text on one use, the closing text on the next.
 // caption is the Tags menu item's caption while the tag is closed.
-struct ToggleTag {
+struct ToggleTag
+{
     QLatin1String caption;
     QLatin1String open;
     QLatin1String close;

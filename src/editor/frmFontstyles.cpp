@@ -28,7 +28,8 @@ frmFontstyles::frmFontstyles(Forms& forms, QWidget* owner)
     setObjectName(QStringLiteral("frmFontstyles"));
     setWindowTitle(QStringLiteral("Font-styles"));
     // Each label keeps its own font whatever name it shows.
-    struct Design {
+    struct Design
+    {
         ClickLabel** label;
         const char* name;
         QColor back;
@@ -74,11 +75,26 @@ void frmFontstyles::Form_Load()
         labels[i]->setText(faceitems::caption(items[std::size_t(i)]));
 }
 
-void frmFontstyles::Label1_Click() { insertFace(Label1); }
-void frmFontstyles::Label2_Click() { insertFace(Label2); }
-void frmFontstyles::Label3_Click() { insertFace(Label3); }
-void frmFontstyles::Label4_Click() { insertFace(Label4); }
-void frmFontstyles::Label5_Click() { insertFace(Label5); }
+void frmFontstyles::Label1_Click()
+{
+    insertFace(Label1);
+}
+void frmFontstyles::Label2_Click()
+{
+    insertFace(Label2);
+}
+void frmFontstyles::Label3_Click()
+{
+    insertFace(Label3);
+}
+void frmFontstyles::Label4_Click()
+{
+    insertFace(Label4);
+}
+void frmFontstyles::Label5_Click()
+{
+    insertFace(Label5);
+}
 
 void frmFontstyles::insertFace(const ClickLabel* label)
 {

@@ -82,7 +82,8 @@ void frmHTMLtags::open()
 
 bool frmHTMLtags::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Combo1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (watched == Combo1 &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // The list's own drop-down part takes the focus while it is open and hands it back
         // when it closes; neither counts as the list losing or gaining the focus.

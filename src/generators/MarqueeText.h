@@ -7,7 +7,8 @@
 
 namespace MarqueeText {
 
-struct Fields {
+struct Fields
+{
     QString foreColor;    // txtForecolor
     QString width;        // txtWidth, percent
     QString height;       // txtHeight, percent

@@ -23,7 +23,8 @@ QString mainMix(const frmOrnaquil& w)
 void frmOrnaquil::vslKleur_Change(int index)
 {
     Q_UNUSED(index);
-    const QColor mix = Mixer::screenColor(vslKleur[0]->value(), vslKleur[1]->value(), vslKleur[2]->value());
+    const QColor mix =
+        Mixer::screenColor(vslKleur[0]->value(), vslKleur[1]->value(), vslKleur[2]->value());
     lblMixer->setBackColor(mix);
     lblBackcolor->setBackColor(mix);
 }

@@ -24,8 +24,8 @@ QString build(const Fields& f)
     text += QStringLiteral(" WIDTH=") + f.width + QStringLiteral("%>");
     text += QStringLiteral("<TR>");
     text += QStringLiteral("<TD BGCOLOR=") + quoted(f.cellBgcolor) + u'>';
-    text += QStringLiteral("<FONT COLOR=") + quoted(f.fontColor) + QStringLiteral(" SIZE=")
-            + quoted(f.fontSize) + u'>';
+    text += QStringLiteral("<FONT COLOR=") + quoted(f.fontColor) + QStringLiteral(" SIZE=") +
+            quoted(f.fontSize) + u'>';
     if (f.centerText)
         text += QStringLiteral(" <CENTER>");
     text += f.cellText;

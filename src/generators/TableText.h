@@ -5,16 +5,17 @@
 
 namespace TableText {
 
-struct Fields {
-    QString tableBgcolor; // Text1
-    QString cellpadding;  // Text2
-    QString cellspacing;  // Text5
-    QString border;       // Text3
-    QString width;        // Text4, percent of the page
-    QString cellBgcolor;  // Text6
-    QString fontColor;    // Text7
-    QString fontSize;     // Text8
-    QString cellText;     // Text9, CR LF line breaks
+struct Fields
+{
+    QString tableBgcolor;     // Text1
+    QString cellpadding;      // Text2
+    QString cellspacing;      // Text5
+    QString border;           // Text3
+    QString width;            // Text4, percent of the page
+    QString cellBgcolor;      // Text6
+    QString fontColor;        // Text7
+    QString fontSize;         // Text8
+    QString cellText;         // Text9, CR LF line breaks
     bool centerTable = false; // Check2
     bool centerText = false;  // Check1
 };

@@ -19,8 +19,8 @@ using platform::twips;
 frmColorpicker::frmColorpicker(Forms& forms, QWidget* owner)
     // A tool window: no task-bar button, and only the title and close box on its frame.
     : Form(forms, owner,
-           Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-               | Qt::WindowCloseButtonHint)
+           Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmColorpicker"));
     setWindowTitle(QStringLiteral(" "));
@@ -74,7 +74,8 @@ void frmColorpicker::Form_Load()
     // Stand against the right side of the table dialog; a table dialog that is not open
     // counts with its initial place.
     const frmTables* tables = forms().loaded<frmTables>();
-    const QRect beside = tables && !tables->isHidden() ? tables->outerRect() : frmTables::initialOuterRect(forms());
+    const QRect beside =
+        tables && !tables->isHidden() ? tables->outerRect() : frmTables::initialOuterRect(forms());
     moveOuter(beside.left() + beside.width(), beside.top());
 }
 

@@ -21,8 +21,9 @@ namespace {
 
 constexpr int rowHeight = 255;
 
-template <class L> L* templateLabel(QWidget* parent, const char* name, const QString& caption,
-                                    int left, int top, int width, Qt::Alignment align)
+template <class L>
+L* templateLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                 int width, Qt::Alignment align)
 {
     auto* label = new L(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -43,8 +44,8 @@ QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, i
 
 frmTables::frmTables(Forms& forms, QWidget* owner)
     : Form(forms, owner,
-           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmTables"));
     setWindowTitle(QStringLiteral("Ornaquil Tables"));
@@ -59,47 +60,58 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
     const Qt::Alignment toField = Qt::AlignRight;
     const Qt::Alignment afterField = Qt::AlignLeft;
 
-    Label1 = templateLabel<ClickLabel>(this, "Label1", QStringLiteral("<TABLE BGCOLOR="), 120, 240, 1560, toField);
+    Label1 = templateLabel<ClickLabel>(this, "Label1", QStringLiteral("<TABLE BGCOLOR="), 120, 240,
+                                       1560, toField);
     Label1->setToolTip(QStringLiteral("Click to pick color"));
     Text1 = valueField(this, "Text1", QStringLiteral("#FF0000"), 1680, 240, 855);
-    Label5 = templateLabel<QLabel>(this, "Label5", QStringLiteral(" CELLPADDING="), 2535, 240, 1305, toField);
+    Label5 = templateLabel<QLabel>(this, "Label5", QStringLiteral(" CELLPADDING="), 2535, 240, 1305,
+                                   toField);
     Label5->setToolTip(QStringLiteral("Space between text and border"));
     Text2 = valueField(this, "Text2", QStringLiteral("5"), 3840, 240, 255);
-    Label2 = templateLabel<QLabel>(this, "Label2", QStringLiteral(" CELLSPACING="), 4095, 240, 1425, toField);
+    Label2 = templateLabel<QLabel>(this, "Label2", QStringLiteral(" CELLSPACING="), 4095, 240, 1425,
+                                   toField);
     Text5 = valueField(this, "Text5", QStringLiteral("5"), 5520, 240, 375);
 
-    Label6 = templateLabel<QLabel>(this, "Label6", QStringLiteral(" BORDER="), 120, 600, 840, toField);
+    Label6 =
+        templateLabel<QLabel>(this, "Label6", QStringLiteral(" BORDER="), 120, 600, 840, toField);
     Text3 = valueField(this, "Text3", QStringLiteral("5"), 960, 600, 255);
-    Label7 = templateLabel<QLabel>(this, "Label7", QStringLiteral(" WIDTH="), 1215, 600, 705, toField);
+    Label7 =
+        templateLabel<QLabel>(this, "Label7", QStringLiteral(" WIDTH="), 1215, 600, 705, toField);
     Label7->setToolTip(QStringLiteral("Width of the table relative to page width"));
     Text4 = valueField(this, "Text4", QStringLiteral("100"), 1920, 600, 375);
-    Label4 = templateLabel<QLabel>(this, "Label4", QStringLiteral("%>"), 2295, 600, 375, afterField);
+    Label4 =
+        templateLabel<QLabel>(this, "Label4", QStringLiteral("%>"), 2295, 600, 375, afterField);
 
-    Label3 = templateLabel<ClickLabel>(this, "Label3", QStringLiteral("<TD BGCOLOR="), 120, 960, 1320, toField);
+    Label3 = templateLabel<ClickLabel>(this, "Label3", QStringLiteral("<TD BGCOLOR="), 120, 960,
+                                       1320, toField);
     Label3->setToolTip(QStringLiteral("Click to pick color"));
     Text6 = valueField(this, "Text6", QStringLiteral("#FFFFFF"), 1440, 960, 735);
-    Label13 = templateLabel<QLabel>(this, "Label13", QStringLiteral(">"), 2175, 960, 135, afterField);
+    Label13 =
+        templateLabel<QLabel>(this, "Label13", QStringLiteral(">"), 2175, 960, 135, afterField);
     {
         QPalette blue = Label13->palette();
         blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
         Label13->setPalette(blue);
     }
-    Label10 = templateLabel<ClickLabel>(this, "Label10", QStringLiteral("<FONT COLOR="), 2310, 960, 1170, toField);
+    Label10 = templateLabel<ClickLabel>(this, "Label10", QStringLiteral("<FONT COLOR="), 2310, 960,
+                                        1170, toField);
     Label10->setToolTip(QStringLiteral("Click to pick color"));
     Text7 = valueField(this, "Text7", QStringLiteral("#000000"), 3480, 960, 735);
-    Label11 = templateLabel<QLabel>(this, "Label11", QStringLiteral(" FONT SIZE="), 4215, 960, 945, toField);
+    Label11 = templateLabel<QLabel>(this, "Label11", QStringLiteral(" FONT SIZE="), 4215, 960, 945,
+                                    toField);
     Text8 = valueField(this, "Text8", QStringLiteral("4"), 5160, 960, 255);
     Label9 = templateLabel<QLabel>(this, "Label9", QStringLiteral(">"), 5415, 960, 255, afterField);
 
     Label16 = templateLabel<QLabel>(this, "Label16", QStringLiteral("<TR>"), 0, 0, 0, afterField);
     Label12 = templateLabel<QLabel>(this, "Label12", QStringLiteral("</TD> "), 0, 0, 0, afterField);
     Label14 = templateLabel<QLabel>(this, "Label14", QStringLiteral("</TR>"), 0, 0, 0, afterField);
-    Label15 = templateLabel<QLabel>(this, "Label15", QStringLiteral("</TABLE>"), 0, 0, 0, afterField);
+    Label15 =
+        templateLabel<QLabel>(this, "Label15", QStringLiteral("</TABLE>"), 0, 0, 0, afterField);
     for (QLabel* hidden : {Label16, Label12, Label14, Label15})
         hidden->hide();
 
-    for (QLabel* label : std::initializer_list<QLabel*>{Label1, Label5, Label2, Label6, Label7, Label4,
-                                                        Label3, Label10, Label11, Label9}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{Label1, Label5, Label2, Label6, Label7,
+                                                        Label4, Label3, Label10, Label11, Label9}) {
         QPalette black = label->palette();
         black.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(black);
@@ -136,8 +148,8 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
 
     Check2 = new QCheckBox(QStringLiteral("Center table. "), this);
     Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setToolTip(QStringLiteral(
-        "Center the table relative to page-width. Don't forget </CENTER> to go to \"normal\" mode"));
+    Check2->setToolTip(QStringLiteral("Center the table relative to page-width. Don't forget "
+                                      "</CENTER> to go to \"normal\" mode"));
     place(Check2, 120, 3240, 1215, 255);
     Check1 = new QCheckBox(QStringLiteral("Center text."), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -160,13 +172,12 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
     connect(cmdCancel, &QPushButton::clicked, this, &frmTables::cmdCancel_Click);
 
     // A fixed single border: the client area has its design size and cannot be resized.
-    setGeometry(platform::twipsRect(initialClientLeft, initialClientTop, clientWidth, clientHeight));
+    setGeometry(
+        platform::twipsRect(initialClientLeft, initialClientTop, clientWidth, clientHeight));
     setFixedSize(platform::twips(clientWidth), platform::twips(clientHeight));
 }
 
-void frmTables::Form_Load()
-{
-}
+void frmTables::Form_Load() {}
 
 frmTables& frmTables::open(Forms& forms)
 {

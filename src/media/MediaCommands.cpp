@@ -69,8 +69,8 @@ void frmOrnaquil::Dir1_Change()
 void frmOrnaquil::File1_Click()
 {
     const QString folder = Dir1->path();
-    const QString path = folder + (folder.endsWith(u'/') ? QString() : QStringLiteral("/")) +
-                         File1->fileName();
+    const QString path =
+        folder + (folder.endsWith(u'/') ? QString() : QStringLiteral("/")) + File1->fileName();
 
     if (media::soundKind(path) != media::SoundKind::None) {
         imgImage->hide();

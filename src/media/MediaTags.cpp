@@ -59,8 +59,8 @@ QString soundTag(const QString& name)
 
 QString soundFolderMadeMessage(SoundKind kind)
 {
-    return u"Ornaquil made a folder called " % soundFolder(kind) %
-           u" in your Zendrel folder." % crlf % u"You don't have any " % kindWord(kind) %
+    return u"Ornaquil made a folder called " % soundFolder(kind) % u" in your Zendrel folder." %
+           crlf % u"You don't have any " % kindWord(kind) %
            u"-files there at the moment, Ornaquil returns to images.";
 }
 

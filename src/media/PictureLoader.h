@@ -12,7 +12,8 @@
 
 namespace media {
 
-struct Picture {
+struct Picture
+{
     QImage image; // as decoded: at most the size `fit` asked for
     QSize size;   // the picture's own size in pixels
 };

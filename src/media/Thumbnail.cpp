@@ -27,7 +27,8 @@ QSize decodeSize(const QSize& picture, const QSize& thumbnailTwips, double devic
         return QSize();
     const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const int width = std::max(1, int(std::ceil(platform::twips(thumbnailTwips.width()) * ratio)));
-    const int height = std::max(1, int(std::ceil(platform::twips(thumbnailTwips.height()) * ratio)));
+    const int height =
+        std::max(1, int(std::ceil(platform::twips(thumbnailTwips.height()) * ratio)));
     if (width >= picture.width() || height >= picture.height())
         return picture;
     return QSize(width, height);

@@ -6,7 +6,7 @@
 
 namespace media {
 
-constexpr int thumbnailWidth = 2250;  // twips
+constexpr int thumbnailWidth = 2250;     // twips
 constexpr int thumbnailMaxHeight = 2800; // twips
 
 // Width and height in twips for a picture of the given size (any unit, only the proportions

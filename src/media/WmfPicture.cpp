@@ -70,12 +70,13 @@ Api open(const QByteArray& bytes, wmfD_Rect* bbox)
     auto session = std::make_unique<Session>();
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
-    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR |
-                                WMF_OPT_NO_DEBUG;
+    const unsigned long flags =
+        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (wmf_api_create(&session->m_api, flags, &options) != wmf_E_None)
         return nullptr;
     WMF_GD_GetData(session->m_api)->type = wmf_gd_image;
-    static_cast<wmfFunctionReference*>(session->m_api->function_reference)->draw_ellipse = drawEllipse;
+    static_cast<wmfFunctionReference*>(session->m_api->function_reference)->draw_ellipse =
+        drawEllipse;
     // libwmf reads through the pointer only.
     auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData()));
     if (wmf_mem_open(session->m_api, data, long(bytes.size())) != wmf_E_None)
@@ -176,8 +177,8 @@ std::optional<Picture> render(const QByteArray& bytes, const FitFunction& fit)
             std::memcpy(&pixel, pixels + (qsizetype(y) * target.width() + x) * 4, 4);
             const int clear = int((pixel >> 24) & 0x7F);
             const int alpha = 255 - (clear * 255 + 63) / 127;
-            line[x] = qRgba(int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF),
-                            int(pixel & 0xFF), alpha);
+            line[x] = qRgba(int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF),
+                            alpha);
         }
     }
     return Picture{image, natural};

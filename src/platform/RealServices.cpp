@@ -51,7 +51,8 @@ bool RealServices::open(const QString& fileOrAddress)
         return false;
     if (looksLikeAddress(fileOrAddress))
         return QDesktopServices::openUrl(QUrl(fileOrAddress));
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileOrAddress).absoluteFilePath()));
+    return QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QFileInfo(fileOrAddress).absoluteFilePath()));
 }
 
 bool RealServices::editFile(const QString& path)

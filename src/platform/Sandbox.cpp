@@ -18,7 +18,8 @@ namespace platform {
 namespace {
 
 // Shared with the forked copy: the length it used, then the bytes.
-struct SharedBlock {
+struct SharedBlock
+{
     void* address = MAP_FAILED;
     size_t length = 0;
     ~SharedBlock()
@@ -44,8 +45,8 @@ std::optional<QByteArray> runIsolated(qsizetype capacity,
         return std::nullopt;
     SharedBlock block;
     block.length = sizeof(qint64) + size_t(capacity);
-    block.address = mmap(nullptr, block.length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                         -1, 0);
+    block.address =
+        mmap(nullptr, block.length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (block.address == MAP_FAILED)
         return std::nullopt;
     auto* used = static_cast<qint64*>(block.address);

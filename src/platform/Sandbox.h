@@ -15,8 +15,8 @@ namespace platform {
 // touch Qt or anything else that other threads may hold locks in: plain C libraries and plain
 // memory only. Where no process can be forked, `work` runs in place.
 // Returns the bytes used, or nothing when the work failed, crashed or ran out of time.
-std::optional<QByteArray> runIsolated(qsizetype capacity,
-                                      const std::function<qsizetype(char* out, qsizetype capacity)>& work,
-                                      int timeoutMs = 3000);
+std::optional<QByteArray>
+runIsolated(qsizetype capacity, const std::function<qsizetype(char* out, qsizetype capacity)>& work,
+            int timeoutMs = 3000);
 
 } // namespace platform

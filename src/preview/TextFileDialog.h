@@ -13,7 +13,8 @@ class QString;
 
 namespace textfiledialog {
 
-struct Parts {
+struct Parts
+{
     QLabel* notice;
     LineControl* line;
     QGroupBox* driveFrame;

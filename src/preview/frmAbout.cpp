@@ -105,8 +105,9 @@ void frmAbout::Form_Load()
 {
     Label1->setForeColor(linkBlue);
     Label2->setForeColor(linkGreen);
-    Label2->setText(modInifile::ReadIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"),
-                                        forms().iniFile(), defaults::authorEmail()));
+    Label2->setText(modInifile::ReadIni(QStringLiteral("PROGRAM_DONT_CHANGE"),
+                                        QStringLiteral("EMAIL"), forms().iniFile(),
+                                        defaults::authorEmail()));
     growToText(Label2, 3135 - 60);
 }
 
@@ -161,8 +162,8 @@ void frmAbout::Form_LostFocus()
 
 void frmAbout::mnuExit_Click()
 {
-    modInifile::WriteIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"), Label2->text(),
-                         forms().iniFile());
+    modInifile::WriteIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"),
+                         Label2->text(), forms().iniFile());
     unload();
 }
 

@@ -14,9 +14,9 @@
 #include "preview/TextFileDialog.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 
 #include <optional>
 
@@ -100,7 +100,8 @@ void frmOpenFile::File1_Click()
     const QString path = platform::joinPath(Dir1->path(), name);
     const std::optional<QByteArray> bytes = readWhole(path);
     if (!bytes) {
-        platform::services().messageBox(QStringLiteral("The file \"") + QDir::toNativeSeparators(path) +
+        platform::services().messageBox(QStringLiteral("The file \"") +
+                                        QDir::toNativeSeparators(path) +
                                         QStringLiteral("\" could not be read."));
         // A second click on the same name must try again.
         File1->selectionModel()->clear();

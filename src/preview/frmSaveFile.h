@@ -21,8 +21,8 @@ public:
     LineControl* Line1 = nullptr;
     QGroupBox* Frame1 = nullptr; // "Drive"
     DriveListBox* Drive1 = nullptr;
-    QGroupBox* Frame2 = nullptr; // "Folder"
-    DirListBox* Dir1 = nullptr;   // the folder the file goes to
+    QGroupBox* Frame2 = nullptr;   // "Folder"
+    DirListBox* Dir1 = nullptr;    // the folder the file goes to
     CheckButton* Check1 = nullptr; // OK
     CheckButton* Check2 = nullptr; // Cancel
 

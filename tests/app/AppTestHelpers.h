@@ -14,7 +14,10 @@
 namespace apptest {
 
 // What ReadIni gives for a key the file doesn't hold.
-inline QString absent() { return QStringLiteral("<absent>"); }
+inline QString absent()
+{
+    return QStringLiteral("<absent>");
+}
 
 inline QString ini(const QString& file, const char* section, const char* key)
 {
@@ -23,7 +26,10 @@ inline QString ini(const QString& file, const char* section, const char* key)
 }
 
 // Window places and sizes come back through whole pixels.
-inline int pixelTolerance() { return int(std::ceil(platform::twipsPerPixel())); }
+inline int pixelTolerance()
+{
+    return int(std::ceil(platform::twipsPerPixel()));
+}
 
 inline bool nearTwips(int actual, int expected)
 {

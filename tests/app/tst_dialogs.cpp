@@ -6,8 +6,8 @@
 #include "app/frmPersonal.h"
 #include "controls/CheckButton.h"
 #include "controls/DirListBox.h"
-#include "platform/Twips.h"
 #include "controls/FileListBox.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(button->value(), 2);
         QCOMPARE(fx.forms().hostFolder(), other);
         if (ok)
-            QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"), QDir::toNativeSeparators(dialog.Dir1->path()));
+            QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"),
+                     QDir::toNativeSeparators(dialog.Dir1->path()));
         else
             QCOMPARE(Fixture::readFile(fx.iniFile()), before);
 

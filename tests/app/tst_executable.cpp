@@ -38,8 +38,8 @@ private slots:
         // (a link would resolve to the build folder).
         const QString exe = fx.programFile(QStringLiteral("ornaquil"));
         QVERIFY(QFile::copy(QStringLiteral(ORNAQUIL_EXE), exe));
-        const QByteArray settings = Fixture::readFile(fx.iniFile())
-                                    + "[PROGRAM_DONT_CHANGE]\r\nWIDTH=8400\r\n";
+        const QByteArray settings =
+            Fixture::readFile(fx.iniFile()) + "[PROGRAM_DONT_CHANGE]\r\nWIDTH=8400\r\n";
         fx.writeIni(settings);
 
         QProcess first;
@@ -52,8 +52,8 @@ private slots:
             first.waitForFinished(5000);
         });
         const QDeadlineTimer deadline(10000);
-        while (!answers(fx.programFolder()) && !deadline.hasExpired()
-               && first.state() == QProcess::Running)
+        while (!answers(fx.programFolder()) && !deadline.hasExpired() &&
+               first.state() == QProcess::Running)
             QTest::qWait(50);
         QVERIFY2(first.state() == QProcess::Running, "the program ended on its own");
         QVERIFY2(answers(fx.programFolder()), "the program never became the running instance");

@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -143,29 +143,61 @@ private slots:
         const QByteArray win = "[PROGRAM_DONT_CHANGE]\r\n";
         const QByteArray ed = "[EDITOR]\r\n";
         // A height stored under the right spelling only.
-        QTest::newRow("HEIGHT for HEIGTH") << win + "HEIGHT=5000\r\n" << "height" << "7035";
+        QTest::newRow("HEIGHT for HEIGTH") << win + "HEIGHT=5000\r\n"
+                                           << "height"
+                                           << "7035";
         // Unconvertible sizes leave the designed 9585.
-        QTest::newRow("WIDTH no number") << win + "WIDTH=wide\r\n" << "width" << "9585";
-        QTest::newRow("WIDTH empty") << win + "WIDTH=\r\n" << "width" << "9585";
-        QTest::newRow("WIDTH comma") << win + "WIDTH=9,705\r\n" << "width" << "9585";
-        QTest::newRow("WIDTH negative") << win + "WIDTH=-100\r\n" << "width" << "9585";
-        QTest::newRow("WIDTH absurd") << win + "WIDTH=1e30\r\n" << "width" << "9585";
-        QTest::newRow("WIDTH with fraction") << win + "WIDTH=8400.4\r\n" << "width" << "8400";
-        QTest::newRow("LEFT no number") << win + "LEFT=x\r\n" << "left" << "60";
-        QTest::newRow("TOP negative") << win + "TOP=-450\r\n" << "top" << "-450";
-        QTest::newRow("FONTSIZE no number") << ed + "FONTSIZE=big\r\n" << "fontsize" << "9.75";
-        QTest::newRow("FONTSIZE zero") << ed + "FONTSIZE=0\r\n" << "fontsize" << "9.75";
-        QTest::newRow("FONTSIZE fraction") << ed + "FONTSIZE=14.25\r\n" << "fontsize" << "14.25";
-        QTest::newRow("FONTNAME empty") << ed + "FONTNAME=\r\n" << "fontname" << "MS Sans Serif";
+        QTest::newRow("WIDTH no number") << win + "WIDTH=wide\r\n"
+                                         << "width"
+                                         << "9585";
+        QTest::newRow("WIDTH empty") << win + "WIDTH=\r\n"
+                                     << "width"
+                                     << "9585";
+        QTest::newRow("WIDTH comma") << win + "WIDTH=9,705\r\n"
+                                     << "width"
+                                     << "9585";
+        QTest::newRow("WIDTH negative") << win + "WIDTH=-100\r\n"
+                                        << "width"
+                                        << "9585";
+        QTest::newRow("WIDTH absurd") << win + "WIDTH=1e30\r\n"
+                                      << "width"
+                                      << "9585";
+        QTest::newRow("WIDTH with fraction") << win + "WIDTH=8400.4\r\n"
+                                             << "width"
+                                             << "8400";
+        QTest::newRow("LEFT no number") << win + "LEFT=x\r\n"
+                                        << "left"
+                                        << "60";
+        QTest::newRow("TOP negative") << win + "TOP=-450\r\n"
+                                      << "top"
+                                      << "-450";
+        QTest::newRow("FONTSIZE no number") << ed + "FONTSIZE=big\r\n"
+                                            << "fontsize"
+                                            << "9.75";
+        QTest::newRow("FONTSIZE zero") << ed + "FONTSIZE=0\r\n"
+                                       << "fontsize"
+                                       << "9.75";
+        QTest::newRow("FONTSIZE fraction") << ed + "FONTSIZE=14.25\r\n"
+                                           << "fontsize"
+                                           << "14.25";
+        QTest::newRow("FONTNAME empty") << ed + "FONTNAME=\r\n"
+                                        << "fontname"
+                                        << "MS Sans Serif";
         QTest::newRow("FORECOLOR system colour") << ed + "FORECOLOR=-2147483640\r\n"
-                                                 << "forecolor" << "0";
-        QTest::newRow("FORECOLOR beyond RGB") << ed + "FORECOLOR=16777216\r\n" << "forecolor"
+                                                 << "forecolor"
+                                                 << "0";
+        QTest::newRow("FORECOLOR beyond RGB") << ed + "FORECOLOR=16777216\r\n"
+                                              << "forecolor"
                                               << "0";
-        QTest::newRow("FORECOLOR green") << ed + "FORECOLOR=65280\r\n" << "forecolor" << "65280";
-        QTest::newRow("host folder missing") << QByteArray("[PATH]\r\nZENDREL=/no/such/zendrel\r\n")
-                                             << "host" << "<current>";
-        QTest::newRow("media folder missing") << QByteArray("[PATH]\r\nHTMLIB=/no/such/htmlib\r\n")
-                                              << "media" << "<current>";
+        QTest::newRow("FORECOLOR green") << ed + "FORECOLOR=65280\r\n"
+                                         << "forecolor"
+                                         << "65280";
+        QTest::newRow("host folder missing")
+            << QByteArray("[PATH]\r\nZENDREL=/no/such/zendrel\r\n") << "host"
+            << "<current>";
+        QTest::newRow("media folder missing")
+            << QByteArray("[PATH]\r\nHTMLIB=/no/such/htmlib\r\n") << "media"
+            << "<current>";
         QTest::newRow("quoted with blanks")
             << QByteArray("[PERSONAL]\r\nEMAIL =  \"  me@example.org \"  \r\n") << "email"
             << "  me@example.org ";

@@ -27,12 +27,18 @@ class TestStartup : public QObject
     static void expectSettingsWritten(const QString& file)
     {
         const char* const keys[][2] = {
-            {"PATH", "HTMLIB"},          {"PERSONAL", "URL"},
-            {"PERSONAL", "EMAIL"},       {"PERSONAL", "AX25CALL"},
-            {"PROGRAM_DONT_CHANGE", "HEIGTH"}, {"PROGRAM_DONT_CHANGE", "WIDTH"},
-            {"PROGRAM_DONT_CHANGE", "LEFT"},   {"PROGRAM_DONT_CHANGE", "TOP"},
-            {"EDITOR", "FONTSIZE"},      {"EDITOR", "FONTNAME"},
-            {"EDITOR", "FORECOLOR"},     {"HTML", "FONTSTYLE_1"},
+            {"PATH", "HTMLIB"},
+            {"PERSONAL", "URL"},
+            {"PERSONAL", "EMAIL"},
+            {"PERSONAL", "AX25CALL"},
+            {"PROGRAM_DONT_CHANGE", "HEIGTH"},
+            {"PROGRAM_DONT_CHANGE", "WIDTH"},
+            {"PROGRAM_DONT_CHANGE", "LEFT"},
+            {"PROGRAM_DONT_CHANGE", "TOP"},
+            {"EDITOR", "FONTSIZE"},
+            {"EDITOR", "FONTNAME"},
+            {"EDITOR", "FORECOLOR"},
+            {"HTML", "FONTSTYLE_1"},
             {"HTML", "FONTSTYLE_5"},
         };
         for (const auto& [section, key] : keys)
@@ -92,7 +98,8 @@ private slots:
         QByteArrayList names;
         for (const QByteArray& line : Fixture::readFile(fx.iniFile()).split('\n')) {
             if (!line.isEmpty())
-                names << line.left(line.startsWith('[') ? line.indexOf(']') + 1 : line.indexOf('='));
+                names << line.left(line.startsWith('[') ? line.indexOf(']') + 1
+                                                        : line.indexOf('='));
         }
         QCOMPARE(names.join(' '),
                  QByteArray("[PATH] HTMLIB [PERSONAL] URL EMAIL AX25CALL [PROGRAM_DONT_CHANGE] "
@@ -142,8 +149,8 @@ private slots:
 
         QStringList gone;
         for (Form* form : std::initializer_list<Form*>{fx.forms().loaded<frmPath2Zendrel>(),
-                                                        fx.forms().loaded<frmPersonal>(),
-                                                        fx.forms().loaded<frmFontstyles>()})
+                                                       fx.forms().loaded<frmPersonal>(),
+                                                       fx.forms().loaded<frmFontstyles>()})
             connect(form, &QObject::destroyed, this,
                     [&gone, name = form->objectName()] { gone << name; });
         w.Form_Unload();

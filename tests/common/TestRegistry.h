@@ -15,5 +15,5 @@ int registerTest(const char* name, TestFactory factory);
 } // namespace testsupport
 
 #define ORNAQUIL_TEST(Class)                                                                       \
-    [[maybe_unused]] static const int Class##_registration =                                      \
+    [[maybe_unused]] static const int Class##_registration =                                       \
         testsupport::registerTest(#Class, []() -> QObject* { return new Class; });

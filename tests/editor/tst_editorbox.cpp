@@ -42,14 +42,20 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("one line") << "Hello" << "Hello";
-        QTest::newRow("two lines") << "Hello\r\nWorld" << "Hello\r\nWorld";
-        QTest::newRow("final line break") << "Hello\r\n" << "Hello\r\n";
-        QTest::newRow("blank lines") << "\r\n\r\na\r\n\r\n" << "\r\n\r\na\r\n\r\n";
-        QTest::newRow("bare LF becomes CR LF") << "a\nb" << "a\r\nb";
-        QTest::newRow("non-breaking space kept") << QString(u"a" % nbsp % u"b")
-                                                 << QString(u"a" % nbsp % u"b");
-        QTest::newRow("tags and tab") << "<B>x</B>\t<P>" << "<B>x</B>\t<P>";
+        QTest::newRow("one line") << "Hello"
+                                  << "Hello";
+        QTest::newRow("two lines") << "Hello\r\nWorld"
+                                   << "Hello\r\nWorld";
+        QTest::newRow("final line break") << "Hello\r\n"
+                                          << "Hello\r\n";
+        QTest::newRow("blank lines") << "\r\n\r\na\r\n\r\n"
+                                     << "\r\n\r\na\r\n\r\n";
+        QTest::newRow("bare LF becomes CR LF") << "a\nb"
+                                               << "a\r\nb";
+        QTest::newRow("non-breaking space kept")
+            << QString(u"a" % nbsp % u"b") << QString(u"a" % nbsp % u"b");
+        QTest::newRow("tags and tab") << "<B>x</B>\t<P>"
+                                      << "<B>x</B>\t<P>";
     }
     void textRoundTrip()
     {
@@ -106,13 +112,16 @@ private slots:
         QTest::addColumn<QString>("inserted");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caret");
-        QTest::newRow("into empty") << QString() << 0 << 0 << "<B>" << "<B>" << 3;
-        QTest::newRow("in the middle") << "abcd" << 2 << 2 << "<I>" << "ab<I>cd" << 5;
+        QTest::newRow("into empty") << QString() << 0 << 0 << "<B>"
+                                    << "<B>" << 3;
+        QTest::newRow("in the middle") << "abcd" << 2 << 2 << "<I>"
+                                       << "ab<I>cd" << 5;
         QTest::newRow("replaces the selection") << "one two three" << 4 << 7 << "<U>"
                                                 << "one <U> three" << 7;
-        QTest::newRow("empty text deletes the selection") << "one two" << 3 << 7 << QString()
-                                                          << "one" << 3;
-        QTest::newRow("CR LF text") << "ab" << 1 << 1 << "x\r\ny\r\n" << "ax\r\ny\r\nb" << 5;
+        QTest::newRow("empty text deletes the selection")
+            << "one two" << 3 << 7 << QString() << "one" << 3;
+        QTest::newRow("CR LF text") << "ab" << 1 << 1 << "x\r\ny\r\n"
+                                    << "ax\r\ny\r\nb" << 5;
         QTest::newRow("on the second line") << "ab\r\ncd" << 4 << 4 << "&nbsp;"
                                             << "ab\r\nc&nbsp;d" << 10;
     }
@@ -158,15 +167,14 @@ private slots:
         QTest::addColumn<QString>("text");
         const QList<int> none;
         QTest::newRow("Return") << int(Qt::Key_Return) << 0 << QList<int>{13} << "a\r\nb";
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-                                      << QList<int>{13} << "a\r\nb";
-        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier)
-                                      << QList<int>{13} << "a\r\nb";
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QList<int>{13} << "a\r\nb";
+        QTest::newRow("Shift+Return")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << QList<int>{13} << "a\r\nb";
         // These add no line break, so they are no carriage return either.
-        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << none
-                                     << "ab";
-        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << none
-                                    << "ab";
+        QTest::newRow("Ctrl+Return")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << none << "ab";
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << none << "ab";
         QTest::newRow("letter") << int(Qt::Key_X) << 0 << QList<int>{'x'} << "axb";
         QTest::newRow("arrow") << int(Qt::Key_Left) << 0 << none << "ab";
     }

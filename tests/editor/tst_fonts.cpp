@@ -90,8 +90,8 @@ private slots:
         QTest::addColumn<bool>("editorShown");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << 1 << "Arial" << true << "<FONT FACE=\"Arial\">";
-        QTest::newRow("hidden editor still takes it") << 3 << "Courier" << false
-                                                      << "<FONT FACE=\"Courier\">";
+        QTest::newRow("hidden editor still takes it")
+            << 3 << "Courier" << false << "<FONT FACE=\"Courier\">";
         QTest::newRow("spaces") << 4 << "Times New Roman" << true
                                 << "<FONT FACE=\"Times New Roman\">";
         QTest::newRow("empty name") << 5 << "" << true << "<FONT FACE=\"\">";
@@ -191,7 +191,8 @@ private slots:
         frmFontstyles& window = fx.forms().frmFontstyles();
         const ClickLabel* labels[5] = {window.Label1, window.Label2, window.Label3, window.Label4,
                                        window.Label5};
-        const char* families[5] = {"Courier", "Comic Sans MS", "Arial", "Times New Roman", "Verdana"};
+        const char* families[5] = {"Courier", "Comic Sans MS", "Arial", "Times New Roman",
+                                   "Verdana"};
         const double points[5] = {9.75, 8.25, 8.25, 8.25, 8.25};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(labels[i]->font().family(), QString::fromLatin1(families[i]));
@@ -209,8 +210,7 @@ private slots:
     void changedFaceAfterRestart()
     {
         Fixture fx;
-        fx.writeIni(Fixture::readFile(fx.iniFile()) +
-                    "[HTML]\r\nFONTSTYLE_2=Lucida Console\r\n");
+        fx.writeIni(Fixture::readFile(fx.iniFile()) + "[HTML]\r\nFONTSTYLE_2=Lucida Console\r\n");
         frmOrnaquil& w = fx.start();
         QCOMPARE(faceitems::caption(w.mnuFontfontstyle2), QStringLiteral("Lucida Console"));
         QCOMPARE(faceitems::caption(w.mnuFontFontstyle1), QStringLiteral("Arial"));

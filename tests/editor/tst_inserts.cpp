@@ -94,12 +94,13 @@ private slots:
         QTest::addColumn<bool>("email");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one-letter e-mail address")
-            << true << "x" << "<A HREF=\"mailto:x\">E-mail me!</A>";
+        QTest::newRow("one-letter e-mail address") << true << "x"
+                                                   << "<A HREF=\"mailto:x\">E-mail me!</A>";
         QTest::newRow("placeholder inserted as stored")
             << true << "Your E-mail address"
             << "<A HREF=\"mailto:Your E-mail address\">E-mail me!</A>";
-        QTest::newRow("empty e-mail address") << true << "" << "<A HREF=\"mailto:\">E-mail me!</A>";
+        QTest::newRow("empty e-mail address") << true << ""
+                                              << "<A HREF=\"mailto:\">E-mail me!</A>";
         QTest::newRow("one-letter homepage") << false << "h"
                                              << "<A HREF=\"h\">visit my homepage</A>";
         QTest::newRow("homepage unchanged")
@@ -133,12 +134,12 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two lines, no final break") << "sig.txt" << QByteArray("73 de X\r\n<B>Y</B>")
-                                                   << "73 de X\r\n<B>Y</B>\r\n";
+        QTest::newRow("two lines, no final break")
+            << "sig.txt" << QByteArray("73 de X\r\n<B>Y</B>") << "73 de X\r\n<B>Y</B>\r\n";
         QTest::newRow("leading spaces and tabs kept")
             << "sig.txt" << QByteArray("   73\r\n\t de X  \r\n") << "   73\r\n\t de X  \r\n";
-        QTest::newRow("empty lines kept") << "sig.txt" << QByteArray("a\r\n\r\nb\r\n\r\n")
-                                          << "a\r\n\r\nb\r\n\r\n";
+        QTest::newRow("empty lines kept")
+            << "sig.txt" << QByteArray("a\r\n\r\nb\r\n\r\n") << "a\r\n\r\nb\r\n\r\n";
         QTest::newRow("empty file") << "sig.txt" << QByteArray() << "";
         QTest::newRow("one empty line") << "sig.txt" << QByteArray("\r\n") << "\r\n";
         QTest::newRow("bare line feeds") << "sig.txt" << QByteArray("a\nb\n") << "a\r\nb\r\n";
@@ -226,10 +227,10 @@ private slots:
         QTest::newRow("without regard to case, equal ones in file order")
             << QStringList{"b", "<HR WIDTH=\"100%\">", "A", "<br>", "", "a", "<BR>", "B"}
             << QStringList{"", "<br>", "<BR>", "<HR WIDTH=\"100%\">", "A", "a", "b", "B"};
-        QTest::newRow("duplicates kept") << QStringList{"&nbsp;", "<P>", "&nbsp;"}
-                                         << QStringList{"&nbsp;", "&nbsp;", "<P>"};
-        QTest::newRow("spaces count") << QStringList{"<B>", " <A>", "<A> "}
-                                      << QStringList{" <A>", "<A> ", "<B>"};
+        QTest::newRow("duplicates kept")
+            << QStringList{"&nbsp;", "<P>", "&nbsp;"} << QStringList{"&nbsp;", "&nbsp;", "<P>"};
+        QTest::newRow("spaces count")
+            << QStringList{"<B>", " <A>", "<A> "} << QStringList{" <A>", "<A> ", "<B>"};
     }
     void tagOrder()
     {
@@ -257,8 +258,8 @@ private slots:
         QPointer<frmHTMLtags> tags = fx.forms().loaded<frmHTMLtags>();
         QVERIFY(tags);
         QVERIFY(tags->isVisible());
-        QCOMPARE(entries(tags->Combo1),
-                 (QStringList{"", "<BR>", "<br>", "<BR>", "<HR WIDTH=\"100%\" COLOR=\"#000000\">"}));
+        QCOMPARE(entries(tags->Combo1), (QStringList{"", "<BR>", "<br>", "<BR>",
+                                                     "<HR WIDTH=\"100%\" COLOR=\"#000000\">"}));
         QVERIFY(!tags->Combo1->isEditable());
         QCOMPARE(tags->Combo1->currentIndex(), -1);
         QVERIFY(tags->windowFlags() & Qt::FramelessWindowHint);
@@ -267,7 +268,8 @@ private slots:
         QVERIFY(qAbs(tags->outerLeft() - w.outerLeft()) <= pixel);
         QVERIFY(qAbs(tags->outerTop() - (w.outerTop() + 820)) <= pixel);
         QVERIFY(qAbs(tags->outerWidth() - w.outerWidth()) <= pixel);
-        QVERIFY(qAbs(platform::toTwips(tags->Combo1->width()) - (tags->outerWidth() - 100)) <= pixel);
+        QVERIFY(qAbs(platform::toTwips(tags->Combo1->width()) - (tags->outerWidth() - 100)) <=
+                pixel);
         QVERIFY(qAbs(platform::toTwips(tags->Combo1->height()) - 315) <= pixel);
         QTRY_VERIFY(tags && tags->Combo1->view()->isVisible());
         QTest::qWait(50);

@@ -59,12 +59,12 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("every key missing") << QByteArray() << true << "abc"
-                                           << defaultHead + "abc" + tail;
+        QTest::newRow("every key missing")
+            << QByteArray() << true << "abc" << defaultHead + "abc" + tail;
         QTest::newRow("after the personal dialog")
             << personalSection << true << "abc"
-            << QString(defaultHead).replace(QStringLiteral("<B>QUOTE</B>"),
-                                            QStringLiteral("<B>QUOTE:</B>")) +
+            << QString(defaultHead)
+                       .replace(QStringLiteral("<B>QUOTE</B>"), QStringLiteral("<B>QUOTE:</B>")) +
                    "abc" + tail;
         QTest::newRow("each key in its own place")
             << QByteArray("[quote]\r\nbg_left=L1\r\nTEXT=T2\r\nFONTFACE_LEFT=F3\r\n"
@@ -88,8 +88,8 @@ private slots:
             << QByteArray() << true << "a < b & \"c\" &amp; <B>"
             << defaultHead + "a < b & \"c\" &amp; <B>" + tail;
         QTest::newRow("empty clipboard") << QByteArray() << true << "" << defaultHead + tail;
-        QTest::newRow("clipboard without text") << QByteArray() << false << ""
-                                                << defaultHead + tail;
+        QTest::newRow("clipboard without text")
+            << QByteArray() << false << "" << defaultHead + tail;
     }
     void block()
     {
@@ -119,8 +119,8 @@ private slots:
         const QString block = defaultHead + "abc" + tail;
         QTest::newRow("selection stays, block after it")
             << "Hello world!" << 6 << 11 << "Hello world" + block + "!";
-        QTest::newRow("selection made backwards") << "Hello world!" << 11 << 6
-                                                  << "Hello world" + block + "!";
+        QTest::newRow("selection made backwards")
+            << "Hello world!" << 11 << 6 << "Hello world" + block + "!";
         QTest::newRow("selection over a line break")
             << "ab\r\ncd" << 1 << 4 << "ab\r\nc" + block + "d";
         QTest::newRow("caret only") << "Hello" << 2 << 2 << "He" + block + "llo";
@@ -164,8 +164,8 @@ private slots:
         w.txtSendMessage->setText(QString());
         w.mnuPopupPasteQuote_Click();
         QCOMPARE(w.editorText(),
-                 QString(defaultHead).replace(QStringLiteral("<B>QUOTE</B>"),
-                                              QStringLiteral("<B>Zitat</B>")) +
+                 QString(defaultHead)
+                         .replace(QStringLiteral("<B>QUOTE</B>"), QStringLiteral("<B>Zitat</B>")) +
                      "x" + tail);
     }
 };

@@ -63,7 +63,8 @@ QStringList tagStates(frmOrnaquil& w)
     QStringList states;
     for (const char* name : labelNames) {
         ClickLabel* l = label(w, QString::fromLatin1(name));
-        states << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->backColor().name(), l->toolTip());
+        states
+            << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->backColor().name(), l->toolTip());
     }
     for (QAction* a : w.mnuTags->actions())
         states << a->objectName() + QLatin1Char(' ') + a->text();
@@ -137,11 +138,26 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("toggles");
-        QTest::newRow("lblB") << "lblB" << "Bold" << "<B>" << "</B>" << true;
-        QTest::newRow("lblC") << "lblC" << "Center" << "<CENTER>" << "</CENTER>" << true;
-        QTest::newRow("lblI") << "lblI" << "Italic" << "<I>" << "</I>" << true;
-        QTest::newRow("lblU") << "lblU" << "Underline" << "<U>" << "</U>" << true;
-        QTest::newRow("lblP every click") << "lblP" << "Paragraph" << "<P>" << "<P>" << false;
+        QTest::newRow("lblB") << "lblB"
+                              << "Bold"
+                              << "<B>"
+                              << "</B>" << true;
+        QTest::newRow("lblC") << "lblC"
+                              << "Center"
+                              << "<CENTER>"
+                              << "</CENTER>" << true;
+        QTest::newRow("lblI") << "lblI"
+                              << "Italic"
+                              << "<I>"
+                              << "</I>" << true;
+        QTest::newRow("lblU") << "lblU"
+                              << "Underline"
+                              << "<U>"
+                              << "</U>" << true;
+        QTest::newRow("lblP every click") << "lblP"
+                                          << "Paragraph"
+                                          << "<P>"
+                                          << "<P>" << false;
     }
     void labelButtons()
     {
@@ -161,7 +177,8 @@ private slots:
         w.Option1->setFocus();
         use(w, name);
         QCOMPARE(w.editorText(), first);
-        QCOMPARE(l->backColor(), toggles ? systemcolors::openToggle() : systemcolors::inactiveBorder());
+        QCOMPARE(l->backColor(),
+                 toggles ? systemcolors::openToggle() : systemcolors::inactiveBorder());
         QCOMPARE(l->toolTip(), toggles ? QStringLiteral("End ") + caption : caption);
         QCOMPARE(l->text(), caption);
         QTRY_VERIFY(w.txtSendMessage->hasFocus());
@@ -183,16 +200,44 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("toggles");
-        QTest::newRow("Bold") << "mnuTagsBold" << "Bold" << "<B>" << "</B>" << true;
-        QTest::newRow("Center") << "mnuTagsCenter" << "Center" << "<CENTER>" << "</CENTER>" << true;
-        QTest::newRow("Hard Return") << "mnuTagsHR" << "Hard Return" << hrOpen << "</HR>" << true;
-        QTest::newRow("Italic") << "mnuTagsItalic" << "Italic" << "<I>" << "</I>" << true;
-        QTest::newRow("List") << "mnuTagsLi" << "List" << "<LI>" << "</LI>" << true;
-        QTest::newRow("Paragraph") << "mnuTagsP" << "Paragraph" << "<P>" << "</P>" << true;
-        QTest::newRow("Subscript") << "mnuTagsSUB" << "Subscript" << "<SUB>" << "</SUB>" << true;
-        QTest::newRow("Superscript") << "mnuTagssup" << "Superscript" << "<SUP>" << "</SUP>" << true;
-        QTest::newRow("Underline") << "mnuTagsunderline" << "Underline" << "<U>" << "</U>" << true;
-        QTest::newRow("nbsp every use") << "mnuTagsnbsp" << "nbsp;" << "&nbsp;" << "&nbsp;" << false;
+        QTest::newRow("Bold") << "mnuTagsBold"
+                              << "Bold"
+                              << "<B>"
+                              << "</B>" << true;
+        QTest::newRow("Center") << "mnuTagsCenter"
+                                << "Center"
+                                << "<CENTER>"
+                                << "</CENTER>" << true;
+        QTest::newRow("Hard Return") << "mnuTagsHR"
+                                     << "Hard Return" << hrOpen << "</HR>" << true;
+        QTest::newRow("Italic") << "mnuTagsItalic"
+                                << "Italic"
+                                << "<I>"
+                                << "</I>" << true;
+        QTest::newRow("List") << "mnuTagsLi"
+                              << "List"
+                              << "<LI>"
+                              << "</LI>" << true;
+        QTest::newRow("Paragraph") << "mnuTagsP"
+                                   << "Paragraph"
+                                   << "<P>"
+                                   << "</P>" << true;
+        QTest::newRow("Subscript") << "mnuTagsSUB"
+                                   << "Subscript"
+                                   << "<SUB>"
+                                   << "</SUB>" << true;
+        QTest::newRow("Superscript") << "mnuTagssup"
+                                     << "Superscript"
+                                     << "<SUP>"
+                                     << "</SUP>" << true;
+        QTest::newRow("Underline") << "mnuTagsunderline"
+                                   << "Underline"
+                                   << "<U>"
+                                   << "</U>" << true;
+        QTest::newRow("nbsp every use") << "mnuTagsnbsp"
+                                        << "nbsp;"
+                                        << "&nbsp;"
+                                        << "&nbsp;" << false;
     }
     void tagsMenu()
     {
@@ -264,9 +309,9 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* name : labelNames)
             QTest::newRow(name) << QString::fromLatin1(name);
-        for (const char* name : {"mnuTagsBold", "mnuTagsCenter", "mnuTagsHR", "mnuTagsItalic",
-                                 "mnuTagsLi", "mnuTagsP", "mnuTagsSUB", "mnuTagssup",
-                                 "mnuTagsunderline", "mnuTagsnbsp"})
+        for (const char* name :
+             {"mnuTagsBold", "mnuTagsCenter", "mnuTagsHR", "mnuTagsItalic", "mnuTagsLi", "mnuTagsP",
+              "mnuTagsSUB", "mnuTagssup", "mnuTagsunderline", "mnuTagsnbsp"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void hiddenEditorIgnoresTagCommands()
@@ -322,12 +367,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caret");
         QTest::newRow("empty editor") << QString() << 0 << 0 << "<BR>\r\n" << 5;
-        QTest::newRow("end of the first line") << "Hello\r\nWorld" << 5 << 5
-                                               << "Hello<BR>\r\n\r\nWorld" << 10;
+        QTest::newRow("end of the first line")
+            << "Hello\r\nWorld" << 5 << 5 << "Hello<BR>\r\n\r\nWorld" << 10;
         QTest::newRow("end of the text") << "Hello" << 5 << 5 << "Hello<BR>\r\n" << 10;
         QTest::newRow("mid-word") << "Hello" << 2 << 2 << "He<BR>\r\nllo" << 7;
-        QTest::newRow("selection replaced") << "Hello World" << 6 << 11 << "Hello <BR>\r\n"
-                                            << 11;
+        QTest::newRow("selection replaced") << "Hello World" << 6 << 11 << "Hello <BR>\r\n" << 11;
         QTest::newRow("selection across lines") << "ab\r\ncd" << 1 << 4 << "a<BR>\r\nd" << 6;
     }
     void enter()
@@ -392,12 +436,18 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("text") << "abc" << "xy" << 1 << 1 << "x abcy";
-        QTest::newRow("lines") << "one\ntwo\n" << "" << 0 << 0 << " one\r\ntwo\r\n";
-        QTest::newRow("CR LF lines") << "one\r\ntwo" << "" << 0 << 0 << " one\r\ntwo";
-        QTest::newRow("over a selection") << "new" << "old text" << 0 << 3 << " new text";
-        QTest::newRow("empty clipboard") << "<none>" << "xy" << 2 << 2 << "xy ";
-        QTest::newRow("picture only") << "<image>" << "xy" << 0 << 0 << " xy";
+        QTest::newRow("text") << "abc"
+                              << "xy" << 1 << 1 << "x abcy";
+        QTest::newRow("lines") << "one\ntwo\n"
+                               << "" << 0 << 0 << " one\r\ntwo\r\n";
+        QTest::newRow("CR LF lines") << "one\r\ntwo"
+                                     << "" << 0 << 0 << " one\r\ntwo";
+        QTest::newRow("over a selection") << "new"
+                                          << "old text" << 0 << 3 << " new text";
+        QTest::newRow("empty clipboard") << "<none>"
+                                         << "xy" << 2 << 2 << "xy ";
+        QTest::newRow("picture only") << "<image>"
+                                      << "xy" << 0 << 0 << " xy";
     }
     void paste()
     {
@@ -437,8 +487,10 @@ private slots:
         QTest::newRow("copy a word") << false << 4 << 7 << "two" << start;
         QTest::newRow("copy across lines") << false << 4 << 10 << "two\nth" << start;
         QTest::newRow("copy nothing selected") << false << 3 << 3 << "before" << start;
-        QTest::newRow("cut a word") << true << 3 << 7 << " two" << "one\r\nthree";
-        QTest::newRow("cut across lines") << true << 7 << 13 << "\nthree" << "one two";
+        QTest::newRow("cut a word") << true << 3 << 7 << " two"
+                                    << "one\r\nthree";
+        QTest::newRow("cut across lines") << true << 7 << 13 << "\nthree"
+                                          << "one two";
         QTest::newRow("cut nothing selected") << true << 3 << 3 << "before" << start;
     }
     void copyAndCut()

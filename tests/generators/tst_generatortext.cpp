@@ -60,20 +60,22 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const TableText::Fields d = tableDefaults();
-        QTest::newRow("defaults")
-            << d
-            << "<TABLE BGCOLOR=\"#FF0000\" CELLPADDING=\"5\" CELLSPACING=\"5\" BORDER=\"5\" WIDTH=100%>"
-               "<TR><TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#000000\" SIZE=\"4\">Your text or image here\r\n"
-               "</TD> </TR></TABLE>";
+        QTest::newRow("defaults") << d
+                                  << "<TABLE BGCOLOR=\"#FF0000\" CELLPADDING=\"5\" "
+                                     "CELLSPACING=\"5\" BORDER=\"5\" WIDTH=100%>"
+                                     "<TR><TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#000000\" "
+                                     "SIZE=\"4\">Your text or image here\r\n"
+                                     "</TD> </TR></TABLE>";
 
         TableText::Fields centred = d;
         centred.centerTable = true;
         centred.centerText = true;
-        QTest::newRow("both centred")
-            << centred
-            << " <CENTER><TABLE BGCOLOR=\"#FF0000\" CELLPADDING=\"5\" CELLSPACING=\"5\" BORDER=\"5\" WIDTH=100%>"
-               "<TR><TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#000000\" SIZE=\"4\"> <CENTER>Your text or image here\r\n"
-               "</TD> </TR></TABLE>";
+        QTest::newRow("both centred") << centred
+                                      << " <CENTER><TABLE BGCOLOR=\"#FF0000\" CELLPADDING=\"5\" "
+                                         "CELLSPACING=\"5\" BORDER=\"5\" WIDTH=100%>"
+                                         "<TR><TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#000000\" "
+                                         "SIZE=\"4\"> <CENTER>Your text or image here\r\n"
+                                         "</TD> </TR></TABLE>";
 
         TableText::Fields odd = d;
         odd.border.clear();
@@ -83,7 +85,8 @@ private slots:
         odd.centerText = true;
         QTest::newRow("values as typed, empty border")
             << odd
-            << "<TABLE BGCOLOR=\"#FF0000\" CELLPADDING=\"a\"b\" CELLSPACING=\"5\" BORDER=\"\" WIDTH= 5 0%>"
+            << "<TABLE BGCOLOR=\"#FF0000\" CELLPADDING=\"a\"b\" CELLSPACING=\"5\" BORDER=\"\" "
+               "WIDTH= 5 0%>"
                "<TR><TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#000000\" SIZE=\"4\"> <CENTER>one\r\ntwo"
                "</TD> </TR></TABLE>";
     }
@@ -110,11 +113,12 @@ private slots:
         f.scrollamount = QStringLiteral("2");
         f.scrolldelay = QStringLiteral("75");
         f.text = QStringLiteral("Your text here\r\n");
-        QCOMPARE(MarqueeText::build(f),
-                 QStringLiteral("<FONT COLOR=\"#0000FF\"><MARQUEE WIDTH=100% HEIGHT=5% ALIGN=\"Middle\""
-                                " HSPACE=\"0\" VSPACE=\"0\" BGCOLOR=\"#EBEBEB\" BEHAVIOR=\"Scroll\""
-                                " DIRECTION=\"Left\" LOOP=\"0\" SCROLLAMOUNT=\"2\" SCROLLDELAY=\"75\">"
-                                "Your text here\r\n</MARQUEE></FONT>"));
+        QCOMPARE(
+            MarqueeText::build(f),
+            QStringLiteral("<FONT COLOR=\"#0000FF\"><MARQUEE WIDTH=100% HEIGHT=5% ALIGN=\"Middle\""
+                           " HSPACE=\"0\" VSPACE=\"0\" BGCOLOR=\"#EBEBEB\" BEHAVIOR=\"Scroll\""
+                           " DIRECTION=\"Left\" LOOP=\"0\" SCROLLAMOUNT=\"2\" SCROLLDELAY=\"75\">"
+                           "Your text here\r\n</MARQUEE></FONT>"));
 
         // Every value lands in its own attribute.
         MarqueeText::Fields marked;
@@ -132,20 +136,26 @@ private slots:
         marked.scrolldelay = QStringLiteral("sd");
         marked.text = QString();
         QCOMPARE(MarqueeText::build(marked),
-                 QStringLiteral("<FONT COLOR=\"f\"><MARQUEE WIDTH=w% HEIGHT=h% ALIGN=\"a\" HSPACE=\"hs\""
-                                " VSPACE=\"vs\" BGCOLOR=\"bg\" BEHAVIOR=\"be\" DIRECTION=\"d\" LOOP=\"l\""
-                                " SCROLLAMOUNT=\"sa\" SCROLLDELAY=\"sd\"></MARQUEE></FONT>"));
+                 QStringLiteral(
+                     "<FONT COLOR=\"f\"><MARQUEE WIDTH=w% HEIGHT=h% ALIGN=\"a\" HSPACE=\"hs\""
+                     " VSPACE=\"vs\" BGCOLOR=\"bg\" BEHAVIOR=\"be\" DIRECTION=\"d\" LOOP=\"l\""
+                     " SCROLLAMOUNT=\"sa\" SCROLLDELAY=\"sd\"></MARQUEE></FONT>"));
     }
 
     void settle_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("untouched") << "ALIGN" << "Middle";
-        QTest::newRow("lower case kept") << "align" << "align";
-        QTest::newRow("picked") << "Top" << "Top";
-        QTest::newRow("typed") << "ALIGN " << "ALIGN ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("untouched") << "ALIGN"
+                                   << "Middle";
+        QTest::newRow("lower case kept") << "align"
+                                         << "align";
+        QTest::newRow("picked") << "Top"
+                                << "Top";
+        QTest::newRow("typed") << "ALIGN "
+                               << "ALIGN ";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void settle()
     {

@@ -109,15 +109,42 @@ private slots:
         QTest::addColumn<QString>("marqueeChanged"); // the one changed field, or empty
         QTest::addColumn<QString>("recoloured");
 
-        QTest::newRow("COLOR") << "COLOR" << true << "<FONT COLOR=\"#0AAB05\">" << "" << "" << "";
-        QTest::newRow("COLOR, editor hidden") << "COLOR" << false << "" << "" << "" << "";
-        QTest::newRow("TABLE BGCOLOR") << "TABLE BGCOLOR" << true << "" << "Text1" << "" << "lblBordercolor";
-        QTest::newRow("TD BGCOLOR") << "TD BGCOLOR" << true << "" << "Text6" << "" << "Text9";
-        QTest::newRow("FONT COLOR") << "FONT COLOR" << true << "" << "Text7" << "" << "";
-        QTest::newRow("Marquee BG-Color") << "Marquee BG-Color" << true << "" << "" << "txtBgcolor" << "back";
-        QTest::newRow("Marquee Fore-Color") << "Marquee Fore-Color" << true << "" << "" << "txtForecolor" << "fore";
-        QTest::newRow("letter case counts") << "table bgcolor" << true << "" << "" << "" << "";
-        QTest::newRow("unknown") << "Something" << true << "" << "" << "" << "";
+        QTest::newRow("COLOR") << "COLOR" << true << "<FONT COLOR=\"#0AAB05\">"
+                               << ""
+                               << ""
+                               << "";
+        QTest::newRow("COLOR, editor hidden") << "COLOR" << false << ""
+                                              << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("TABLE BGCOLOR") << "TABLE BGCOLOR" << true << ""
+                                       << "Text1"
+                                       << ""
+                                       << "lblBordercolor";
+        QTest::newRow("TD BGCOLOR") << "TD BGCOLOR" << true << ""
+                                    << "Text6"
+                                    << ""
+                                    << "Text9";
+        QTest::newRow("FONT COLOR") << "FONT COLOR" << true << ""
+                                    << "Text7"
+                                    << ""
+                                    << "";
+        QTest::newRow("Marquee BG-Color") << "Marquee BG-Color" << true << ""
+                                          << ""
+                                          << "txtBgcolor"
+                                          << "back";
+        QTest::newRow("Marquee Fore-Color") << "Marquee Fore-Color" << true << ""
+                                            << ""
+                                            << "txtForecolor"
+                                            << "fore";
+        QTest::newRow("letter case counts") << "table bgcolor" << true << ""
+                                            << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("unknown") << "Something" << true << ""
+                                 << ""
+                                 << ""
+                                 << "";
     }
     void pickerTargets()
     {
@@ -152,15 +179,19 @@ private slots:
 
         QCOMPARE(w.editorText(), editorText);
         for (int i = 0; i < tableFields.size(); ++i) {
-            const bool changed = !tablesChanged.isEmpty() && tableFields[i]->objectName() == tablesChanged;
+            const bool changed =
+                !tablesChanged.isEmpty() && tableFields[i]->objectName() == tablesChanged;
             QCOMPARE(tableFields[i]->text(), changed ? QStringLiteral("#0AAB05") : tableBefore[i]);
         }
         for (int i = 0; i < marqueeFields.size(); ++i) {
-            const bool changed = !marqueeChanged.isEmpty() && marqueeFields[i]->objectName() == marqueeChanged;
-            QCOMPARE(marqueeFields[i]->text(), changed ? QStringLiteral("#0AAB05") : marqueeBefore[i]);
+            const bool changed =
+                !marqueeChanged.isEmpty() && marqueeFields[i]->objectName() == marqueeChanged;
+            QCOMPARE(marqueeFields[i]->text(),
+                     changed ? QStringLiteral("#0AAB05") : marqueeBefore[i]);
         }
         const QColor mix(10, 171, 5);
-        QCOMPARE(tables->lblBordercolor->backColor(), recoloured == "lblBordercolor" ? mix : QColor(255, 0, 0));
+        QCOMPARE(tables->lblBordercolor->backColor(),
+                 recoloured == "lblBordercolor" ? mix : QColor(255, 0, 0));
         QCOMPARE(tables->sampleBackground(), recoloured == "Text9" ? mix : QColor(255, 255, 255));
         QCOMPARE(marquee->sampleBackground(), recoloured == "back" ? mix : QColor(235, 235, 235));
         QCOMPARE(marquee->sampleForeground(), recoloured == "fore" ? mix : QColor(0, 0, 255));
@@ -170,7 +201,8 @@ private slots:
     {
         Fixture fx;
         fx.start();
-        frmColorpicker& picker = frmColorpicker::open(fx.forms(), QStringLiteral("Marquee bg-color"));
+        frmColorpicker& picker =
+            frmColorpicker::open(fx.forms(), QStringLiteral("Marquee bg-color"));
         click(picker.lblColor);
         QVERIFY(!fx.forms().isLoaded<frmColorpicker>());
         QVERIFY(!fx.forms().isLoaded<frmTables>());
@@ -212,7 +244,9 @@ private slots:
         frmColorpicker& picker = frmColorpicker::open(fx.forms(), QStringLiteral("COLOR"));
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         const QSize fixed(twips(1650), twips(3400));
-        auto outerPx = [&picker] { return QSize(twips(picker.outerWidth()), twips(picker.outerHeight())); };
+        auto outerPx = [&picker] {
+            return QSize(twips(picker.outerWidth()), twips(picker.outerHeight()));
+        };
         QCOMPARE(outerPx(), fixed);
 
         picker.resize(300, 500);
@@ -242,7 +276,8 @@ private slots:
         frmTables* tables = fx.forms().loaded<frmTables>();
         QVERIFY(tables && !tables->isHidden());
         click(tables->cmdOK);
-        QCOMPARE(w.editorText(), QStringLiteral("Hello") + defaultTable + QStringLiteral("\r\nWorld"));
+        QCOMPARE(w.editorText(),
+                 QStringLiteral("Hello") + defaultTable + QStringLiteral("\r\nWorld"));
         QVERIFY(w.txtSendMessage->textCursor().atEnd());
         QVERIFY(!fx.forms().isLoaded<frmTables>());
     }
@@ -260,9 +295,11 @@ private slots:
         tables->Text9->setPlainText(QStringLiteral("a\nb"));
         click(tables->cmdOK);
         QCOMPARE(w.editorText(),
-                 QStringLiteral(" <CENTER><TABLE BGCOLOR=\"#FF0000\" CELLPADDING=\"5\" CELLSPACING=\"5\" BORDER=\"\""
-                                " WIDTH=100%><TR><TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#000000\" SIZE=\"4\">"
-                                " <CENTER>a\r\nb</TD> </TR></TABLE>"));
+                 QStringLiteral(
+                     " <CENTER><TABLE BGCOLOR=\"#FF0000\" CELLPADDING=\"5\" CELLSPACING=\"5\" "
+                     "BORDER=\"\""
+                     " WIDTH=100%><TR><TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#000000\" SIZE=\"4\">"
+                     " <CENTER>a\r\nb</TD> </TR></TABLE>"));
     }
 
     void tableOkWaitsForAnEditor()

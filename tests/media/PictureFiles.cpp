@@ -50,7 +50,7 @@ QByteArray placeableMetafile(int w, int h, const QByteArray& records, int object
     put16(header, 0x0300); // version
     put32(header, quint32((18 + records.size()) / 2));
     put16(header, objects);
-    put32(header, 64);     // largest record
+    put32(header, 64); // largest record
     put16(header, 0);
     return placeable + header + records;
 }
@@ -62,14 +62,14 @@ QByteArray wmf(QSize size, QColor fill)
     const int w = size.width();
     const int h = size.height();
     QByteArray records;
-    record(records, 0x020B, {0, 0});                       // SetWindowOrg(y, x)
-    record(records, 0x020C, {h, w});                       // SetWindowExt(y, x)
-    const quint32 colorRef = quint32(fill.red()) | (quint32(fill.green()) << 8) |
-                             (quint32(fill.blue()) << 16);
+    record(records, 0x020B, {0, 0}); // SetWindowOrg(y, x)
+    record(records, 0x020C, {h, w}); // SetWindowExt(y, x)
+    const quint32 colorRef =
+        quint32(fill.red()) | (quint32(fill.green()) << 8) | (quint32(fill.blue()) << 16);
     record(records, 0x02FC, {0, int(colorRef & 0xFFFF), int(colorRef >> 16), 0}); // brush
-    record(records, 0x012D, {0});                          // SelectObject(0)
-    record(records, 0x041B, {h, w, 0, 0});                 // Rectangle(bottom, right, top, left)
-    record(records, 0x0000, {});                           // end
+    record(records, 0x012D, {0});                                                 // SelectObject(0)
+    record(records, 0x041B, {h, w, 0, 0}); // Rectangle(bottom, right, top, left)
+    record(records, 0x0000, {});           // end
     return placeableMetafile(w, h, records, 1);
 }
 
@@ -77,17 +77,17 @@ QByteArray wmfEllipse(QSize size, QColor fill)
 {
     const int w = size.width();
     const int h = size.height();
-    const quint32 colorRef = quint32(fill.red()) | (quint32(fill.green()) << 8) |
-                             (quint32(fill.blue()) << 16);
+    const quint32 colorRef =
+        quint32(fill.red()) | (quint32(fill.green()) << 8) | (quint32(fill.blue()) << 16);
     QByteArray records;
     record(records, 0x020B, {0, 0});
     record(records, 0x020C, {h, w});
-    record(records, 0x02FC, {0, 0xFFFF, 0x00FF, 0});                            // white brush
+    record(records, 0x02FC, {0, 0xFFFF, 0x00FF, 0}); // white brush
     record(records, 0x012D, {0});
-    record(records, 0x041B, {h, w, 0, 0});                                       // Rectangle
+    record(records, 0x041B, {h, w, 0, 0});                                        // Rectangle
     record(records, 0x02FC, {0, int(colorRef & 0xFFFF), int(colorRef >> 16), 0}); // fill brush
     record(records, 0x012D, {1});
-    record(records, 0x0418, {h, w, 0, 0});                                       // Ellipse
+    record(records, 0x0418, {h, w, 0, 0}); // Ellipse
     record(records, 0x0000, {});
     return placeableMetafile(w, h, records, 2);
 }
@@ -95,9 +95,9 @@ QByteArray wmfEllipse(QSize size, QColor fill)
 QByteArray wmfUsingDeletedBrush()
 {
     QByteArray records;
-    record(records, 0x02FC, {0, 0x00FF, 0, 0});     // CreateBrushIndirect
-    record(records, 0x01F0, {0});                   // DeleteObject(0)
-    record(records, 0x02FA, {0, 1, 0, 0x00FF, 0});  // CreatePenIndirect, in the freed slot
+    record(records, 0x02FC, {0, 0x00FF, 0, 0});    // CreateBrushIndirect
+    record(records, 0x01F0, {0});                  // DeleteObject(0)
+    record(records, 0x02FA, {0, 1, 0, 0x00FF, 0}); // CreatePenIndirect, in the freed slot
     record(records, 0x0538, {2, 3, 3, 1, 1, 5, 1, 5, 5, 20, 20, 30, 20, 30, 30, 25}); // PolyPolygon
     record(records, 0x0000, {});
     return placeableMetafile(200, 100, records, 1);
@@ -171,8 +171,8 @@ QByteArray make(const QString& extension, QSize size, QColor fill)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QByteArray format = extension == QLatin1String("jpg") ? QByteArray("jpeg")
-                                                                 : extension.toLatin1();
+    const QByteArray format =
+        extension == QLatin1String("jpg") ? QByteArray("jpeg") : extension.toLatin1();
     if (!image.save(&buffer, format.constData(), 95))
         qFatal("cannot write a %s picture", format.constData());
     return bytes;

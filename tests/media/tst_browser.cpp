@@ -334,19 +334,29 @@ private slots:
             "<EMBED SRC=\"../HTMLMID/old tune.mid\" HIDDEN=\"true\" AUTOSTART=\"true\" "
             "LOOP=\"false\">\r\n");
         QTest::newRow("thumbnail, name with blanks")
-            << "my dog.gif" << "thumbnail" << true << "<IMG SRC=\"../HTMLIB/my dog.gif\">\r\n" << false;
+            << "my dog.gif"
+            << "thumbnail" << true << "<IMG SRC=\"../HTMLIB/my dog.gif\">\r\n"
+            << false;
         QTest::newRow("thumbnail, nothing chosen")
-            << "" << "thumbnail" << true << "<IMG SRC=\"../HTMLIB/\">\r\n" << false;
-        QTest::newRow("thumbnail, no message") << "my dog.gif" << "thumbnail" << false << "" << false;
-        QTest::newRow("pen, mid in lower case") << "old tune.mid" << "pen" << true << embedMid << true;
+            << ""
+            << "thumbnail" << true << "<IMG SRC=\"../HTMLIB/\">\r\n"
+            << false;
+        QTest::newRow("thumbnail, no message") << "my dog.gif"
+                                               << "thumbnail" << false << "" << false;
+        QTest::newRow("pen, mid in lower case") << "old tune.mid"
+                                                << "pen" << true << embedMid << true;
         QTest::newRow("pen, wave")
-            << "Bell.WAV" << "pen" << true
+            << "Bell.WAV"
+            << "pen" << true
             << "<EMBED SRC=\"../HTMLWAV/Bell.WAV\" HIDDEN=\"true\" AUTOSTART=\"true\" "
                "LOOP=\"false\">\r\n"
             << true;
-        QTest::newRow("pen, no message") << "old tune.mid" << "pen" << false << "" << true;
-        QTest::newRow("pen, a picture") << "my dog.gif" << "pen" << true << "" << false;
-        QTest::newRow("pen, nothing chosen") << "" << "pen" << true << "" << false;
+        QTest::newRow("pen, no message") << "old tune.mid"
+                                         << "pen" << false << "" << true;
+        QTest::newRow("pen, a picture") << "my dog.gif"
+                                        << "pen" << true << "" << false;
+        QTest::newRow("pen, nothing chosen") << ""
+                                             << "pen" << true << "" << false;
     }
     void tags()
     {
@@ -392,14 +402,24 @@ private slots:
 
     void speakerPlaysFromTheHostsSoundFolder_data()
     {
-        QTest::addColumn<QString>("file");   // chosen in HTMLIB; empty: nothing chosen
+        QTest::addColumn<QString>("file");            // chosen in HTMLIB; empty: nothing chosen
         QTest::addColumn<QString>("hostSoundFolder"); // made under the host first, if any
         QTest::addColumn<QString>("opened"); // below the host folder; empty: nothing opened
-        QTest::newRow("midi") << "Tune.MID" << "" << "HTMLMID/Tune.MID";
-        QTest::newRow("wave with blanks") << "big ben.wav" << "" << "HTMLWAV/big ben.wav";
-        QTest::newRow("folder in lower case") << "Tune.MID" << "htmlmid" << "htmlmid/Tune.MID";
-        QTest::newRow("a picture") << "dog.gif" << "" << "";
-        QTest::newRow("nothing chosen") << "" << "" << "";
+        QTest::newRow("midi") << "Tune.MID"
+                              << ""
+                              << "HTMLMID/Tune.MID";
+        QTest::newRow("wave with blanks") << "big ben.wav"
+                                          << ""
+                                          << "HTMLWAV/big ben.wav";
+        QTest::newRow("folder in lower case") << "Tune.MID"
+                                              << "htmlmid"
+                                              << "htmlmid/Tune.MID";
+        QTest::newRow("a picture") << "dog.gif"
+                                   << ""
+                                   << "";
+        QTest::newRow("nothing chosen") << ""
+                                        << ""
+                                        << "";
     }
     void speakerPlaysFromTheHostsSoundFolder()
     {
@@ -431,8 +451,10 @@ private slots:
                 QTest::addRow("%s %s", damage, ext)
                     << QStringLiteral("bad.") + QLatin1String(ext) << QString::fromLatin1(damage);
         }
-        QTest::newRow("unreadable jpg") << "bad.jpg" << "unreadable";
-        QTest::newRow("empty gif") << "bad.gif" << "empty";
+        QTest::newRow("unreadable jpg") << "bad.jpg"
+                                        << "unreadable";
+        QTest::newRow("empty gif") << "bad.gif"
+                                   << "empty";
     }
     void damagedPictureKeepsThePrevious()
     {

@@ -46,22 +46,29 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("sound");
-        QTest::newRow("blanks") << "my old dog.gif" << "<IMG SRC=\"../HTMLIB/my old dog.gif\">\r\n"
+        QTest::newRow("blanks") << "my old dog.gif"
+                                << "<IMG SRC=\"../HTMLIB/my old dog.gif\">\r\n"
                                 << "";
-        QTest::newRow("nothing selected") << "" << "<IMG SRC=\"../HTMLIB/\">\r\n" << "";
+        QTest::newRow("nothing selected") << ""
+                                          << "<IMG SRC=\"../HTMLIB/\">\r\n"
+                                          << "";
         QTest::newRow("mid in lower case")
-            << "tune.mid" << "<IMG SRC=\"../HTMLIB/tune.mid\">\r\n"
+            << "tune.mid"
+            << "<IMG SRC=\"../HTMLIB/tune.mid\">\r\n"
             << "<EMBED SRC=\"../HTMLMID/tune.mid\" HIDDEN=\"true\" AUTOSTART=\"true\" "
                "LOOP=\"false\">\r\n";
         QTest::newRow("wave with blanks")
-            << "Big Ben.WAV" << "<IMG SRC=\"../HTMLIB/Big Ben.WAV\">\r\n"
+            << "Big Ben.WAV"
+            << "<IMG SRC=\"../HTMLIB/Big Ben.WAV\">\r\n"
             << "<EMBED SRC=\"../HTMLWAV/Big Ben.WAV\" HIDDEN=\"true\" AUTOSTART=\"true\" "
                "LOOP=\"false\">\r\n";
         QTest::newRow("wav without a dot")
-            << "wav" << "<IMG SRC=\"../HTMLIB/wav\">\r\n"
+            << "wav"
+            << "<IMG SRC=\"../HTMLIB/wav\">\r\n"
             << "<EMBED SRC=\"../HTMLWAV/wav\" HIDDEN=\"true\" AUTOSTART=\"true\" "
                "LOOP=\"false\">\r\n";
-        QTest::newRow("midi is no mid") << "song.midi" << "<IMG SRC=\"../HTMLIB/song.midi\">\r\n"
+        QTest::newRow("midi is no mid") << "song.midi"
+                                        << "<IMG SRC=\"../HTMLIB/song.midi\">\r\n"
                                         << "";
     }
     void tags()

@@ -44,7 +44,8 @@ private slots:
         QCOMPARE(picture->size, size);
         QCOMPARE(picture->image.size(), size);
         // The middle of the picture carries the fill (JPEG and detail dots aside).
-        const QColor middle = picture->image.pixelColor(size.width() / 2 + 1, size.height() / 2 + 1);
+        const QColor middle =
+            picture->image.pixelColor(size.width() / 2 + 1, size.height() / 2 + 1);
         QVERIFY2(qAbs(middle.red() - fill.red()) < 40 && qAbs(middle.green() - fill.green()) < 40 &&
                      qAbs(middle.blue() - fill.blue()) < 40 && middle.alpha() == 255,
                  qPrintable(middle.name(QColor::HexArgb)));
@@ -56,7 +57,8 @@ private slots:
         QTest::addColumn<QString>("damage");
         for (const char* ext : {"bmp", "ico", "gif", "jpg", "wmf"}) {
             for (const char* damage : {"truncated", "corrupt", "last byte missing", "empty"})
-                QTest::addRow("%s %s", ext, damage) << QString::fromLatin1(ext) << QString::fromLatin1(damage);
+                QTest::addRow("%s %s", ext, damage)
+                    << QString::fromLatin1(ext) << QString::fromLatin1(damage);
         }
     }
     void brokenPictureRefused()
@@ -106,7 +108,8 @@ private slots:
     {
         if (!formatAvailable(QStringLiteral("wmf")))
             QSKIP("built without WMF support");
-        const auto picture = decodePicture(picturefiles::wmfEllipse(QSize(120, 80), QColor(0, 160, 0)));
+        const auto picture =
+            decodePicture(picturefiles::wmfEllipse(QSize(120, 80), QColor(0, 160, 0)));
         QVERIFY(picture);
         QCOMPARE(picture->image.pixelColor(60, 40), QColor(0, 160, 0));
         QCOMPARE(picture->image.pixelColor(30, 40), QColor(0, 160, 0));
@@ -119,7 +122,8 @@ private slots:
         if (!formatAvailable(QStringLiteral("wmf")))
             QSKIP("built without WMF support");
         QVERIFY(!decodePicture(picturefiles::wmfUsingDeletedBrush()));
-        QVERIFY(decodePicture(picturefiles::wmf(QSize(20, 10), Qt::blue))); // and the next one shows
+        QVERIFY(
+            decodePicture(picturefiles::wmf(QSize(20, 10), Qt::blue))); // and the next one shows
     }
 
     // Random damage inside a metafile that still looks whole must never bring the program down.

@@ -20,8 +20,8 @@ namespace {
 void moveOver(QWidget* widget)
 {
     const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -107,13 +107,14 @@ private slots:
 
         // The link always reaches the author, whatever the label shows.
         QTest::mouseClick(about.Label2, Qt::LeftButton);
-        QCOMPARE(fx.fake().opened,
-                 QStringList{QStringLiteral("mailto:") + defaults::authorEmail() + QStringLiteral("?Subject=Ornaquil")});
+        QCOMPARE(fx.fake().opened, QStringList{QStringLiteral("mailto:") + defaults::authorEmail() +
+                                               QStringLiteral("?Subject=Ornaquil")});
 
         // Exit writes the shown address back even though nobody changed it.
         about.mnuExit->trigger();
         QVERIFY(!fx.forms().isLoaded<frmAbout>());
-        QCOMPARE(modInifile::ReadIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"), fx.iniFile()),
+        QCOMPARE(modInifile::ReadIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"),
+                                     fx.iniFile()),
                  shown);
         QVERIFY(Fixture::readFile(fx.iniFile()).contains(QByteArray("EMAIL=" + shown.toLatin1())));
     }
@@ -130,8 +131,9 @@ private slots:
         QVERIFY(looksLikeLink(about.Label2));
         QCOMPARE(about.Label2->toolTip(), tip);
 
-        for (QWidget* elsewhere : {static_cast<QWidget*>(about.Label1), static_cast<QWidget*>(about.Label3),
-                                   about.client, static_cast<QWidget*>(&about)}) {
+        for (QWidget* elsewhere :
+             {static_cast<QWidget*>(about.Label1), static_cast<QWidget*>(about.Label3),
+              about.client, static_cast<QWidget*>(&about)}) {
             moveOver(about.Label2);
             QVERIFY(looksLikeLink(about.Label2));
             moveOver(elsewhere);

@@ -17,7 +17,8 @@
 namespace {
 
 // A program folder whose path holds what a shell or a command line would take apart.
-struct OddProgramFolder {
+struct OddProgramFolder
+{
     platform::ScopedFakeServices services;
     QTemporaryDir temp;
     QString folder;
@@ -35,7 +36,8 @@ struct OddProgramFolder {
 
 QAction* setupItem(frmOrnaquil& main, const QString& name)
 {
-    for (QAction* item : {main.mnuSetupHeader, main.mnuSetupHTML, main.mnuSetupSig, main.mnuEditOrnaquilini})
+    for (QAction* item :
+         {main.mnuSetupHeader, main.mnuSetupHTML, main.mnuSetupSig, main.mnuEditOrnaquilini})
         if (item->objectName() == name)
             return item;
     return nullptr;
@@ -53,16 +55,19 @@ private slots:
         QTest::addColumn<QString>("onDisk");   // the file as it lies in the folder, or empty
         QTest::addColumn<QString>("expected"); // the name handed to the editor
 
-        QTest::newRow("header, missing") << QStringLiteral("mnuSetupHeader") << QString()
-                                         << QStringLiteral("header.txt");
-        QTest::newRow("tags, present") << QStringLiteral("mnuSetupHTML") << QStringLiteral("htmltags.txt")
-                                       << QStringLiteral("htmltags.txt");
-        QTest::newRow("signature, other case") << QStringLiteral("mnuSetupSig") << QStringLiteral("SIG.TXT")
-                                               << QStringLiteral("SIG.TXT");
-        QTest::newRow("settings file") << QStringLiteral("mnuEditOrnaquilini") << QStringLiteral("Ornaquil.ini")
-                                       << QStringLiteral("Ornaquil.ini");
-        QTest::newRow("settings file, missing") << QStringLiteral("mnuEditOrnaquilini") << QString()
-                                                << QStringLiteral("ornaquil.ini");
+        QTest::newRow("header, missing")
+            << QStringLiteral("mnuSetupHeader") << QString() << QStringLiteral("header.txt");
+        QTest::newRow("tags, present")
+            << QStringLiteral("mnuSetupHTML") << QStringLiteral("htmltags.txt")
+            << QStringLiteral("htmltags.txt");
+        QTest::newRow("signature, other case")
+            << QStringLiteral("mnuSetupSig") << QStringLiteral("SIG.TXT")
+            << QStringLiteral("SIG.TXT");
+        QTest::newRow("settings file")
+            << QStringLiteral("mnuEditOrnaquilini") << QStringLiteral("Ornaquil.ini")
+            << QStringLiteral("Ornaquil.ini");
+        QTest::newRow("settings file, missing")
+            << QStringLiteral("mnuEditOrnaquilini") << QString() << QStringLiteral("ornaquil.ini");
     }
 
     void setupItems()
@@ -93,8 +98,8 @@ private slots:
         fx.fake().editSucceeds = false;
         main.mnuSetupSig->trigger();
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
-        QVERIFY(fx.fake().messageBoxes.first().contains(
-            QDir::toNativeSeparators(QDir(fx.forms().programFolder()).filePath(QStringLiteral("sig.txt")))));
+        QVERIFY(fx.fake().messageBoxes.first().contains(QDir::toNativeSeparators(
+            QDir(fx.forms().programFolder()).filePath(QStringLiteral("sig.txt")))));
     }
 
     void helpAndUpdate_data()
@@ -116,8 +121,10 @@ private slots:
         main.lblDownloadURL->setText(address);
         main.mnuHelpCheck->trigger();
 
-        QCOMPARE(odd.services.fake.opened,
-                 (QStringList{QDir(odd.forms->programFolder()).filePath(QStringLiteral("ornaquil.htm")), address}));
+        QCOMPARE(
+            odd.services.fake.opened,
+            (QStringList{QDir(odd.forms->programFolder()).filePath(QStringLiteral("ornaquil.htm")),
+                         address}));
         QVERIFY(odd.services.fake.messageBoxes.isEmpty());
     }
 

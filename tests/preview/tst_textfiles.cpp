@@ -58,9 +58,11 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->isHidden());
         QVERIFY(!dialog->isModal());
-        QCOMPARE(dialog->Label1->text(), QStringLiteral("Click on a filename for editing in Ornaquil"));
+        QCOMPARE(dialog->Label1->text(),
+                 QStringLiteral("Click on a filename for editing in Ornaquil"));
         QCOMPARE(dialog->Dir1->path(), fx.forms().programFolder());
-        QCOMPARE(dialog->File1->fileNames(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("B.TXT")}));
+        QCOMPARE(dialog->File1->fileNames(),
+                 (QStringList{QStringLiteral("a.txt"), QStringLiteral("B.TXT")}));
 
         // Cancel closes and adds nothing.
         QTest::mouseClick(dialog->Check1, Qt::LeftButton);
@@ -77,8 +79,8 @@ private slots:
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("after");
 
-        QTest::newRow("into an empty editor") << QString() << 0 << 0 << QByteArray("one\r\ntwo\r\n") << 1
-                                              << QStringLiteral("one\r\ntwo\r\n");
+        QTest::newRow("into an empty editor") << QString() << 0 << 0 << QByteArray("one\r\ntwo\r\n")
+                                              << 1 << QStringLiteral("one\r\ntwo\r\n");
         QTest::newRow("same file twice, copies back to back")
             << QStringLiteral("Hi\r\n") << 0 << 0 << QByteArray("L1\r\nL2\r\n") << 2
             << QStringLiteral("Hi\r\nL1\r\nL2\r\nL1\r\nL2\r\n");
@@ -89,11 +91,12 @@ private slots:
             << QStringLiteral("one two three") << 4 << 3 << QByteArray("+added") << 1
             << QStringLiteral("one two three+added");
         QTest::newRow("caret at the start, text still goes to the end")
-            << QStringLiteral("abc") << 0 << 0 << QByteArray("def") << 1 << QStringLiteral("abcdef");
-        QTest::newRow("8-bit text decoded") << QString() << 0 << 0 << QByteArray("caf\xe9 \x80") << 1
-                                            << QStringLiteral("caf\u00e9 \u20ac");
-        QTest::newRow("empty file adds nothing") << QStringLiteral("kept") << 1 << 2 << QByteArray() << 1
-                                                 << QStringLiteral("kept");
+            << QStringLiteral("abc") << 0 << 0 << QByteArray("def") << 1
+            << QStringLiteral("abcdef");
+        QTest::newRow("8-bit text decoded") << QString() << 0 << 0 << QByteArray("caf\xe9 \x80")
+                                            << 1 << QStringLiteral("caf\u00e9 \u20ac");
+        QTest::newRow("empty file adds nothing")
+            << QStringLiteral("kept") << 1 << 2 << QByteArray() << 1 << QStringLiteral("kept");
     }
 
     void addFile()
@@ -211,9 +214,10 @@ private slots:
         QCOMPARE(fx.fake().beeps, 1);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Save Message?"));
         QCOMPARE(dialog.Dir1->path(), fx.forms().programFolder());
-        QCOMPARE(dialog.Label1->text(),
-                 QStringLiteral("Choosing OK will save your message as Ornaquil.txt in the specified "
-                                "folder. Clicking Cancel exits without saving your message."));
+        QCOMPARE(
+            dialog.Label1->text(),
+            QStringLiteral("Choosing OK will save your message as Ornaquil.txt in the specified "
+                           "folder. Clicking Cancel exits without saving your message."));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowSystemMenuHint));
 
@@ -308,9 +312,11 @@ private slots:
             Fixture::writeFile(file, "old copy");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
             QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
-            const bool writable = canOpen(QDir(folder).filePath(QStringLiteral("probe")), QIODevice::WriteOnly);
+            const bool writable =
+                canOpen(QDir(folder).filePath(QStringLiteral("probe")), QIODevice::WriteOnly);
             if (writable) {
-                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QFile::setPermissions(folder,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                 QSKIP("the folder stays writable for this user (root)");
             }
         } else if (how == u"removed") {
