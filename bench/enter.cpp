@@ -11,10 +11,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_enter
 
+#include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "editor/EditorBox.h"
-#include "platform/FakeServices.h"
 
 #include <benchmark/benchmark.h>
 

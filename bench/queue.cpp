@@ -4,12 +4,12 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_queue --benchmark_repetitions=5
 
+#include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
 #include "editor/EditorBox.h"
 #include "message/frmWritemessage.h"
-#include "platform/FakeServices.h"
 
 #include <benchmark/benchmark.h>
 

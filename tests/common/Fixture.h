@@ -2,8 +2,8 @@
 // A program folder and a host folder in a temporary directory, fake services installed, and
 // the program's windows created through Forms as the program does.
 
+#include "FakeServices.h"
 #include "app/Forms.h"
-#include "platform/FakeServices.h"
 
 #include <QByteArray>
 #include <QString>

@@ -455,6 +455,8 @@ private slots:
                                         << "unreadable";
         QTest::newRow("empty gif") << "bad.gif"
                                    << "empty";
+        QTest::newRow("garbled wmf") << "bad.wmf"
+                                     << "garbled";
     }
     void damagedPictureKeepsThePrevious()
     {
@@ -471,6 +473,17 @@ private slots:
             bytes = picturefiles::corrupt(whole);
         else if (damage == QLatin1String("unreadable"))
             bytes = whole;
+        else if (damage == QLatin1String("garbled")) {
+            if (!media::wmfSupported())
+                QSKIP("built without WMF support");
+            // Damage inside that the decoder notices: the file still looks whole.
+            for (int round = 0; round < 100 && bytes.isEmpty(); ++round) {
+                const QByteArray candidate = picturefiles::garbled(whole, round);
+                if (!media::decodePicture(candidate))
+                    bytes = candidate;
+            }
+            QVERIFY(!bytes.isEmpty());
+        }
         const QString badPath = fx.hostFile(QStringLiteral("HTMLIB/") + file);
         Fixture::writeFile(badPath, bytes);
         if (damage == QLatin1String("unreadable")) {

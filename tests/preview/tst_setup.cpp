@@ -1,9 +1,9 @@
 #include "Fixture.h"
 #include "TestRegistry.h"
 
+#include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
-#include "platform/FakeServices.h"
 
 #include <QAction>
 #include <QDir>
