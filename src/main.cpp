@@ -1,4 +1,5 @@
 #include "app/Forms.h"
+#include "app/RealServices.h"
 #include "app/frmOrnaquil.h"
 #include "app/multipleinstance.h"
 #include "controls/ClassicLook.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     if (guard.ActivatePrevInstance())
         return 0;
 
+    platform::RealServices services;
+    platform::setServices(&services);
     classiclook::installDesignFont();
     Forms forms(programFolder);
     frmOrnaquil& main = forms.frmOrnaquil();

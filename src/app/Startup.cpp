@@ -5,10 +5,13 @@
 #include "app/frmPersonal.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
+#include "controls/WindowChrome.h"
+#include "editor/EditorFrame.h"
+#include "editor/FontFrame.h"
 #include "layout/Elastic.h"
+#include "media/MediaBrowser.h"
 #include "platform/Paths.h"
-#include "platform/WindowChrome.h"
 #include "preview/frmSaveFile.h"
 
 #include <QAction>
@@ -48,15 +51,15 @@ void frmOrnaquil::Form_Load()
     // A hidden window gets its resize events only when shown; this call takes the place of
     // the first one, which the layout skips, so the stored size is laid out at show.
     Form_Resize();
-    Drive1->setDrive(Dir1->path());
-    txtSendMessage->hide();
-    for (QScrollBar* bar : vslKleur)
+    media->Drive1->setDrive(media->Dir1->path());
+    Frame5->txtSendMessage->hide();
+    for (QScrollBar* bar : Frame7->vslKleur)
         bar->setValue(235);
     // A host without a picture folder leaves the media list at the stored media folder.
-    Dir1->setPath(
+    media->Dir1->setPath(
         platform::joinPath(forms().frmPath2Zendrel().Dir1->path(), QStringLiteral("HTMLIB")));
     // Leaving goes through File, Exit only.
-    platform::removeCloseButton(this);
+    windowchrome::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);
 }
 
@@ -86,7 +89,7 @@ void frmOrnaquil::mnuFileExit_Click()
     // A missing preview page is no error.
     QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
     ReadWrite2INI::SaveSettings(forms());
-    if (txtSendMessage->isEmpty()) {
+    if (Frame5->txtSendMessage->isEmpty()) {
         endProgram();
         return;
     }

@@ -1,10 +1,7 @@
 #include "message/frmWritemessage.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
-#include "app/frmPath2Zendrel.h"
 #include "controls/ClassicLook.h"
-#include "editor/EditorBox.h"
+#include "forms/WindowRegistry.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -106,8 +103,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 
 } // namespace
 
-frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner)
-    : Form(forms, owner,
+frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
+    : Form(windows, owner,
            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -197,11 +194,11 @@ frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner)
 void frmWritemessage::Form_Load()
 {
     centerOn(parentWidget());
-    m_hostFolder = forms().hostFolder();
+    m_hostFolder = windows().hostFolder();
     QStringList lines;
     switch (readLines(platform::joinPath(m_hostFolder, QStringLiteral("Address.txt")), lines)) {
     case ListFile::Missing:
-        forms().frmPath2Zendrel().show();
+        windows().askForHostFolder();
         return;
     case ListFile::Failed:
         return;
@@ -345,7 +342,7 @@ void frmWritemessage::cboTo_GotFocus()
                                                                QStringLiteral("topics.txt")}),
                   topics);
     if (result == ListFile::Missing) {
-        forms().frmPath2Zendrel().show();
+        windows().askForHostFolder();
         return;
     }
     sortList(topics);
@@ -380,24 +377,20 @@ void frmWritemessage::cmdOK_Click()
         txtTitle->setFocus(Qt::OtherFocusReason);
         return;
     }
-    frmOrnaquil& main = forms().frmOrnaquil();
-    main.txtSendMessage->show();
-    main.mnuMessageEdit->setVisible(true);
-    main.mnuMessageEdit->setEnabled(true);
-    main.focusEditor();
-    main.txtSendMessage->setText(QString());
     hide();
-    if (main.isVisible())
-        main.activateWindow();
+    emit accepted();
 }
 
 void frmWritemessage::cmdCancel_Click()
 {
-    frmOrnaquil& main = forms().frmOrnaquil();
-    main.txtSendMessage->hide();
-    main.mnuSendMessage->setEnabled(true);
-    main.mnuMessageEdit->setVisible(false);
+    emit cancelled();
     unload();
+}
+
+MessageFile::Header frmWritemessage::header() const
+{
+    return MessageFile::Header{txtType->text(), cboTo->currentText() + txtCall->text(),
+                               txtAt->text(), txtTitle->text()};
 }
 
 bool frmWritemessage::acceptClose()

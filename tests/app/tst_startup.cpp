@@ -1,12 +1,13 @@
 #include "AppTestHelpers.h"
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "editor/frmFontstyles.h"
 #include "preview/frmSaveFile.h"
 
@@ -49,7 +50,7 @@ private slots:
     void startUpState()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QVERIFY(!w.editorVisible());
         QVERIFY(w.txtSendMessage->isHidden());
         for (QScrollBar* bar : w.vslKleur)
@@ -141,7 +142,7 @@ private slots:
     void sessionEnd()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuPersonal_Click();
         fx.forms().frmFontstyles();
         w.mnuSetPathtozendrel_Click();

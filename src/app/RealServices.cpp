@@ -1,4 +1,4 @@
-#include "platform/RealServices.h"
+#include "app/RealServices.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,7 +12,6 @@
 namespace platform {
 
 namespace {
-Services* installed = nullptr;
 
 bool looksLikeAddress(const QString& s)
 {
@@ -20,18 +19,8 @@ bool looksLikeAddress(const QString& s)
     // A drive letter ("C:\x") parses as a one-letter scheme; that is a file, not an address.
     return url.isValid() && url.scheme().size() > 1;
 }
+
 } // namespace
-
-Services& services()
-{
-    static RealServices real;
-    return installed ? *installed : real;
-}
-
-void setServices(Services* s)
-{
-    installed = s;
-}
 
 void RealServices::messageBox(const QString& text)
 {
