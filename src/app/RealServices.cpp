@@ -1,5 +1,7 @@
 #include "app/RealServices.h"
 
+#include "platform/TextFile.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -53,11 +55,7 @@ bool RealServices::editFile(const QString& path)
     // handlers refuse a file that doesn't exist, where Notepad would offer to create it, so
     // a missing set-up file is created empty first.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!QFileInfo::exists(absolute)) {
-        QFile file(absolute);
-        if (file.open(QIODevice::Append))
-            file.close();
-    }
+    createIfMissing(absolute);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 #endif
 }

@@ -81,6 +81,14 @@ QString EditorFrame::text() const
     return txtSendMessage->text();
 }
 
+void EditorFrame::insertGuarded(const QString& text)
+{
+    if (!isBeingWritten())
+        return;
+    insertAtCaret(text);
+    focus();
+}
+
 void EditorFrame::beginMessage()
 {
     txtSendMessage->show();

@@ -28,6 +28,7 @@ public:
     void insertAtCaret(const QString& text) override;
     void focus() override;
     QString text() const override;
+    void insertGuarded(const QString& text) override;
 
     // A header was confirmed: the editor is shown, empty and focused.
     void beginMessage();

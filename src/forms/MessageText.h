@@ -19,13 +19,7 @@ public:
 
     // The guarded command's insert: nothing while no message is being written, otherwise the
     // text at the caret and the focus to the editor.
-    void insertGuarded(const QString& text)
-    {
-        if (!isBeingWritten())
-            return;
-        insertAtCaret(text);
-        focus();
-    }
+    virtual void insertGuarded(const QString& text) = 0;
 
 protected:
     ~MessageText() = default;

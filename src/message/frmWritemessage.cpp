@@ -5,6 +5,7 @@
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -39,12 +40,10 @@ enum class ListFile { Read, Missing, Failed };
 // The lines of an 8-bit text file, CR LF or LF ending each; a last line without a break counts.
 ListFile readLines(const QString& path, QStringList& lines)
 {
-    QFile file(path);
-    if (!file.exists())
-        return ListFile::Missing;
-    if (!file.open(QIODevice::ReadOnly))
-        return ListFile::Failed;
-    const QString text = platform::ansi::decode(file.read(kMaxListFile));
+    const platform::FileRead read = platform::readWhole(path, kMaxListFile);
+    if (read.error)
+        return read.error->notFound() ? ListFile::Missing : ListFile::Failed;
+    const QString text = platform::ansi::decode(read.bytes);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(u'\n', start);
@@ -56,7 +55,7 @@ ListFile readLines(const QString& path, QStringList& lines)
         lines << text.mid(start, length);
         start = next;
     }
-    return file.error() == QFileDevice::NoError ? ListFile::Read : ListFile::Failed;
+    return ListFile::Read;
 }
 
 // Sorted the way the list boxes of the system the host comes from sort: ignoring case.

@@ -8,31 +8,15 @@
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "preview/TextFileDialog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 
 #include <optional>
-
-namespace {
-
-// The whole file, or nothing when it can't be read.
-std::optional<QByteArray> readWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
 
 frmOpenFile::frmOpenFile(WindowRegistry& windows, QWidget* owner)
     : Form(windows, owner,
@@ -96,8 +80,8 @@ void frmOpenFile::File1_Click()
     if (name.isEmpty())
         return;
     const QString path = platform::joinPath(Dir1->path(), name);
-    const std::optional<QByteArray> bytes = readWhole(path);
-    if (!bytes) {
+    const platform::FileRead read = platform::readWhole(path);
+    if (!read) {
         platform::services().messageBox(QStringLiteral("The file \"") +
                                         QDir::toNativeSeparators(path) +
                                         QStringLiteral("\" could not be read."));
@@ -106,7 +90,7 @@ void frmOpenFile::File1_Click()
         return;
     }
 
-    emit fileRead(platform::ansi::decode(*bytes));
+    emit fileRead(platform::ansi::decode(read.bytes));
     unload();
 }
 

@@ -8,26 +8,12 @@
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "preview/TextFileDialog.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QSaveFile>
-
-namespace {
-
-// Writes the file whole or not at all: an old file of that name survives a failed write.
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Left uncommitted, the temporary file is dropped and the old one stays.
-    return file.write(bytes) == bytes.size() && file.commit();
-}
-
-} // namespace
 
 frmSaveFile::frmSaveFile(WindowRegistry& windows, QWidget* owner)
     : Form(windows, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -86,7 +72,9 @@ void frmSaveFile::Check1_Click()
 {
     const QString path = targetFile();
     const QString text = m_message ? m_message->text() : QString();
-    if (!writeWhole(path, platform::ansi::encodeHtml(text + QStringLiteral("\r\n")))) {
+    // Whole or not at all: an old file of that name survives a failed write.
+    if (platform::writeAtomically(path,
+                                  platform::ansi::encodeHtml(text + QStringLiteral("\r\n")))) {
         // The message is still only in the editor: keep it, and let another folder be chosen.
         Check1->setValue(0);
         platform::services().messageBox(QStringLiteral("The message could not be saved as \"") +
