@@ -79,6 +79,42 @@ private slots:
             QVERIFY(!decodePicture(bytes));
     }
 
+    // A JPEG declaring more than a thumbnail may cost to decode is refused from its markers
+    // before the decoder starts; one laid out like a real photograph is still shown.
+    void costlyJpegRefused_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("components");
+        QTest::addColumn<int>("scans");
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("24 megapixels, 10 scans") << QSize(6000, 4000) << 3 << 10 << true << true;
+        QTest::newRow("30000 x 30000 progressive")
+            << QSize(30000, 30000) << 3 << 1 << true << false;
+        QTest::newRow("30000 x 30000 progressive, 4 components")
+            << QSize(30000, 30000) << 4 << 1 << true << false;
+        QTest::newRow("46000 x 46000 progressive")
+            << QSize(46000, 46000) << 3 << 1 << true << false;
+        QTest::newRow("20000 x 20000, 1000 scans")
+            << QSize(20000, 20000) << 1 << 1000 << true << false;
+        QTest::newRow("24 megapixels, 1000 scans")
+            << QSize(6000, 4000) << 3 << 1000 << true << false;
+        QTest::newRow("46000 x 46000 baseline") << QSize(46000, 46000) << 3 << 1 << false << false;
+    }
+    void costlyJpegRefused()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, components);
+        QFETCH(int, scans);
+        QFETCH(bool, progressive);
+        QFETCH(bool, shown);
+        const QByteArray bytes = picturefiles::jpegDeclaring(size, components, scans, progressive);
+        const auto picture = decodePicture(bytes, [](const QSize&) { return QSize(150, 100); });
+        QCOMPARE(bool(picture), shown);
+        if (picture)
+            QCOMPARE(picture->size, size);
+    }
+
     void decodedAtTheSizeAskedFor_data()
     {
         QTest::addColumn<QString>("extension");
