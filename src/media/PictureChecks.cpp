@@ -29,6 +29,19 @@ Bytes data(const QByteArray& bytes)
 
 constexpr quint32 placeableKey = 0x9AC6CDD7u;
 
+// A header's fields are the file's to choose, so sums and products over them are checked: one
+// that overflows describes data no file can hold.
+
+// Moves the position `by` bytes on; false when that overflows or passes the end `n`.
+bool advance(qint64& i, qint64 by, qint64 n)
+{
+    qint64 moved = 0;
+    if (by < 0 || qAddOverflow(i, by, &moved) || moved > n)
+        return false;
+    i = moved;
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -223,22 +236,32 @@ bool bmpComplete(const QByteArray& bytes)
     } else {
         return false;
     }
-    if (width <= 0 || height == 0 || bitCount <= 0 || offBits < 14 + headerSize)
+    if (width <= 0 || height == 0 || bitCount <= 0 || offBits < 14 + qint64(headerSize))
         return false;
     if (height < 0)
-        height = -height; // top-down
+        height = -height; // top-down; from 32 bits, so no overflow in 64
     qint64 dataSize = 0;
     switch (compression) {
     case 0: // uncompressed
     case 3: // bit fields
     case 6: // bit fields with alpha
-        dataSize = ((width * bitCount + 31) / 32) * 4 * height;
+    {
+        // Rows padded to whole 32-bit words.
+        qint64 rowBits = 0;
+        qint64 rowBytes = 0;
+        if (qMulOverflow(width, bitCount, &rowBits) || qAddOverflow(rowBits, qint64(31), &rowBits))
+            return false;
+        if (qMulOverflow(rowBits / 32, qint64(4), &rowBytes) ||
+            qMulOverflow(rowBytes, height, &dataSize))
+            return false;
         break;
+    }
     default: // run-length and embedded formats: the header gives the size
         dataSize = sizeImage > 0 ? sizeImage : 1;
         break;
     }
-    return offBits + dataSize <= n;
+    qint64 end = offBits;
+    return advance(end, dataSize, n);
 }
 
 bool gifComplete(const QByteArray& bytes)
@@ -248,8 +271,8 @@ bool gifComplete(const QByteArray& bytes)
     if (n < 13 || (std::memcmp(p, "GIF87a", 6) != 0 && std::memcmp(p, "GIF89a", 6) != 0))
         return false;
     qint64 i = 13;
-    if (p[10] & 0x80)
-        i += 3 * (qint64(1) << ((p[10] & 7) + 1));
+    if ((p[10] & 0x80) && !advance(i, 3 * (qint64(1) << ((p[10] & 7) + 1)), n))
+        return false; // the global colour table
     auto skipSubBlocks = [&]() {
         for (;;) {
             if (i >= n)
@@ -257,22 +280,23 @@ bool gifComplete(const QByteArray& bytes)
             const int length = p[i++];
             if (length == 0)
                 return true;
-            i += length;
+            if (!advance(i, length, n))
+                return false;
         }
     };
     while (i < n) {
         const unsigned char block = p[i++];
         if (block == 0x21) { // extension: label, then data blocks
-            if (++i > n || !skipSubBlocks())
+            if (!advance(i, 1, n) || !skipSubBlocks())
                 return false;
         } else if (block == 0x2C) { // the first image: descriptor, colours, LZW data
-            if (i + 9 > n)
+            if (n - i < 9)
                 return false;
             const unsigned char flags = p[i + 8];
             i += 9;
-            if (flags & 0x80)
-                i += 3 * (qint64(1) << ((flags & 7) + 1));
-            if (++i > n) // minimum code size
+            if ((flags & 0x80) && !advance(i, 3 * (qint64(1) << ((flags & 7) + 1)), n))
+                return false;      // the local colour table
+            if (!advance(i, 1, n)) // minimum code size
                 return false;
             return skipSubBlocks();
         } else {
@@ -308,21 +332,22 @@ bool wmfComplete(const QByteArray& bytes)
             return false;
         i = 22;
     }
-    if (i + 18 > n)
+    if (n - i < 18)
         return false;
     if ((le16(p + i) != 1 && le16(p + i) != 2) || le16(p + i + 2) != 9)
         return false;
     i += 18;
     for (;;) {
-        if (i + 6 > n)
+        if (n - i < 6)
             return false;
         const qint64 words = le32(p + i);
         const quint16 function = le16(p + i + 4);
-        if (words < 3 || i + 2 * words > n)
+        qint64 next = i;
+        if (words < 3 || !advance(next, 2 * words, n)) // 2 x 32 bits fits in 64
             return false;
         if (function == 0)
             return true; // the end record
-        i += 2 * words;
+        i = next;
     }
 }
 
