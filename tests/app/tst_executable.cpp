@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 // The real program, started offscreen from a program folder of its own.
@@ -67,6 +68,43 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(Fixture::readFile(fx.iniFile()), settings);
         QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    // Two starts at the same moment: one runs, the other finds it and ends. Tried a few times,
+    // since an unguarded check and listen lose this race only now and then.
+    void simultaneousStartsLeaveOne()
+    {
+        Fixture fx;
+        const QString exe = fx.programFile(QStringLiteral("ornaquil"));
+        QVERIFY(QFile::copy(QStringLiteral(ORNAQUIL_EXE), exe));
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QProcess starts[2];
+            for (QProcess& start : starts) {
+                start.setProcessEnvironment(offscreen());
+                start.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            }
+            auto stop = qScopeGuard([&starts] {
+                for (QProcess& start : starts) {
+                    start.kill();
+                    start.waitForFinished(5000);
+                }
+            });
+            starts[0].start(exe, QStringList());
+            starts[1].start(exe, QStringList());
+            QVERIFY(starts[0].waitForStarted(5000) && starts[1].waitForStarted(5000));
+            // The one that finds the other ends of its own, without an error.
+            const QDeadlineTimer deadline(10000);
+            while (starts[0].state() == QProcess::Running &&
+                   starts[1].state() == QProcess::Running && !deadline.hasExpired())
+                QTest::qWait(20);
+            const int ended = starts[0].state() == QProcess::Running ? 1 : 0;
+            QVERIFY2(starts[ended].state() != QProcess::Running,
+                     qPrintable(QStringLiteral("attempt %1: both copies run").arg(attempt + 1)));
+            QCOMPARE(starts[ended].exitStatus(), QProcess::NormalExit);
+            QCOMPARE(starts[ended].exitCode(), 0);
+            QCOMPARE(starts[1 - ended].state(), QProcess::Running);
+            QVERIFY(answers(fx.programFolder()));
+        }
     }
 };
 
