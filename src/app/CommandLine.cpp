@@ -66,12 +66,16 @@ Outcome parse(const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("Writes packet-radio mail messages in HTML and queues them into the "
                        "outgoing mail folder of the Zendrel terminal program."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Our own help option: the built-in one also offers --help-all, a list of Qt's options
+    // that this usage text would not show.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(ours))
         return {false, 2, parser.errorText() + QLatin1Char('\n') + parser.helpText(), true};
-    if (parser.isSet(help) || parser.optionNames().contains(QStringLiteral("help-all")))
+    if (parser.isSet(help))
         return {false, 0, parser.helpText(), false};
     if (parser.isSet(version))
         return {false, 0,
