@@ -215,7 +215,8 @@ public slots:
     void mnuPopupTables_Click();
 
 protected:
-    bool acceptClose() override { return m_closeAllowed; }
+    // A close request from the window manager (its own button, Alt+F4) runs File, Exit.
+    bool acceptClose() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
