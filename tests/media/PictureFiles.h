@@ -17,6 +17,9 @@ QByteArray make(const QString& extension, QSize size, QColor fill = QColor(200, 
 QByteArray truncated(const QByteArray& whole);
 // The same bytes with the format's signature destroyed.
 QByteArray corrupt(const QByteArray& whole);
+// The same bytes with a few bytes past the first 40 overwritten, the same for the same round:
+// a file that still looks whole, damaged inside.
+QByteArray garbled(const QByteArray& whole, int round);
 
 // A metafile of the given size in pixels at 96 per inch: a rectangle over the whole picture,
 // filled with `fill`.
@@ -28,5 +31,10 @@ QByteArray wmfEllipse(QSize size, QColor fill);
 QByteArray wmfUsingDeletedBrush();
 // A GIF with one image of a single colour.
 QByteArray gif(QSize size, QColor fill);
+
+// A JPEG that declares a picture of `size` with `components` colour components (sampled
+// alike) and carries almost no data: a quantisation and a Huffman table, then `scans` scans of
+// DC coefficients, each with a few zero bytes. Tiny on disk, costly to decode when large.
+QByteArray jpegDeclaring(QSize size, int components, int scans, bool progressive);
 
 } // namespace picturefiles

@@ -1,0 +1,20 @@
+#pragma once
+// The services of the running program: message boxes, the desktop's handlers, the clock.
+// main() installs them; tests install recording ones instead.
+
+#include "platform/Services.h"
+
+namespace platform {
+
+class RealServices : public Services
+{
+public:
+    void messageBox(const QString& text) override;
+    void beep() override;
+    bool open(const QString& fileOrAddress) override;
+    bool editFile(const QString& path) override;
+    QDateTime now() override;
+    double random() override;
+};
+
+} // namespace platform

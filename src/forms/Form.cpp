@@ -1,0 +1,166 @@
+#include "forms/Form.h"
+
+#include "forms/WindowRegistry.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+using platform::toTwips;
+using platform::twips;
+
+Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_windows(windows)
+{
+}
+
+Form::~Form()
+{
+    // An unloaded window was forgotten already, and the registry may be gone by the time it dies.
+    if (!m_unloading)
+        m_windows.forget(this);
+}
+
+void Form::unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    m_windows.forget(this);
+    hide();
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloading && !acceptClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    unload();
+}
+
+void Form::place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(platform::twipsRect(left, top, width, height));
+}
+
+QSize Form::frameExtra() const
+{
+    if (!isWindow() || isHidden() || !windowHandle())
+        return QSize(0, 0);
+    const QMargins m = windowHandle()->frameMargins();
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+        applyPendingOuterSize();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void Form::applyPendingOuterSize()
+{
+    if (!pendingInForce() || frameExtra().isNull())
+        return;
+    const QSize outer = *m_pendingOuter;
+    m_pendingOuter.reset();
+    setOuterSize(outer.width(), outer.height());
+}
+
+bool Form::pendingInForce() const
+{
+    return m_pendingOuter && size() == m_pendingInner;
+}
+
+int Form::outerWidth() const
+{
+    if (pendingInForce())
+        return m_pendingOuter->width();
+    return toTwips(width() + frameExtra().width());
+}
+
+int Form::outerHeight() const
+{
+    if (pendingInForce())
+        return m_pendingOuter->height();
+    return toTwips(height() + frameExtra().height());
+}
+
+int Form::outerLeft() const
+{
+    return toTwips(isHidden() ? x() : frameGeometry().x());
+}
+
+int Form::outerTop() const
+{
+    return toTwips(isHidden() ? y() : frameGeometry().y());
+}
+
+void Form::setOuterSize(int width, int height)
+{
+    const QSize extra = frameExtra();
+    const QSize inner(std::max(0, twips(width) - extra.width()),
+                      std::max(0, twips(height) - extra.height()));
+    if (isWindow() && extra.isNull())
+        m_pendingOuter = QSize(width, height);
+    else
+        m_pendingOuter.reset();
+    m_pendingInner = inner;
+    resize(inner);
+}
+
+void Form::setOuterWidth(int width)
+{
+    setOuterSize(width, outerHeight());
+}
+
+void Form::setOuterHeight(int height)
+{
+    setOuterSize(outerWidth(), height);
+}
+
+void Form::moveOuter(int left, int top)
+{
+    // QWidget::move places the frame's top-left corner for top-level windows.
+    move(twips(left), twips(top));
+}
+
+void Form::setClientSize(int width, int height)
+{
+    resize(twips(width), twips(height));
+}
+
+void Form::centerOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = size() + frameExtra();
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void Form::centerOn(const QWidget* owner)
+{
+    if (!owner) {
+        centerOnScreen();
+        return;
+    }
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize outer = size() + frameExtra();
+    move(ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
