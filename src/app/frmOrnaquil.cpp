@@ -1,7 +1,9 @@
 #include "app/frmOrnaquil.h"
 
 #include "controls/ClassicLook.h"
+#include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
 #include "controls/EditorBox.h"
 #include "controls/FileListBox.h"
 #include "controls/LineControl.h"
@@ -33,6 +35,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -322,10 +326,29 @@ void frmOrnaquil::wire()
     on(mnuPopupTables, &frmOrnaquil::mnuPopupTables_Click);
     on(mnuPopUp1SendMessage, &frmOrnaquil::mnuPopUp1SendMessage_Click);
 
+    wireTabOrder();
+
     Frame5->setMenus(mnuPopup, mnuPopUp1);
     media->setFolderMenus(mnuImages, mnuSounds->menuAction());
     connect(Frame5, &EditorFrame::messageChanged, Frame6, &SendFrame::messageChanged);
     connect(Frame6, &SendFrame::queued, this, &frmOrnaquil::message_Queued);
+}
+
+void frmOrnaquil::wireTabOrder()
+{
+    // As the window reads: the media column and the thumbnail, the font frame top to bottom
+    // and left to right, the send icon, then the editor frame and the message.
+    QList<QWidget*> order{media->Drive1,   media->Dir1,   media->File1,
+                          media->imgImage, media->Image2, media->Image3};
+    for (QWidget* option : Frame7->sizeButtons())
+        order << option;
+    order << Frame7->lblMixer;
+    for (QWidget* bar : Frame7->vslKleur)
+        order << bar;
+    order << Frame7->lblBackcolor << Frame7->lblC << Frame7->lblB << Frame7->lblI << Frame7->lblU
+          << Frame7->lblP << Frame7->Label1 << Frame6->Image1 << Frame5 << Frame5->txtSendMessage;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void frmOrnaquil::resizeEvent(QResizeEvent* event)

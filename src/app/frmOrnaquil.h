@@ -224,6 +224,7 @@ private:
     void buildPanels();
     void buildMenus();
     void wire();
+    void wireTabOrder();
     void keepBottomRowInside();
 
     // What the opened windows report.

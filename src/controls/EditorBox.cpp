@@ -96,8 +96,39 @@ bool EditorBox::isEmpty() const
     return document()->isEmpty();
 }
 
+QPoint EditorBox::caretMenuPosition() const
+{
+    const QRect caret = cursorRect();
+    QPoint at = caret.bottomLeft();
+    // A caret scrolled out of sight: the menu opens at the box's corner instead.
+    if (!viewport()->rect().contains(at))
+        at = QPoint(0, 0);
+    return viewport()->mapToGlobal(at);
+}
+
+bool EditorBox::isMenuKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
 void EditorBox::keyPressEvent(QKeyEvent* event)
 {
+    if (isMenuKey(event)) {
+        event->accept();
+        emit menuKeyPressed(caretMenuPosition());
+        return;
+    }
+    // Tab is typed into the message; Ctrl+Tab and Ctrl+Shift+Tab lead out of it.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        event->accept();
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        focusNextPrevChild(!back);
+        return;
+    }
     if (!isReadOnly()) {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         // Only the Enter that the box turns into a line break counts as a carriage return

@@ -21,6 +21,12 @@ public:
     void moveCaretToEnd();
     bool isEmpty() const;
 
+    // Where a menu asked for by the keyboard opens: just below the caret, global.
+    QPoint caretMenuPosition() const;
+
+    // The Menu key and Shift+F10, the keyboard's right click.
+    static bool isMenuKey(const QKeyEvent* event);
+
     static QString toWidget(const QString& crlfText);
     static QString fromWidget(QString widgetText);
 
@@ -28,6 +34,9 @@ signals:
     // A key that produces a character, before the editor handles it (13 for Enter).
     void keyPressed(int keyAscii);
     void mouseDown(Qt::MouseButton button, QPoint globalPos);
+    // The Menu key or Shift+F10: the right-click menu is asked for at the caret, given in
+    // global coordinates.
+    void menuKeyPressed(QPoint globalPos);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

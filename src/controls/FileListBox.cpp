@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent)
@@ -17,7 +18,8 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
     // would take that for the click and let the real one pass unnoticed.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndex current = selectionModel()->currentIndex();
-        if (current.isValid() && selectionModel()->isSelected(current) && !signalsBlocked())
+        if (current.isValid() && selectionModel()->isSelected(current) && !signalsBlocked() &&
+            !m_walking)
             emit clicked();
     });
     m_changed.setSingleShot(true);
@@ -39,6 +41,30 @@ void FileListBox::ensureListed() const
     // Listing on demand fills the list the caller asks about; it changes nothing it can see.
     if (!m_listed)
         const_cast<FileListBox*>(this)->refresh();
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_pickWithEnter) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        const QModelIndex current = currentIndex();
+        if (!current.isValid())
+            return;
+        if (selectionModel()->isSelected(current))
+            emit clicked();
+        else
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    m_walking = true;
+    QListView::keyPressEvent(event);
+    m_walking = false;
 }
 
 void FileListBox::showEvent(QShowEvent* event)

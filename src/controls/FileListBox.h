@@ -27,9 +27,13 @@ public:
     QStringList fileNames() const;
     // Lists the folder again.
     void refresh();
+    // Where choosing a file does something lasting: the arrow keys only walk the list, and
+    // Enter or Space chooses the file, as a click does. Otherwise walking is choosing.
+    void setPickWithEnter(bool on) { m_pickWithEnter = on; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // The user clicked (or moved the selection to) a file.
@@ -43,6 +47,8 @@ private:
     void listLater();
     void ensureListed() const;
     bool m_listed = false;
+    bool m_pickWithEnter = false;
+    bool m_walking = false;
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     QStringListModel m_model;

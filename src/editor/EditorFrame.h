@@ -49,6 +49,8 @@ public:
     void txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos);
     void Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos);
     void Label3_MouseDown(Qt::MouseButton button, QPoint globalPos);
+    // The keyboard's right click on the editor, at the caret.
+    void txtSendMessage_MenuKey(QPoint globalPos);
 
     // The clipboard commands of the editor's right-click menu. They are reached only through
     // the shown editor, so they neither test its visibility nor move the focus.
@@ -64,6 +66,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The Menu key and Shift+F10 on the frame open its menu over it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Shows a right-click menu with the frame's drawing frozen until it closes.

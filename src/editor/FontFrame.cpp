@@ -2,6 +2,7 @@
 
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
+#include "controls/ColourBar.h"
 #include "controls/LineControl.h"
 #include "controls/SystemColors.h"
 #include "editor/FontTags.h"
@@ -89,6 +90,7 @@ void FontFrame::buildSizeButtons()
                                  &Option5, &Option6, &Option7};
     for (int i = 0; i < 7; ++i) {
         *options[i] = control(new QRadioButton(QString::number(i + 1), this), optionNames[i]);
+        (*options[i])->setAccessibleName(QStringLiteral("Font size ") + QString::number(i + 1));
         Form::place(*options[i], 120, optionTops[i], 375, 255);
     }
     Option1->setChecked(true);
@@ -108,9 +110,10 @@ void FontFrame::buildMixer()
     Line4 = colourKey(this, "Line4", QColor(0, 255, 0), 1200, 1440);
     Line3 = colourKey(this, "Line3", QColor(0, 0, 255), 1440, 1680);
     const char* barNames[3] = {"vslKleur(0)", "vslKleur(1)", "vslKleur(2)"};
+    const QString colourNames[3] = {QStringLiteral("Red"), QStringLiteral("Green"),
+                                    QStringLiteral("Blue")};
     for (int i = 0; i < 3; ++i) {
-        auto* bar = control(new QScrollBar(Qt::Vertical, this), barNames[i]);
-        bar->setRange(0, 255);
+        auto* bar = control(new ColourBar(colourNames[i], this), barNames[i]);
         bar->setPageStep(5);
         bar->setSingleStep(1);
         // A dragged thumb reports its value when released, not on the way.
@@ -137,6 +140,8 @@ void FontFrame::buildLabelButtons()
                        designFont(8.25, false, false, true));
     lblP = labelButton(this, "lblP", QStringLiteral("Paragraph"), 2040, 1680, designFont(8.25));
     Label1 = labelButton(this, "Label1", QStringLiteral("HTML tags"), 2040, 2040, designFont(8.25));
+    for (ClickLabel* toggle : {lblC, lblB, lblI, lblU})
+        toggle->setToggle(true);
     Label1->setBackColor(systemcolors::lightGrey());
     Label1->setToolTip(QString());
 }

@@ -43,12 +43,13 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int 
     return box;
 }
 
-ClickLabel* iconLabel(QWidget* parent, const char* name, const QString& resource, int l, int t)
+ClickLabel* iconLabel(QWidget* parent, const char* name, const QString& resource, int l, int t,
+                      const QString& accessibleName)
 {
     auto* label = control(new ClickLabel(QString(), parent), name);
     Form::place(label, l, t, 615, 615);
-    label->setScaledContents(true);
-    label->setPixmap(QPixmap(resource));
+    label->setPicture(QIcon(resource));
+    label->setAccessibleName(accessibleName);
     label->hide();
     return label;
 }
@@ -89,12 +90,15 @@ void MediaBrowser::buildLists()
 {
     Frame1 = frame(this, "Frame1", QStringLiteral("Drive:"), 120, 240, 1815, 735);
     Drive1 = control(new DriveListBox(Frame1), "Drive1");
+    Drive1->setAccessibleName(QStringLiteral("Drive"));
     Form::place(Drive1, 120, 300, 1575, 315);
     Frame2 = frame(this, "Frame2", QStringLiteral("Folder:"), 120, 960, 1815, 1815);
     Dir1 = control(new DirListBox(Frame2), "Dir1");
+    Dir1->setAccessibleName(QStringLiteral("Folder"));
     Form::place(Dir1, 120, 240, 1575, 1455);
     Frame3 = frame(this, "Frame3", QStringLiteral("Files:"), 120, 2880, 1815, 3255);
     File1 = control(new FileListBox(Frame3), "File1");
+    File1->setAccessibleName(QStringLiteral("Files"));
     File1->setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.gif;*.jpg;*.wav;*.mid"));
     Form::place(File1, 120, 240, 1575, 2895);
 }
@@ -113,8 +117,11 @@ void MediaBrowser::buildThumbnail()
     Form::place(imgImage, 120, 240, 1065, 1005);
     imgImage->setScaledContents(true);
     imgImage->setToolTip(QStringLiteral("Click to paste the image"));
-    Image2 = iconLabel(Frame4, "Image2", QStringLiteral(":/icons/speaker.png"), 600, 600);
-    Image3 = iconLabel(Frame4, "Image3", QStringLiteral(":/icons/pen.png"), 1800, 600);
+    imgImage->setAccessibleName(QStringLiteral("Paste the image"));
+    Image2 = iconLabel(Frame4, "Image2", QStringLiteral(":/icons/speaker.png"), 600, 600,
+                       QStringLiteral("Play the sound"));
+    Image3 = iconLabel(Frame4, "Image3", QStringLiteral(":/icons/pen.png"), 1800, 600,
+                       QStringLiteral("Paste the sound tag"));
     lblSounds = control(new QLabel(QStringLiteral("Select a file and click the speaker to listen. "
                                                   "Click the pen to paste the tag."),
                                    Frame4),

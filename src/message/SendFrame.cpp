@@ -16,8 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 
@@ -57,8 +57,8 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setProperty("elasticControl", true);
     Form::place(Image1, 368, 840, 480, 480);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/send.png")));
+    Image1->setPicture(QIcon(QStringLiteral(":/icons/send.png")));
+    Image1->setAccessibleName(QStringLiteral("Send message"));
     Image1->setEnabled(false);
     File2 = new FileListBox(this);
     File2->setObjectName(QStringLiteral("File2"));

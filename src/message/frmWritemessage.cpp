@@ -184,6 +184,18 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     connect(cmdCancel, &QPushButton::clicked, this, &frmWritemessage::cmdCancel_Click);
     txtType->installEventFilter(this);
     cboTo->installEventFilter(this);
+    liAddress->installEventFilter(this);
+
+    // The labels name their fields; the two To fields take turns in one place.
+    Label1->setBuddy(txtType);
+    Label2->setBuddy(txtCall);
+    txtCall->setAccessibleName(QStringLiteral("To callsign"));
+    cboTo->setAccessibleName(QStringLiteral("To bulletin topic"));
+    lblName->setBuddy(txtName);
+    Label3->setBuddy(txtAt);
+    Label4->setBuddy(txtTitle);
+    Label5->setBuddy(liAddress);
+    setCancelButton(cmdCancel);
 
     // A fixed border: the client area is the designed outer size less the frame, which the
     // window system tells us once the window is shown.
@@ -247,6 +259,14 @@ bool frmWritemessage::eventFilter(QObject* watched, QEvent* event)
                 txtType_KeyPress(typed[0].unicode());
         } else if (event->type() == QEvent::MouseButtonPress) {
             txtType_MouseDown();
+        }
+    } else if (watched == liAddress && event->type() == QEvent::KeyPress) {
+        // The arrow keys walk the book; Enter takes the entry, as a click does.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            liAddress_Click();
+            return true;
         }
     } else if (watched == cboTo && event->type() == QEvent::FocusIn) {
         // Opening and closing its own list, or coming back from another window, is no new
