@@ -126,7 +126,8 @@ void EditorBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         const bool back =
             event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        focusNextPrevChild(!back);
+        // The text box's own version refuses while Tab is text; the widget's moves on.
+        QWidget::focusNextPrevChild(!back);
         return;
     }
     if (!isReadOnly()) {

@@ -66,8 +66,10 @@ FontFrame::FontFrame(WindowRegistry& windows, MessageText& message, QWidget* par
 
     const auto buttons = sizeButtons();
     for (int n = 1; n <= 7; ++n)
-        connect(buttons[std::size_t(n - 1)], &QRadioButton::clicked, this,
-                [this, n] { Option_Click(n); });
+        connect(buttons[std::size_t(n - 1)], &QRadioButton::clicked, this, [this, n] {
+            checkOnly(n);
+            Option_Click(n);
+        });
     for (int i = 0; i < 3; ++i)
         connect(vslKleur[std::size_t(i)], &QScrollBar::valueChanged, this,
                 [this, i] { vslKleur_Change(i); });
@@ -93,7 +95,19 @@ void FontFrame::buildSizeButtons()
         (*options[i])->setAccessibleName(QStringLiteral("Font size ") + QString::number(i + 1));
         Form::place(*options[i], 120, optionTops[i], 375, 255);
     }
+    // One of the seven is checked, kept so here rather than by the toolkit's exclusive group:
+    // such a group lets Tab stop at the checked button only and makes every arrow key a
+    // click, which here would insert a tag per step. So Tab reaches each size.
+    for (QRadioButton* option : sizeButtons())
+        option->setAutoExclusive(false);
     Option1->setChecked(true);
+}
+
+void FontFrame::checkOnly(int n)
+{
+    const auto buttons = sizeButtons();
+    for (int i = 0; i < 7; ++i)
+        buttons[std::size_t(i)]->setChecked(i == n - 1);
 }
 
 void FontFrame::buildMixer()
