@@ -3,6 +3,7 @@
 #include "controls/ClickLabel.h"
 #include "controls/ColourBar.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
@@ -50,12 +51,60 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return label()->isClickable() ? QStringList{pressAction()} : QStringList{};
+    }
 
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction())
             label()->click();
+    }
+};
+
+// The check box drawn as a push button is an OK or Cancel: a button, whatever its value.
+class CheckButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit CheckButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            button()->click();
+    }
+};
+
+// An option button kept exclusive by its owner rather than by the toolkit is still one of a
+// set of options, not a check box.
+class OptionAccessible : public CheckButtonAccessible
+{
+public:
+    explicit OptionAccessible(QAbstractButton* button) : CheckButtonAccessible(button) {}
+
+    QAccessible::Role role() const override { return QAccessible::RadioButton; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
     }
 };
 
@@ -89,13 +138,12 @@ public:
 
 QAccessibleInterface* describe(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("ClickLabel")) {
-        auto* label = static_cast<ClickLabel*>(object);
-        // A label nobody clicks stays what it looks like: text.
-        if (label->isClickable())
-            return new ClickLabelAccessible(label);
-        return nullptr;
-    }
+    if (className == QLatin1String("ClickLabel"))
+        return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
+    if (className == QLatin1String("CheckButton"))
+        return new CheckButtonAccessible(static_cast<QAbstractButton*>(object));
+    if (className == QLatin1String("QRadioButton"))
+        return new OptionAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("ColourBar"))
         return new ColourBarAccessible(static_cast<ColourBar*>(object));
     return nullptr;

@@ -1,5 +1,6 @@
 #include "editor/FontFrame.h"
 
+#include "controls/Accessibility.h"
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/ColourBar.h"
@@ -56,6 +57,7 @@ LineControl* colourKey(QWidget* parent, const char* name, const QColor& color, i
 FontFrame::FontFrame(WindowRegistry& windows, MessageText& message, QWidget* parent)
     : QGroupBox(QStringLiteral("Font"), parent), m_windows(windows), m_message(message)
 {
+    accessibility::installFactory();
     setObjectName(QStringLiteral("Frame7"));
     setProperty("elasticControl", true);
     Form::place(this, 5040, 240, 3135, 2535);

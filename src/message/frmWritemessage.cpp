@@ -195,6 +195,7 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     Label3->setBuddy(txtAt);
     Label4->setBuddy(txtTitle);
     Label5->setBuddy(liAddress);
+    liAddress->setAccessibleName(QStringLiteral("Address Book"));
     setCancelButton(cmdCancel);
 
     // A fixed border: the client area is the designed outer size less the frame, which the
