@@ -113,8 +113,8 @@ private slots:
                                    "frmPath2Zendrel", "frmOpenFile", "frmSaveFile"}) {
             for (const bool high : {false, true}) {
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
-                    QLatin1String(window), high ? QStringLiteral("high contrast")
-                                                : QStringLiteral("dark"))))
+                    QLatin1String(window),
+                    high ? QStringLiteral("high contrast") : QStringLiteral("dark"))))
                     << QString::fromLatin1(window) << high;
             }
         }
@@ -137,8 +137,9 @@ private slots:
                 return;
             const QRect area(control->mapTo(shown, local.topLeft()), local.size());
             const double ratio = contrastIn(grab, area);
-            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(
-                                       control->objectName(), QString::number(ratio, 'f', 2))));
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2:1")
+                                    .arg(control->objectName(), QString::number(ratio, 'f', 2))));
             ++checked;
         };
         for (ClickLabel* label : shown->findChildren<ClickLabel*>()) {
