@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QWindow>
 
 #include <algorithm>
@@ -66,6 +67,23 @@ void sortList(QStringList& lines)
     });
 }
 
+// Keeps a field to one line: a pasted or dropped text's line breaks and other control
+// characters become a space before the field takes them.
+class OneLineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString line = MessageFile::oneLine(input);
+        if (line != input) {
+            pos = int(MessageFile::oneLine(input.left(pos)).size());
+            input = line;
+        }
+        return Acceptable;
+    }
+};
+
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
               const QFont& font)
 {
@@ -87,8 +105,8 @@ QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int l, int t,
-                    const QFont& font, const QString& tip)
+QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int l, int t,
+                           const QFont& font, const QString& tip)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -154,10 +172,10 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
                        QStringLiteral("Write your subject here"));
     txtTitle->setMaxLength(26);
 
-    cmdOK = button(fra1, "cmdOK", QStringLiteral("&Ok"), 840, 1680, buttonFont,
-                   QStringLiteral("Click to edit your message in Ornaquil"));
-    cmdCancel =
-        button(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont, QString());
+    cmdOK = commandButton(fra1, "cmdOK", QStringLiteral("&Ok"), 840, 1680, buttonFont,
+                          QStringLiteral("Click to edit your message in Ornaquil"));
+    cmdCancel = commandButton(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont,
+                              QString());
 
     Label5 = label(fra2, "Label5", QStringLiteral("Address Book"), 120, 120, 2415, buttonFont);
     liAddress = new QListWidget(fra2);
@@ -173,6 +191,10 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     liAddress->setToolTip(
         QStringLiteral("Click to paste the full address to the fields in the upper area"));
     liAddress->setUniformItemSizes(true); // long lines are never measured one by one
+
+    auto* oneLine = new OneLineValidator(this);
+    for (QLineEdit* field : {txtType, txtCall, txtName, txtAt, txtTitle, cboTo->lineEdit()})
+        field->setValidator(oneLine);
 
     connect(txtType, &QLineEdit::textChanged, this, &frmWritemessage::txtType_Change);
     connect(txtCall, &QLineEdit::textChanged, this, &frmWritemessage::txtCall_Change);
