@@ -14,6 +14,7 @@
 #include "editor/frmFontstyles.h"
 #include "media/MediaBrowser.h"
 #include "platform/Paths.h"
+#include "platform/Services.h"
 #include "platform/modInifile.h"
 
 #include <QAction>
@@ -222,6 +223,12 @@ bool SaveSettings(Forms& forms)
     for (int n = 1; n <= 5; ++n)
         write(kHtml, fontStyleKey(n), labels[n - 1]->text(), file);
     return written;
+}
+
+void reportNotSaved(const QString& file)
+{
+    platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
+                                        .arg(QDir::toNativeSeparators(file)));
 }
 
 } // namespace ReadWrite2INI

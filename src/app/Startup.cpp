@@ -12,12 +12,10 @@
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
 #include "platform/Paths.h"
-#include "platform/Services.h"
 #include "preview/frmSaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QScrollBar>
@@ -91,8 +89,7 @@ void frmOrnaquil::mnuFileExit_Click()
     // A missing preview page is no error.
     QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
     if (!ReadWrite2INI::SaveSettings(forms()))
-        platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
-                                            .arg(QDir::toNativeSeparators(forms().iniFile())));
+        ReadWrite2INI::reportNotSaved(forms().iniFile());
     if (Frame5->txtSendMessage->isEmpty()) {
         endProgram();
         return;
