@@ -1,6 +1,7 @@
 #include "message/frmWritemessage.h"
 
 #include "controls/ClassicLook.h"
+#include "controls/EditableCombo.h"
 #include "forms/WindowRegistry.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
@@ -148,13 +149,10 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     txtCall = textBox(fra1, "txtCall", 1920, 240, 1455, 360, fieldFont,
                       QStringLiteral("The addressees callsign"));
     txtCall->hide();
-    cboTo = new QComboBox(fra1);
+    cboTo = editablecombo::create(fra1); // the topic is taken as typed, never completed
     cboTo->setObjectName(QStringLiteral("cboTo"));
     place(cboTo, 1920, 240, 1455, 360);
     cboTo->setFont(fieldFont);
-    cboTo->setEditable(true);
-    cboTo->setInsertPolicy(QComboBox::NoInsert);
-    cboTo->setCompleter(nullptr); // the topic is typed as it is, never completed
     cboTo->setToolTip(QStringLiteral("Click to change to a bulletin"));
 
     lblName = label(fra1, "lblName", QStringLiteral("Name"), 3480, 300, 675, fieldFont);
