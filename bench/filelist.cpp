@@ -52,7 +52,7 @@ bool showInList()
     return ok && !list->fileNames().isEmpty();
 }
 
-bool entryList()
+bool listWithQDir()
 {
     QDir dir(folders[turn++ % 2]);
     dir.setNameFilters(pattern.split(u';'));
@@ -74,7 +74,7 @@ void BM_FileListBox(benchmark::State& state)
 void BM_QDirEntryList(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (!entryList())
+        if (!listWithQDir())
             state.SkipWithError("listing failed");
     }
 }
@@ -120,7 +120,7 @@ void interleaved(int rounds)
         showInList();
         ours.push_back(double(clock.nsecsElapsed()) / 1e6);
         clock.restart();
-        entryList();
+        listWithQDir();
         dir.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("interleaved, median of %d rounds: file list %.1f ms, QDir::entryList %.1f ms, "
