@@ -59,6 +59,7 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
     {
         QString key;
         QString name;
+        qsizetype order; // in the folder
     };
     std::vector<Entry> entries;
     int count = 0;
@@ -70,7 +71,7 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
         }
         for (const NameFilter& filter : filters) {
             if (filter.matches(name)) {
-                entries.push_back({name.toLower(), name});
+                entries.push_back({name.toLower(), name, qsizetype(entries.size())});
                 break;
             }
         }
@@ -78,10 +79,12 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
     });
     if (stopped)
         return {};
-    // Stable: names equal but for case keep the folder's order, as the toolkit's sorted
-    // listings do.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    // Names equal but for case keep the folder's order, which the toolkit's sorted listings
+    // mean to keep too.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int c = a.key.compare(b.key);
+        return c < 0 || (c == 0 && a.order < b.order);
+    });
     QStringList names;
     names.reserve(qsizetype(entries.size()));
     for (Entry& entry : entries)
