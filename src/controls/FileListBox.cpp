@@ -116,6 +116,12 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
     connect(&m_listing, &QFutureWatcherBase::finished, this, &FileListBox::listingDone);
 }
 
+FileListBox::~FileListBox()
+{
+    // A reading nobody will show stops early rather than hold up the end of the program.
+    m_listing.cancel();
+}
+
 void FileListBox::listLater()
 {
     // A reading of another folder or pattern must never be shown.

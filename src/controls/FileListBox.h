@@ -17,6 +17,7 @@ class FileListBox : public QListView
     Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent = nullptr);
+    ~FileListBox() override;
 
     QString path() const { return m_path; }
     // Lists another folder; false (list unchanged) when it is no readable folder.
