@@ -1,25 +1,74 @@
+#include "app/CommandLine.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "app/multipleinstance.h"
 #include "controls/ClassicLook.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTimer>
+
+#include <cstdio>
+
+#ifndef ORNAQUIL_VERSION
+#define ORNAQUIL_VERSION "0"
+#endif
+
+namespace {
+
+// --help, --version and wrong arguments are answered here, without a window system.
+// Returns the exit code, or -1 when the program is to start.
+int answerCommandLine(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (commandline::withoutToolkitOptions(arguments).size() <= 1)
+        return -1;
+    const QCoreApplication core(argc, argv);
+    const commandline::Outcome outcome = commandline::parse(QCoreApplication::arguments());
+    if (outcome.run)
+        return -1;
+    std::fputs(outcome.text.toLocal8Bit().constData(), outcome.toStderr ? stderr : stdout);
+    return outcome.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Ornaquil"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORNAQUIL_VERSION));
+    if (const int code = answerCommandLine(argc, argv); code >= 0)
+        return code;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ornaquil"));
     // The program ends through its File menu only, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The executable's own folder where the user can write there; for an installed program
+    // the user's data folder.
+    const QString ownFolder = QCoreApplication::applicationDirPath();
+    const platform::ProgramFolderChoice choice = platform::chooseProgramFolder(
+        ownFolder, platform::installedDataFolder(ownFolder),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString programFolder = choice.folder;
+
     // A second start of this installation brings the first one forward and ends here, before
     // any window exists and before the settings file is read.
-    const QString programFolder = QCoreApplication::applicationDirPath();
     multipleinstance::Guard guard(programFolder);
     if (guard.ActivatePrevInstance())
         return 0;
+
+    if (!choice.failedToCreate.isEmpty())
+        platform::services().messageBox(
+            QStringLiteral("The folder %1 could not be created. Ornaquil starts with its "
+                           "default settings.")
+                .arg(QDir::toNativeSeparators(choice.failedToCreate)));
 
     classiclook::installDesignFont();
     Forms forms(programFolder);

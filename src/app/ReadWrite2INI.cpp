@@ -175,45 +175,51 @@ void LoadSettings(Forms& forms)
                               ReadIni(kHtml, fontStyleKey(n), file, defaults::fontStyle(n)));
 }
 
-void SaveSettings(Forms& forms)
+bool SaveSettings(Forms& forms)
 {
-    using modInifile::WriteIni;
     const QString file = forms.iniFile();
     frmOrnaquil& frm = forms.frmOrnaquil();
+    bool written = true;
+    // Every key is tried; one that fails does not stop the rest.
+    const auto write = [&written](const QString& section, const QString& key, const QString& value,
+                                  const QString& path) {
+        written = modInifile::WriteIni(section, key, value, path) && written;
+    };
 
     // 1. The folder the media browser shows.
-    WriteIni(kPath, QStringLiteral("HTMLIB"), QDir::toNativeSeparators(frm.Dir1->path()), file);
+    write(kPath, QStringLiteral("HTMLIB"), QDir::toNativeSeparators(frm.Dir1->path()), file);
 
     // 2. Personal settings from the personal dialog; loading it copies the values in force into
     //    its boxes, and an open dialog's unconfirmed edits are written as they stand.
     frmPersonal& personal = forms.frmPersonal();
-    WriteIni(kPersonal, QStringLiteral("URL"), personal.Text1->text(), file);
-    WriteIni(kPersonal, QStringLiteral("EMAIL"), personal.Text2->text(), file);
-    WriteIni(kPersonal, QStringLiteral("AX25CALL"), personal.Text3->text(), file);
+    write(kPersonal, QStringLiteral("URL"), personal.Text1->text(), file);
+    write(kPersonal, QStringLiteral("EMAIL"), personal.Text2->text(), file);
+    write(kPersonal, QStringLiteral("AX25CALL"), personal.Text3->text(), file);
 
     // 3. The window's size and place.
-    WriteIni(kWindow, QStringLiteral("HEIGTH"), QString::number(frm.outerHeight()), file);
-    WriteIni(kWindow, QStringLiteral("WIDTH"), QString::number(frm.outerWidth()), file);
-    WriteIni(kWindow, QStringLiteral("LEFT"), QString::number(frm.outerLeft()), file);
-    WriteIni(kWindow, QStringLiteral("TOP"), QString::number(frm.outerTop()), file);
+    write(kWindow, QStringLiteral("HEIGTH"), QString::number(frm.outerHeight()), file);
+    write(kWindow, QStringLiteral("WIDTH"), QString::number(frm.outerWidth()), file);
+    write(kWindow, QStringLiteral("LEFT"), QString::number(frm.outerLeft()), file);
+    write(kWindow, QStringLiteral("TOP"), QString::number(frm.outerTop()), file);
 
     // The download page goes back where start-up reads it.
-    WriteIni(kProgram, QStringLiteral("URL"), frm.lblDownloadURL->text(), file);
+    write(kProgram, QStringLiteral("URL"), frm.lblDownloadURL->text(), file);
 
     // 4. The editor's font and text colour.
     const EditorBox* editor = frm.txtSendMessage;
-    WriteIni(kEditor, QStringLiteral("FONTSIZE"), fromNumber(editorPointSize(editor)), file);
-    WriteIni(kEditor, QStringLiteral("FONTNAME"), editor->font().family(), file);
-    WriteIni(kEditor, QStringLiteral("FORECOLOR"),
-             QString::number(defaults::numberFromColor(editor->palette().color(QPalette::Text))),
-             file);
+    write(kEditor, QStringLiteral("FONTSIZE"), fromNumber(editorPointSize(editor)), file);
+    write(kEditor, QStringLiteral("FONTNAME"), editor->font().family(), file);
+    write(kEditor, QStringLiteral("FORECOLOR"),
+          QString::number(defaults::numberFromColor(editor->palette().color(QPalette::Text))),
+          file);
 
     // 5. The font faces, from the font face window (its load copies the menu captions).
     frmFontstyles& styles = forms.frmFontstyles();
     const ClickLabel* labels[5] = {styles.Label1, styles.Label2, styles.Label3, styles.Label4,
                                    styles.Label5};
     for (int n = 1; n <= 5; ++n)
-        WriteIni(kHtml, fontStyleKey(n), labels[n - 1]->text(), file);
+        write(kHtml, fontStyleKey(n), labels[n - 1]->text(), file);
+    return written;
 }
 
 } // namespace ReadWrite2INI

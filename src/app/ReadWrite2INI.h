@@ -14,8 +14,9 @@ namespace ReadWrite2INI {
 // doesn't exist, is passed over and its control keeps what it had.
 void LoadSettings(Forms& forms);
 // Writes the values in force back. Loads the personal dialog and the font face window hidden
-// when they aren't loaded, since their controls hold what is written.
-void SaveSettings(Forms& forms);
+// when they aren't loaded, since their controls hold what is written. False when any key could
+// not be written.
+bool SaveSettings(Forms& forms);
 
 // Numbers in the settings file always use '.' as decimal separator, whatever the regional
 // settings, so a file keeps its meaning when they change.

@@ -8,11 +8,13 @@
 #include "editor/EditorBox.h"
 #include "layout/Elastic.h"
 #include "platform/Paths.h"
+#include "platform/Services.h"
 #include "platform/WindowChrome.h"
 #include "preview/frmSaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QScrollBar>
@@ -85,13 +87,26 @@ void frmOrnaquil::mnuFileExit_Click()
 {
     // A missing preview page is no error.
     QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
-    ReadWrite2INI::SaveSettings(forms());
+    if (!ReadWrite2INI::SaveSettings(forms()))
+        platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
+                                            .arg(QDir::toNativeSeparators(forms().iniFile())));
     if (txtSendMessage->isEmpty()) {
         endProgram();
         return;
     }
     // The save dialog ends the program, after saving or on its Cancel.
     bringForward(forms().frmSaveFile());
+}
+
+bool frmOrnaquil::acceptClose()
+{
+    if (m_closeAllowed)
+        return true;
+    // Exit either ends the program or shows the save dialog, which ends it; the window stays
+    // until then, as it does for File, Exit.
+    if (!m_ended)
+        mnuFileExit_Click();
+    return false;
 }
 
 void frmOrnaquil::mnuPersonal_Click()

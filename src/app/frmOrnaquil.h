@@ -286,7 +286,8 @@ public:
     void mnuPopUpScrollingtext_Click();
 
 protected:
-    bool acceptClose() override { return m_closeAllowed; }
+    // A close request from the window manager (its own button, Alt+F4) runs File, Exit.
+    bool acceptClose() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -13,10 +13,7 @@ Guard::~Guard() = default;
 
 bool Guard::ActivatePrevInstance()
 {
-    if (m_instance->activatePrevious())
-        return true;
-    m_instance->listen();
-    return false;
+    return m_instance->activatePreviousOrListen();
 }
 
 void Guard::onActivate(std::function<void()> activate)

@@ -5,10 +5,39 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace media::checks {
 
-// Markers from the start to the end-of-image marker, entropy-coded data included.
+// What a JPEG file declares about the work of decoding it, read from its markers alone.
+struct JpegLayout
+{
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    bool progressive = false;
+    int scans = 0;
+    // The decoder keeps every coefficient of the picture while it reads a progressive file, or
+    // one whose components come in separate scans: this many bytes. Zero otherwise.
+    qint64 coefficientBytes = 0;
+    // 8 x 8 blocks the decoder handles: those of every scan, then each block once more when
+    // the picture is made from them.
+    qint64 blockVisits = 0;
+};
+
+// Markers from the start to the end-of-image marker, entropy-coded data included, with a frame
+// before the first scan and scans only of the frame's components; nothing when the file
+// breaks off or its markers don't fit together.
+std::optional<JpegLayout> jpegLayout(const QByteArray& bytes);
 bool jpegComplete(const QByteArray& bytes);
+
+// Whether decoding a JPEG of this layout stays within the time and memory a thumbnail may
+// cost. Real photographs have fewer than 20 scans, and a 24-megapixel one needs at most
+// 144 MB of coefficients; files beyond these bounds are made to exhaust the decoder.
+constexpr int maxJpegScans = 100;
+constexpr qint64 maxJpegCoefficientBytes = 256LL * 1024 * 1024;
+constexpr qint64 maxJpegBlockVisits = 64LL * 1000 * 1000;
+bool jpegAffordable(const JpegLayout& layout);
 // The pixel data the header announces lies within the file.
 bool bmpComplete(const QByteArray& bytes);
 // The first image's data blocks end within the file.

@@ -18,10 +18,14 @@ bool shownFormat(const QByteArray& format)
            format == "jpeg" || format == "jpg";
 }
 
-bool complete(const QByteArray& format, const QByteArray& bytes)
+// Whole, and (for JPEG, whose decoder can't be bounded from outside) within what a thumbnail
+// may cost to decode.
+bool acceptable(const QByteArray& format, const QByteArray& bytes)
 {
-    if (format == "jpeg" || format == "jpg")
-        return checks::jpegComplete(bytes);
+    if (format == "jpeg" || format == "jpg") {
+        const std::optional<checks::JpegLayout> layout = checks::jpegLayout(bytes);
+        return layout && checks::jpegAffordable(*layout);
+    }
     if (format == "bmp")
         return checks::bmpComplete(bytes);
     if (format == "gif")
@@ -62,7 +66,7 @@ std::optional<Picture> decodePicture(const QByteArray& bytes, const FitFunction&
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
-    if (!shownFormat(format) || !complete(format, bytes))
+    if (!shownFormat(format) || !acceptable(format, bytes))
         return std::nullopt;
     const QSize size = reader.size();
     if (size.isEmpty())

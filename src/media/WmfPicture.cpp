@@ -24,6 +24,11 @@ namespace {
 // make us allocate gigabytes.
 constexpr int maxSide = 4096;
 
+// What one run of libwmf may cost: a drawing of maxSide x maxSide takes well under a second
+// and 100 MB.
+constexpr platform::IsolationLimits limits{
+    .wallMs = 3000, .cpuSeconds = 2, .memoryBytes = 512LL * 1024 * 1024};
+
 // libwmf's bitmap device fills an ellipse as a chord from one angle round to the same angle,
 // which fills nothing; an ellipse is drawn as the polygon that follows it instead.
 void drawEllipse(wmfAPI* api, wmfDrawArc_t* arc)
@@ -104,16 +109,19 @@ QSize displaySize(wmfAPI* api)
 // The picture's size at 96 pixels per inch, or an empty size.
 QSize isolatedSize(const QByteArray& bytes)
 {
-    const auto result = platform::runIsolated(2 * sizeof(qint32), [&bytes](char* out, qsizetype) {
-        wmfD_Rect bbox{};
-        const Api api = open(bytes, &bbox);
-        const QSize size = api ? displaySize(api->get()) : QSize();
-        if (size.isEmpty())
-            return qsizetype(-1);
-        const qint32 wh[2] = {qint32(size.width()), qint32(size.height())};
-        std::memcpy(out, wh, sizeof wh);
-        return qsizetype(sizeof wh);
-    });
+    const auto result = platform::runIsolated(
+        2 * sizeof(qint32),
+        [&bytes](char* out, qsizetype) {
+            wmfD_Rect bbox{};
+            const Api api = open(bytes, &bbox);
+            const QSize size = api ? displaySize(api->get()) : QSize();
+            if (size.isEmpty())
+                return qsizetype(-1);
+            const qint32 wh[2] = {qint32(size.width()), qint32(size.height())};
+            std::memcpy(out, wh, sizeof wh);
+            return qsizetype(sizeof wh);
+        },
+        limits);
     if (!result || result->size() != 2 * qsizetype(sizeof(qint32)))
         return QSize();
     qint32 wh[2];
@@ -125,23 +133,26 @@ QSize isolatedSize(const QByteArray& bytes)
 std::optional<QByteArray> isolatedPixels(const QByteArray& bytes, QSize target)
 {
     const qsizetype length = qsizetype(target.width()) * target.height() * qsizetype(sizeof(int));
-    return platform::runIsolated(length, [&bytes, target, length](char* out, qsizetype) {
-        wmfD_Rect bbox{};
-        const Api api = open(bytes, &bbox);
-        if (!api)
-            return qsizetype(-1);
-        wmf_gd_t* device = WMF_GD_GetData(api->get());
-        device->bbox = bbox;
-        device->width = unsigned(target.width());
-        device->height = unsigned(target.height());
-        if (wmf_play(api->get(), 0, &bbox) != wmf_E_None || !device->gd_image)
-            return qsizetype(-1);
-        const int* pixels = wmf_gd_image_pixels(device->gd_image);
-        if (!pixels)
-            return qsizetype(-1);
-        std::memcpy(out, pixels, size_t(length));
-        return length;
-    });
+    return platform::runIsolated(
+        length,
+        [&bytes, target, length](char* out, qsizetype) {
+            wmfD_Rect bbox{};
+            const Api api = open(bytes, &bbox);
+            if (!api)
+                return qsizetype(-1);
+            wmf_gd_t* device = WMF_GD_GetData(api->get());
+            device->bbox = bbox;
+            device->width = unsigned(target.width());
+            device->height = unsigned(target.height());
+            if (wmf_play(api->get(), 0, &bbox) != wmf_E_None || !device->gd_image)
+                return qsizetype(-1);
+            const int* pixels = wmf_gd_image_pixels(device->gd_image);
+            if (!pixels)
+                return qsizetype(-1);
+            std::memcpy(out, pixels, size_t(length));
+            return length;
+        },
+        limits);
 }
 
 } // namespace

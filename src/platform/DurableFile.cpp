@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <qt_windows.h>
@@ -56,6 +58,36 @@ MoveResult fromErrno(int code, QString* error)
 }
 #endif
 
+// Writes the whole of `part`. A full disk takes what fits and refuses the rest: Qt then
+// reports the short count without a reason, so on POSIX the writing is done here, where the
+// system's own reason ("No space left on device") is at hand.
+bool writeAll(QFile& file, QByteArrayView part, QString* error)
+{
+#ifdef Q_OS_WIN
+    if (file.write(part.data(), part.size()) == part.size())
+        return true;
+    setError(error, file.error() != QFileDevice::NoError ? file.errorString()
+                                                         : qt_error_string(ERROR_DISK_FULL));
+    return false;
+#else
+    const char* data = part.data();
+    qint64 left = part.size();
+    while (left > 0) {
+        const ssize_t written =
+            ::write(file.handle(), data, size_t(std::min<qint64>(left, qint64(1) << 30)));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            setError(error, qt_error_string(written < 0 ? errno : ENOSPC));
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+#endif
+}
+
 } // namespace
 
 bool writeDurably(const QString& path, const QByteArray& bytes, QString* error)
@@ -66,13 +98,12 @@ bool writeDurably(const QString& path, const QByteArray& bytes, QString* error)
 bool writeDurably(const QString& path, const QList<QByteArrayView>& parts, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         setError(error, file.errorString());
         return false;
     }
     for (const QByteArrayView part : parts) {
-        if (file.write(part.data(), part.size()) != part.size()) {
-            setError(error, file.errorString());
+        if (!writeAll(file, part, error)) {
             file.close();
             return false;
         }

@@ -1,5 +1,7 @@
 #include "platform/RealServices.h"
 
+#include "platform/OpenTarget.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -13,13 +15,6 @@ namespace platform {
 
 namespace {
 Services* installed = nullptr;
-
-bool looksLikeAddress(const QString& s)
-{
-    const QUrl url(s, QUrl::StrictMode);
-    // A drive letter ("C:\x") parses as a one-letter scheme; that is a file, not an address.
-    return url.isValid() && url.scheme().size() > 1;
-}
 } // namespace
 
 Services& services()
@@ -47,12 +42,17 @@ void RealServices::beep()
 
 bool RealServices::open(const QString& fileOrAddress)
 {
-    if (fileOrAddress.isEmpty())
+    const OpenTarget target = openTarget(fileOrAddress);
+    switch (target.kind) {
+    case OpenTarget::Kind::Nothing:
         return false;
-    if (looksLikeAddress(fileOrAddress))
-        return QDesktopServices::openUrl(QUrl(fileOrAddress));
-    return QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QFileInfo(fileOrAddress).absoluteFilePath()));
+    case OpenTarget::Kind::Refused:
+        messageBox(target.message);
+        return false;
+    case OpenTarget::Kind::Open:
+        break;
+    }
+    return QDesktopServices::openUrl(target.url);
 }
 
 bool RealServices::editFile(const QString& path)

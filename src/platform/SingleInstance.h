@@ -1,7 +1,9 @@
 #pragma once
 // Keeps one running instance per user and program folder: a later start asks the running one
 // to come to the front and ends. Two installations (two program folders, two settings files)
-// are two programs.
+// are two programs. On Unix the socket lies in a folder only the user can enter
+// ($XDG_RUNTIME_DIR, or a folder of the user's own with mode 0700), and an answer counts only
+// when it comes from a process of the same user.
 
 #include <QObject>
 #include <QString>
@@ -23,8 +25,12 @@ public:
     bool activatePrevious(int timeoutMs = 1000);
     // Become the running instance; false if listening failed (the program then simply runs).
     bool listen();
+    // The two as one step: under a lock beside the socket, so that of two starts at the same
+    // moment one listens and the other finds it. True when an earlier instance was activated.
+    bool activatePreviousOrListen(int timeoutMs = 1000);
 
-    // The local server name of this user and program folder.
+    // The local server name of this user and program folder (on Unix the socket's full path;
+    // empty when no private folder could be had, and then there is no guard).
     QString serverName() const { return m_serverName; }
 
 signals:

@@ -11,6 +11,7 @@
 #include "preview/frmSaveFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,12 +66,56 @@ private slots:
         QVERIFY(path);
         QVERIFY(path->isHidden());
         QCOMPARE(fx.forms().hostFolder(), fx.hostFolder());
-        // No close button, and a close request from the window system is refused.
         QVERIFY(!w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    // A window manager may still close the window (its own button, Alt+F4): that runs File,
+    // Exit, and the window stays until Exit ends the program.
+    void closeRequestRunsExit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty editor") << QString();
+        QTest::newRow("text in the editor") << QStringLiteral("Hello");
+    }
+    void closeRequestRunsExit()
+    {
+        QFETCH(QString, text);
+        Fixture fx;
+        frmOrnaquil& w = fx.start();
+        if (!text.isEmpty()) {
+            fx.showEditor();
+            w.insertAtCaret(text);
+        }
         w.show();
+        QVERIFY(QFile::remove(fx.iniFile()));
+
         QVERIFY(!w.close());
+        expectSettingsWritten(fx.iniFile());
         QVERIFY(fx.forms().isLoaded<frmOrnaquil>());
-        QVERIFY(!w.programEnded());
+        frmSaveFile* save = fx.forms().loaded<frmSaveFile>();
+        if (text.isEmpty()) {
+            QVERIFY(w.programEnded());
+            QVERIFY(!save);
+        } else {
+            QVERIFY(!w.programEnded());
+            QVERIFY(save);
+            QVERIFY(!save->isHidden());
+        }
+    }
+
+    // Exit with a settings file that can't be written says so, naming the file, and goes on.
+    void exitWithUnwritableSettings()
+    {
+        Fixture fx;
+        fx.start();
+        // A folder in the settings file's place: no write can succeed, whoever runs the test.
+        QVERIFY(QFile::remove(fx.iniFile()));
+        QVERIFY(QDir().mkdir(fx.iniFile()));
+        fx.main().mnuFileExit_Click();
+        QCOMPARE(fx.fake().messageBoxes,
+                 QStringList(QStringLiteral("The settings could not be saved to %1.")
+                                 .arg(QDir::toNativeSeparators(fx.iniFile()))));
+        QVERIFY(fx.main().programEnded());
     }
 
     // A host without a picture folder leaves the media list at the stored media folder.

@@ -156,6 +156,46 @@ QByteArray gif(QSize size, QColor fill)
     return out;
 }
 
+QByteArray jpegDeclaring(QSize size, int components, int scans, bool progressive)
+{
+    auto segment = [](QByteArray& out, int marker, const QByteArray& body) {
+        const int length = int(body.size()) + 2;
+        out.append(char(0xFF)).append(char(marker));
+        out.append(char(length >> 8)).append(char(length & 0xFF));
+        out.append(body);
+    };
+    QByteArray out("\xFF\xD8", 2);
+    QByteArray table(1, char(0)); // 8-bit table 0, all ones
+    table.append(QByteArray(64, char(1)));
+    segment(out, 0xDB, table);
+    // Huffman tables 0 for DC and AC, each one code of one bit: category 0, end of block.
+    for (const char tableClass : {char(0x00), char(0x10)}) {
+        QByteArray huffman(1, tableClass);
+        huffman.append(char(1)).append(QByteArray(15, char(0))).append(char(0));
+        segment(out, 0xC4, huffman);
+    }
+    QByteArray frame;
+    frame.append(char(8));
+    frame.append(char(size.height() >> 8)).append(char(size.height() & 0xFF));
+    frame.append(char(size.width() >> 8)).append(char(size.width() & 0xFF));
+    frame.append(char(components));
+    for (int c = 0; c < components; ++c)
+        frame.append(char(c + 1)).append(char(0x11)).append(char(0));
+    segment(out, progressive ? 0xC2 : 0xC0, frame);
+    for (int s = 0; s < scans; ++s) {
+        QByteArray scan;
+        scan.append(char(components));
+        for (int c = 0; c < components; ++c)
+            scan.append(char(c + 1)).append(char(0));
+        // Baseline scans cover every coefficient; progressive ones the DC coefficient only.
+        scan.append(char(0)).append(char(progressive ? 0 : 63)).append(char(0));
+        segment(out, 0xDA, scan);
+        out.append(QByteArray(s == 0 ? 64 : 4, char(0)));
+    }
+    out.append("\xFF\xD9", 2);
+    return out;
+}
+
 QByteArray make(const QString& extension, QSize size, QColor fill)
 {
     if (extension == QLatin1String("wmf"))

@@ -29,4 +29,9 @@ QByteArray wmfUsingDeletedBrush();
 // A GIF with one image of a single colour.
 QByteArray gif(QSize size, QColor fill);
 
+// A JPEG that declares a picture of `size` with `components` colour components (sampled
+// alike) and carries almost no data: a quantisation and a Huffman table, then `scans` scans of
+// DC coefficients, each with a few zero bytes. Tiny on disk, costly to decode when large.
+QByteArray jpegDeclaring(QSize size, int components, int scans, bool progressive);
+
 } // namespace picturefiles

@@ -3,6 +3,7 @@
 
 #include "PictureFiles.h"
 #include "TestRegistry.h"
+#include "media/PictureChecks.h"
 #include "media/PictureLoader.h"
 
 #include <QTest>
@@ -10,6 +11,28 @@
 using media::decodePicture;
 
 namespace {
+
+void put32(QByteArray& out, qsizetype at, quint32 value)
+{
+    for (int b = 0; b < 4; ++b)
+        out[at + b] = char((value >> (8 * b)) & 0xFF);
+}
+
+// A 54-byte BMP header (file and info header, no pixels) with the given fields.
+QByteArray bmpHeader(quint32 headerSize, qint32 width, qint32 height, int bitCount)
+{
+    QByteArray bytes(54, char(0));
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(bytes, 2, 54);
+    put32(bytes, 10, 54); // pixels right after the header
+    put32(bytes, 14, headerSize);
+    put32(bytes, 18, quint32(width));
+    put32(bytes, 22, quint32(height));
+    bytes[26] = 1; // planes
+    bytes[28] = char(bitCount);
+    return bytes;
+}
 
 bool formatAvailable(const QString& extension)
 {
@@ -77,6 +100,67 @@ private slots:
             QVERIFY(decodePicture(bytes)); // only the trailer is lost: the image is whole
         else
             QVERIFY(!decodePicture(bytes));
+    }
+
+    // A JPEG declaring more than a thumbnail may cost to decode is refused from its markers
+    // before the decoder starts; one laid out like a real photograph is still shown.
+    void costlyJpegRefused_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("components");
+        QTest::addColumn<int>("scans");
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("24 megapixels, 10 scans") << QSize(6000, 4000) << 3 << 10 << true << true;
+        QTest::newRow("30000 x 30000 progressive")
+            << QSize(30000, 30000) << 3 << 1 << true << false;
+        QTest::newRow("30000 x 30000 progressive, 4 components")
+            << QSize(30000, 30000) << 4 << 1 << true << false;
+        QTest::newRow("46000 x 46000 progressive")
+            << QSize(46000, 46000) << 3 << 1 << true << false;
+        QTest::newRow("20000 x 20000, 1000 scans")
+            << QSize(20000, 20000) << 1 << 1000 << true << false;
+        QTest::newRow("24 megapixels, 1000 scans")
+            << QSize(6000, 4000) << 3 << 1000 << true << false;
+        QTest::newRow("46000 x 46000 baseline") << QSize(46000, 46000) << 3 << 1 << false << false;
+    }
+    void costlyJpegRefused()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, components);
+        QFETCH(int, scans);
+        QFETCH(bool, progressive);
+        QFETCH(bool, shown);
+        const QByteArray bytes = picturefiles::jpegDeclaring(size, components, scans, progressive);
+        const auto picture = decodePicture(bytes, [](const QSize&) { return QSize(150, 100); });
+        QCOMPARE(bool(picture), shown);
+        if (picture)
+            QCOMPARE(picture->size, size);
+    }
+
+    // Header fields chosen so that the sizes computed from them pass 64 bits: such a file
+    // can't be whole, and the check says so without undefined arithmetic.
+    void overflowingHeaderRefused_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bmp 0x7fffffff squared, 32 bits")
+            << "bmp" << bmpHeader(40, 0x7fffffff, 0x7fffffff, 32);
+        QTest::newRow("bmp top-down 0x7fffffff x -0x80000000, 32 bits")
+            << "bmp" << bmpHeader(40, 0x7fffffff, -0x7fffffff - 1, 32);
+        QTest::newRow("bmp header size 0xffffffff") << "bmp" << bmpHeader(0xffffffffu, 1, 1, 32);
+        QByteArray metafile = picturefiles::wmf(QSize(20, 10), Qt::blue);
+        put32(metafile, 22 + 18, 0xffffffffu); // the first record's length in words
+        QTest::newRow("wmf record of 0xffffffff words") << "wmf" << metafile;
+    }
+    void overflowingHeaderRefused()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        if (format == QLatin1String("bmp"))
+            QVERIFY(!media::checks::bmpComplete(bytes));
+        else
+            QVERIFY(!media::checks::wmfComplete(bytes));
     }
 
     void decodedAtTheSizeAskedFor_data()

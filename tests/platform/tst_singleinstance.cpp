@@ -2,14 +2,19 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -122,7 +127,7 @@ private slots:
     void staleSocketFile()
     {
         platform::SingleInstance crashed(folder("crashed"));
-        const QString path = QDir::tempPath() + u'/' + crashed.serverName();
+        const QString path = crashed.serverName();
         const QByteArray native = QFile::encodeName(path);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -139,6 +144,61 @@ private slots:
         QVERIFY(next.listen());
         QSignalSpy raised(&next, &platform::SingleInstance::activateRequested);
         platform::SingleInstance later(folder("crashed"));
+        QVERIFY(later.activatePrevious());
+        QTRY_COMPARE(raised.count(), 1);
+    }
+
+    // The socket lies where only this user can go, and an answer from another user's process
+    // is ignored: this start runs and becomes the instance later starts find.
+    void guardBelongsToItsUser()
+    {
+        platform::SingleInstance guard(folder("own"));
+        const QString socketPath = guard.serverName();
+        QVERIFY(!socketPath.isEmpty());
+        struct stat info
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(QFileInfo(socketPath).path()).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_uid, ::getuid());
+        QCOMPARE(info.st_mode & 077, 0u);
+
+        if (::getuid() != 0)
+            QSKIP("a listener of another user needs root to be made");
+        // A process of user "nobody" listening at that very path.
+        const QByteArray native = QFile::encodeName(socketPath);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(native.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        ::unlink(native.constData());
+        const pid_t stranger = ::fork();
+        QVERIFY(stranger >= 0);
+        if (stranger == 0) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+                ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::listen(fd, 8) != 0)
+                ::_exit(1);
+            for (;;) {
+                const int peer = ::accept(fd, nullptr, nullptr);
+                if (peer >= 0)
+                    ::close(peer);
+            }
+        }
+        auto stop = qScopeGuard([stranger] {
+            ::kill(stranger, SIGKILL);
+            ::waitpid(stranger, nullptr, 0);
+        });
+        QTRY_VERIFY([&] {
+            QLocalSocket probe;
+            probe.connectToServer(socketPath);
+            return probe.waitForConnected(100);
+        }());
+
+        QVERIFY(!guard.activatePrevious(500));
+        QVERIFY(!guard.activatePreviousOrListen(500));
+        QSignalSpy raised(&guard, &platform::SingleInstance::activateRequested);
+        platform::SingleInstance later(folder("own"));
         QVERIFY(later.activatePrevious());
         QTRY_COMPARE(raised.count(), 1);
     }
