@@ -11,8 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -103,6 +104,7 @@ private slots:
             touch(QDir(m_tricky).filePath(QString::fromUtf8(name)));
         // No files: a folder, a link to it, a broken link, a pipe. A link to a file is one.
         QDir(m_tricky).mkdir(QStringLiteral("folder.jpg"));
+#ifdef Q_OS_UNIX
         QVERIFY(QFile::link(QDir(m_tricky).filePath(QStringLiteral("folder.jpg")),
                             QDir(m_tricky).filePath(QStringLiteral("dirlink.gif"))));
         QVERIFY(QFile::link(QDir(m_tricky).filePath(QStringLiteral("gone")),
