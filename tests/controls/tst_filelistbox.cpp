@@ -116,6 +116,7 @@ private slots:
                 QFile::encodeName(QDir(m_tricky).filePath(QStringLiteral("pipe.wav"))).constData(),
                 0600),
             0);
+#endif
     }
 
     void sameAsDirectoryListing_data()
