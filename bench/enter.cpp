@@ -11,10 +11,12 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_enter
 
+#include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
-#include "editor/EditorBox.h"
-#include "platform/FakeServices.h"
+#include "controls/EditorBox.h"
+#include "editor/EditorFrame.h"
+#include "message/SendFrame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,13 +121,13 @@ struct Setup
         forms = std::make_unique<Forms>(programFolder.path());
         main = &forms->frmOrnaquil();
         main->show();
-        main->txtSendMessage->show(); // as the header dialog's OK does
+        main->Frame5->txtSendMessage->show(); // as the header dialog's OK does
 
         // Same size, font and scroll bar as the program's editor, in a window of its own.
         bare = std::make_unique<QPlainTextEdit>();
-        bare->setFont(main->txtSendMessage->font());
+        bare->setFont(main->Frame5->txtSendMessage->font());
         bare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        bare->resize(main->txtSendMessage->size());
+        bare->resize(main->Frame5->txtSendMessage->size());
         bare->move(main->geometry().right() + 10, main->y());
         bare->show();
         settle();
@@ -134,12 +136,12 @@ struct Setup
     void fillBoth(bool varied)
     {
         const QString widgetText = EditorBox::toWidget(messageText(varied));
-        fill(main->txtSendMessage, widgetText);
+        fill(main->Frame5->txtSendMessage, widgetText);
         fill(bare.get(), widgetText);
     }
 
     // Through the program: the editor's key handling calls the main window's handler.
-    void programEnter() { press(main->txtSendMessage); }
+    void programEnter() { press(main->Frame5->txtSendMessage); }
     void bareEnter()
     {
         bare->insertPlainText(QStringLiteral("<BR>"));
@@ -167,7 +169,7 @@ const char* kind(const benchmark::State& state)
 void BM_EnterProgramEditor(benchmark::State& state)
 {
     setup->fillBoth(state.range(0) != 0);
-    focus(setup->main->txtSendMessage);
+    focus(setup->main->Frame5->txtSendMessage);
     std::vector<double> micros;
     for (auto _ : state)
         micros.push_back(timeOne([] { setup->programEnter(); }));
@@ -220,9 +222,9 @@ int main(int argc, char** argv)
 
     // The Enters really go in: "<BR>" and a line break each.
     s.fillBoth(true);
-    const qsizetype before = s.main->txtSendMessage->document()->characterCount();
+    const qsizetype before = s.main->Frame5->txtSendMessage->document()->characterCount();
     s.programEnter();
-    const qsizetype added = s.main->txtSendMessage->document()->characterCount() - before;
+    const qsizetype added = s.main->Frame5->txtSendMessage->document()->characterCount() - before;
     std::printf("one Enter adds %lld characters to the program's editor (expected 5)\n",
                 static_cast<long long>(added));
 

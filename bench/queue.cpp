@@ -4,12 +4,14 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_queue --benchmark_repetitions=5
 
+#include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
+#include "editor/EditorFrame.h"
+#include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
-#include "platform/FakeServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,8 +96,8 @@ struct Setup
         dialog.txtCall->setText(QStringLiteral("DL1ABC"));
         dialog.txtTitle->setText(QStringLiteral("Benchmark"));
         dialog.cmdOK->click();
-        main->txtSendMessage->setText(text);
-        main->Image1->setEnabled(true);
+        main->Frame5->txtSendMessage->setText(text);
+        main->Frame6->Image1->setEnabled(true);
     }
 
     // Removes what landed in the outgoing folder; returns its size.
@@ -121,7 +123,7 @@ void BM_QueueMessage(benchmark::State& state)
         state.PauseTiming();
         setup->beginMessage(text);
         state.ResumeTiming();
-        setup->main->Image1_Click();
+        setup->main->Frame6->Image1_Click();
         state.PauseTiming();
         bytes = setup->takeQueued();
         if (bytes == 0)
@@ -135,7 +137,7 @@ void BM_WriteFlushRename(benchmark::State& state)
 {
     // The bytes the icon writes for the same body, written the plain way.
     setup->beginMessage(body(state.range(0)));
-    setup->main->Image1_Click();
+    setup->main->Frame6->Image1_Click();
     QDir dir(setup->send);
     QByteArray bytes;
     for (const QString& name : dir.entryList(QDir::Files)) {

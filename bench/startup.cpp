@@ -6,9 +6,9 @@
 // Then each kind is started in fresh processes, timed from the top of main() to the first
 // paint: that is what a user waits for. Both ratios are printed at the end.
 
+#include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
-#include "platform/FakeServices.h"
 
 #include <benchmark/benchmark.h>
 

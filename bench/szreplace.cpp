@@ -3,9 +3,9 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_szreplace --benchmark_repetitions=5
 
+#include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
-#include "platform/FakeServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Forms.h"
+#include "app/RealServices.h"
 #include "app/frmOrnaquil.h"
 #include "app/multipleinstance.h"
 #include "controls/ClassicLook.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
         return code;
 
     QApplication app(argc, argv);
+    platform::RealServices services;
+    platform::setServices(&services);
     // The program ends through its File menu only, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -41,11 +41,6 @@ inline QString downloadPage()
 {
     return QStringLiteral("https://ornaquil.example.org/download");
 }
-// [PROGRAM_DONT_CHANGE] EMAIL: the author's contact address shown in the About window.
-inline QString authorEmail()
-{
-    return QStringLiteral("ornaquil@example.org");
-}
 
 // [PROGRAM_DONT_CHANGE]: the main window's place and outer size, in twips.
 constexpr int windowWidth = 9705;

@@ -1,14 +1,10 @@
 #pragma once
-// The registry of the program's windows. Referring to a window that is not loaded creates it
-// hidden and runs its Form_Load first; at most one of each window exists.
+// The program's window registry: an accessor per window, the host folder kept by the host
+// folder dialog, and the place where a window just made is connected to the main window,
+// which decides where what it reports goes.
 
-#include <QPointer>
-#include <QString>
+#include "forms/WindowRegistry.h"
 
-#include <vector>
-
-class Form;
-class QWidget;
 class frmOrnaquil;
 class frmPath2Zendrel;
 class frmPersonal;
@@ -22,20 +18,11 @@ class frmColorpicker;
 class frmTables;
 class frmScrollingtext;
 
-class Forms
+class Forms : public WindowRegistry
 {
 public:
     explicit Forms(const QString& programFolder);
-    ~Forms();
-    Forms(const Forms&) = delete;
-    Forms& operator=(const Forms&) = delete;
-
-    // The folder the program's own files lie in.
-    QString programFolder() const { return m_programFolder; }
-    // A file of the program folder, its name matched without regard to case.
-    QString programFile(const QString& name) const;
-    // The settings file, "Ornaquil.ini" in the program folder.
-    QString iniFile() const;
+    ~Forms() override;
 
     ::frmOrnaquil& frmOrnaquil();
     ::frmPath2Zendrel& frmPath2Zendrel();
@@ -50,38 +37,14 @@ public:
     ::frmTables& frmTables();
     ::frmScrollingtext& frmScrollingtext();
 
-    // Asks without loading.
-    template <class T> bool isLoaded() const { return find(key<T>()) != nullptr; }
-    // The loaded window, or nullptr; never loads.
-    template <class T> T* loaded() const { return static_cast<T*>(find(key<T>())); }
-    // Closes, deletes and forgets the window if it is loaded.
-    template <class T> void unload() { unloadForm(find(key<T>())); }
+    QString hostFolder() override;
+    QString hostFolderListed() override;
+    void askForHostFolder() override;
 
-    // Unloads every loaded window, the last loaded first.
-    void unloadAll();
-    // Called by a window that is going away.
-    void forget(Form* form);
-
-    // Where the program keeps the host folder (the host folder dialog's file list).
-    QString hostFolder();
+protected:
+    void created(Form& form) override;
 
 private:
-    using Key = const void*;
-    template <class T> static Key key()
-    {
-        static const char tag = 0;
-        return &tag;
-    }
-    template <class T> T& get();
-    Form* find(Key key) const;
-    void unloadForm(Form* form);
-    QWidget* owner() const;
-
-    struct Entry
-    {
-        Key key;
-        QPointer<Form> form;
-    };
-    QString m_programFolder;
-    std::vector<Entry> m_loaded;
+    // The windows of the program's own folder take the program's registry.
+    template <class T> T& appWindow();
 };

@@ -5,14 +5,16 @@
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
-#include "app/modInifile.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
+#include "controls/EditorBox.h"
 #include "controls/FileListBox.h"
-#include "editor/EditorBox.h"
+#include "editor/EditorFrame.h"
 #include "editor/FaceItems.h"
 #include "editor/frmFontstyles.h"
+#include "media/MediaBrowser.h"
 #include "platform/Paths.h"
+#include "platform/modInifile.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,7 +103,7 @@ void LoadSettings(Forms& forms)
     frmOrnaquil& frm = forms.frmOrnaquil();
 
     // 1. The media folder list; a folder that doesn't exist leaves it where it is.
-    frm.Dir1->setPath(platform::localPath(
+    frm.media->Dir1->setPath(platform::localPath(
         ReadIni(kPath, QStringLiteral("HTMLIB"), file, defaults::mediaFolder())));
 
     // 2. The host folder. Referring to the dialog loads it, and its own load reads the same key
@@ -144,7 +146,7 @@ void LoadSettings(Forms& forms)
         ReadIni(kProgram, QStringLiteral("URL"), file, defaults::downloadPage()));
 
     // 6. The editor's font and text colour.
-    EditorBox* editor = frm.txtSendMessage;
+    EditorBox* editor = frm.Frame5->txtSendMessage;
     if (const auto size = toNumber(ReadIni(kEditor, QStringLiteral("FONTSIZE"), file,
                                            fromNumber(defaults::editorFontSize)))) {
         const double single = double(float(*size));
@@ -187,7 +189,7 @@ bool SaveSettings(Forms& forms)
     };
 
     // 1. The folder the media browser shows.
-    write(kPath, QStringLiteral("HTMLIB"), QDir::toNativeSeparators(frm.Dir1->path()), file);
+    write(kPath, QStringLiteral("HTMLIB"), QDir::toNativeSeparators(frm.media->Dir1->path()), file);
 
     // 2. Personal settings from the personal dialog; loading it copies the values in force into
     //    its boxes, and an open dialog's unconfirmed edits are written as they stand.
@@ -206,7 +208,7 @@ bool SaveSettings(Forms& forms)
     write(kProgram, QStringLiteral("URL"), frm.lblDownloadURL->text(), file);
 
     // 4. The editor's font and text colour.
-    const EditorBox* editor = frm.txtSendMessage;
+    const EditorBox* editor = frm.Frame5->txtSendMessage;
     write(kEditor, QStringLiteral("FONTSIZE"), fromNumber(editorPointSize(editor)), file);
     write(kEditor, QStringLiteral("FONTNAME"), editor->font().family(), file);
     write(kEditor, QStringLiteral("FORECOLOR"),

@@ -5,11 +5,14 @@
 #include "app/frmPersonal.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
+#include "controls/WindowChrome.h"
+#include "editor/EditorFrame.h"
+#include "editor/FontFrame.h"
 #include "layout/Elastic.h"
+#include "media/MediaBrowser.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "platform/WindowChrome.h"
 #include "preview/frmSaveFile.h"
 
 #include <QAction>
@@ -50,15 +53,15 @@ void frmOrnaquil::Form_Load()
     // A hidden window gets its resize events only when shown; this call takes the place of
     // the first one, which the layout skips, so the stored size is laid out at show.
     Form_Resize();
-    Drive1->setDrive(Dir1->path());
-    txtSendMessage->hide();
-    for (QScrollBar* bar : vslKleur)
+    media->Drive1->setDrive(media->Dir1->path());
+    Frame5->txtSendMessage->hide();
+    for (QScrollBar* bar : Frame7->vslKleur)
         bar->setValue(235);
     // A host without a picture folder leaves the media list at the stored media folder.
-    Dir1->setPath(
+    media->Dir1->setPath(
         platform::joinPath(forms().frmPath2Zendrel().Dir1->path(), QStringLiteral("HTMLIB")));
     // Leaving goes through File, Exit only.
-    platform::removeCloseButton(this);
+    windowchrome::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);
 }
 
@@ -90,7 +93,7 @@ void frmOrnaquil::mnuFileExit_Click()
     if (!ReadWrite2INI::SaveSettings(forms()))
         platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
                                             .arg(QDir::toNativeSeparators(forms().iniFile())));
-    if (txtSendMessage->isEmpty()) {
+    if (Frame5->txtSendMessage->isEmpty()) {
         endProgram();
         return;
     }

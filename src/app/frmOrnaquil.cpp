@@ -1,60 +1,41 @@
 #include "app/frmOrnaquil.h"
 
-#include "controls/CheckButton.h"
 #include "controls/ClassicLook.h"
-#include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
-#include "controls/DriveListBox.h"
+#include "controls/EditorBox.h"
 #include "controls/FileListBox.h"
 #include "controls/LineControl.h"
-#include "controls/SystemColors.h"
-#include "editor/EditorBox.h"
+#include "editor/EditorFrame.h"
+#include "editor/FaceItems.h"
+#include "editor/FontFrame.h"
+#include "editor/FontTags.h"
+#include "editor/Inserts.h"
+#include "editor/TagToggles.h"
+#include "editor/frmFontstyles.h"
+#include "generators/frmColorpicker.h"
+#include "generators/frmScrollingtext.h"
+#include "generators/frmTables.h"
 #include "layout/Elastic.h"
+#include "media/MediaBrowser.h"
+#include "message/MessageFile.h"
+#include "message/SendFrame.h"
+#include "message/frmWritemessage.h"
+#include "platform/Services.h"
+#include "preview/PreviewCommand.h"
+#include "preview/SetupCommands.h"
+#include "preview/frmOpenFile.h"
+#include "preview/frmSaveFile.h"
+#include "preview/modAboutBugfix.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
-
-using classiclook::designFont;
-
-// Marks a widget as one of the window's controls, in the order they are made.
-template <class W> W* control(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("elasticControl", true);
-    return widget;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
-                 int h)
-{
-    auto* box = control(new QGroupBox(caption, parent), name);
-    Form::place(box, l, t, w, h);
-    return box;
-}
-
-ClickLabel* labelButton(QWidget* parent, const char* name, const QString& caption, int l, int t,
-                        const QFont& font)
-{
-    auto* label = control(new ClickLabel(caption, parent), name);
-    Form::place(label, l, t, 855, 255);
-    label->setAlignment(Qt::AlignCenter);
-    label->setSingleBorder(true);
-    label->setFont(font);
-    label->setForeColor(systemcolors::windowText());
-    label->setBackColor(systemcolors::inactiveBorder());
-    label->setToolTip(caption);
-    return label;
-}
 
 QAction* item(QMenu* menu, const char* name, const QString& caption,
               const QKeySequence& shortcut = QKeySequence())
@@ -80,20 +61,24 @@ QMenu* topMenu(QMenuBar* bar, const char* name, const QString& caption)
     return menu;
 }
 
-QPixmap icon(const QString& resource)
+// Shows a modeless window, or brings it to the front when it is open already.
+void showInFront(QWidget& window)
 {
-    QPixmap pixmap(resource);
-    return pixmap;
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 } // namespace
 
-frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : Form(forms, owner)
+frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : AppForm(forms, owner)
 {
+    // Every other window is owned by this one.
+    forms.setOwner(this);
     setObjectName(QStringLiteral("frmOrnaquil"));
     setWindowTitle(QStringLiteral("Ornaquil"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
-    setFont(designFont(8.25));
+    setFont(classiclook::designFont(8.25));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,7 +88,8 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : Form(forms, owner)
     client = new QWidget(this);
     layout->addWidget(client);
 
-    buildControls();
+    buildHiddenLabels();
+    buildPanels();
     buildMenus();
     wire();
 
@@ -113,167 +99,45 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : Form(forms, owner)
 
 frmOrnaquil::~frmOrnaquil() = default;
 
-void frmOrnaquil::buildControls()
+void frmOrnaquil::buildHiddenLabels()
 {
-    QWidget* c = client;
-
-    lblURL = control(new QLabel(c), "lblURL");
-    lblEmail = control(new QLabel(c), "lblEmail");
-    lblCall = control(new QLabel(c), "lblCall");
-    lblDownloadURL = control(new QLabel(c), "lblDownloadURL");
+    auto hidden = [this](const char* name) {
+        auto* label = new QLabel(client);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setProperty("elasticControl", true);
+        return label;
+    };
+    lblURL = hidden("lblURL");
+    lblEmail = hidden("lblEmail");
+    lblCall = hidden("lblCall");
+    lblDownloadURL = hidden("lblDownloadURL");
     int left = 2040;
-    for (QLabel* hidden : {lblURL, lblEmail, lblCall, lblDownloadURL}) {
-        place(hidden, left, 0, 1215, 135);
-        hidden->hide();
+    for (QLabel* label : {lblURL, lblEmail, lblCall, lblDownloadURL}) {
+        place(label, left, 0, 1215, 135);
+        label->hide();
         left += 1320;
     }
 
-    Line1 = control(new LineControl(c), "Line1");
+    Line1 = new LineControl(client);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setProperty("elasticControl", true);
     Line1->setLineColor(QColor(0, 0, 255));
     Line1->setPoints(120, 120, 9480, 120);
+}
 
-    // Media browser: drive, folder and file lists down the left.
-    Frame1 = frame(c, "Frame1", QStringLiteral("Drive:"), 120, 240, 1815, 735);
-    Drive1 = control(new DriveListBox(Frame1), "Drive1");
-    place(Drive1, 120, 300, 1575, 315);
-    Frame2 = frame(c, "Frame2", QStringLiteral("Folder:"), 120, 960, 1815, 1815);
-    Dir1 = control(new DirListBox(Frame2), "Dir1");
-    place(Dir1, 120, 240, 1575, 1455);
-    Frame3 = frame(c, "Frame3", QStringLiteral("Files:"), 120, 2880, 1815, 3255);
-    File1 = control(new FileListBox(Frame3), "File1");
-    File1->setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.gif;*.jpg;*.wav;*.mid"));
-    place(File1, 120, 240, 1575, 2895);
-
-    // Thumbnail frame: the picture panel and the sound panel share it.
-    Frame4 = frame(c, "Frame4", QStringLiteral("Thumbnail"), 2040, 240, 2895, 2535);
-    Picture1 = control(new QLabel(Frame4), "Picture1");
-    place(Picture1, 120, 240, 255, 255);
-    Picture1->hide();
-    Picture2 = control(new QLabel(Frame4), "Picture2");
-    place(Picture2, 480, 240, 255, 255);
-    Picture2->hide();
-    imgImage = control(new ClickLabel(QString(), Frame4), "imgImage");
-    place(imgImage, 120, 240, 1065, 1005);
-    imgImage->setScaledContents(true);
-    imgImage->setToolTip(QStringLiteral("Click to paste the image"));
-    Image2 = control(new ClickLabel(QString(), Frame4), "Image2");
-    place(Image2, 600, 600, 615, 615);
-    Image2->setScaledContents(true);
-    Image2->setPixmap(icon(QStringLiteral(":/icons/speaker.png")));
-    Image2->hide();
-    Image3 = control(new ClickLabel(QString(), Frame4), "Image3");
-    place(Image3, 1800, 600, 615, 615);
-    Image3->setScaledContents(true);
-    Image3->setPixmap(icon(QStringLiteral(":/icons/pen.png")));
-    Image3->hide();
-    lblSounds = control(new QLabel(QStringLiteral("Select a file and click the speaker to listen. "
-                                                  "Click the pen to paste the tag."),
-                                   Frame4),
-                        "lblSounds");
-    place(lblSounds, 480, 1440, 1905, 720);
-    lblSounds->setWordWrap(true);
-    lblSounds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Four lines of the hint have to fit its designed height.
-    lblSounds->setFont(designFont(7.5));
-    lblSounds->hide();
-
-    // Font frame: size buttons, mixer, label-buttons.
-    Frame7 = frame(c, "Frame7", QStringLiteral("Font"), 5040, 240, 3135, 2535);
-    const int optionTops[7] = {240, 510, 790, 1080, 1400, 1730, 2040};
-    const char* optionNames[7] = {"Option1", "Option2", "Option3", "Option4",
-                                  "Option5", "Option6", "Option7"};
-    QRadioButton** options[7] = {&Option1, &Option2, &Option3, &Option4,
-                                 &Option5, &Option6, &Option7};
-    for (int i = 0; i < 7; ++i) {
-        *options[i] = control(new QRadioButton(QString::number(i + 1), Frame7), optionNames[i]);
-        place(*options[i], 120, optionTops[i], 375, 255);
-    }
-    Option1->setChecked(true);
-
-    lblMixer = control(new ClickLabel(QStringLiteral("Fontcolor"), Frame7), "lblMixer");
-    place(lblMixer, 960, 240, 735, 255);
-    lblMixer->setAlignment(Qt::AlignCenter);
-    lblMixer->setForeColor(systemcolors::windowText());
-    lblMixer->setBackColor(systemcolors::appWorkspace());
-    // A border keeps the swatch apart from the frame when the mix is close to its grey.
-    lblMixer->setSingleBorder(true);
-    lblMixer->setToolTip(QStringLiteral("Click to paste the font-color-tag"));
-    Line2 = control(new LineControl(Frame7), "Line2");
-    Line2->setLineColor(QColor(255, 0, 0));
-    Line2->setLineWidth(3);
-    Line2->setPoints(960, 600, 1200, 600);
-    Line4 = control(new LineControl(Frame7), "Line4");
-    Line4->setLineColor(QColor(0, 255, 0));
-    Line4->setLineWidth(3);
-    Line4->setPoints(1200, 600, 1440, 600);
-    Line3 = control(new LineControl(Frame7), "Line3");
-    Line3->setLineColor(QColor(0, 0, 255));
-    Line3->setLineWidth(3);
-    Line3->setPoints(1440, 600, 1680, 600);
-    const char* barNames[3] = {"vslKleur(0)", "vslKleur(1)", "vslKleur(2)"};
-    for (int i = 0; i < 3; ++i) {
-        auto* bar = control(new QScrollBar(Qt::Vertical, Frame7), barNames[i]);
-        bar->setRange(0, 255);
-        bar->setPageStep(5);
-        bar->setSingleStep(1);
-        // A dragged thumb reports its value when released, not on the way.
-        bar->setTracking(false);
-        place(bar, 960 + 240 * i, 720, 255, 1215);
-        vslKleur[std::size_t(i)] = bar;
-    }
-    lblBackcolor = control(new ClickLabel(QStringLiteral("Backcolor"), Frame7), "lblBackcolor");
-    place(lblBackcolor, 960, 2040, 735, 255);
-    lblBackcolor->setAlignment(Qt::AlignCenter);
-    lblBackcolor->setForeColor(systemcolors::windowText());
-    lblBackcolor->setBackColor(systemcolors::appWorkspace());
-    lblBackcolor->setSingleBorder(true);
-    lblBackcolor->setToolTip(QStringLiteral("Click to paste the background-color-tag"));
-
-    lblC = labelButton(Frame7, "lblC", QStringLiteral("Center"), 2040, 240, designFont(8.25));
-    lblB = labelButton(Frame7, "lblB", QStringLiteral("Bold"), 2040, 600, designFont(8.25, true));
-    lblI = labelButton(Frame7, "lblI", QStringLiteral("Italic"), 2040, 960,
-                       designFont(8.25, false, true));
-    lblU = labelButton(Frame7, "lblU", QStringLiteral("Underline"), 2040, 1320,
-                       designFont(8.25, false, false, true));
-    lblP = labelButton(Frame7, "lblP", QStringLiteral("Paragraph"), 2040, 1680, designFont(8.25));
-    Label1 =
-        labelButton(Frame7, "Label1", QStringLiteral("HTML tags"), 2040, 2040, designFont(8.25));
-    Label1->setBackColor(systemcolors::lightGrey());
-    Label1->setToolTip(QString());
-
-    // Send frame.
-    Frame6 = frame(c, "Frame6", QString(), 8280, 240, 1215, 2535);
-    Label2 = control(new QLabel(QStringLiteral("Click icon to send"), Frame6), "Label2");
-    place(Label2, 120, 240, 975, 495);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    Image1 = control(new ClickLabel(QString(), Frame6), "Image1");
-    place(Image1, 368, 840, 480, 480);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(icon(QStringLiteral(":/icons/send.png")));
-    Image1->setEnabled(false);
-    File2 = control(new FileListBox(Frame6), "File2");
-    place(File2, 120, 1560, 975, 735);
-    File2->hide();
-
-    // Editor frame: the notice lies beneath the editor and shows only while it is hidden.
-    Frame5 = frame(c, "Frame5", QStringLiteral("Editor"), 2040, 2880, 7455, 3255);
-    Frame5->setToolTip(QStringLiteral("Right click for menu"));
-    Label3 = control(new ClickLabel(QStringLiteral("Your message is queued in Zendrel. Select Send "
-                                                   "Message from the Edit menu for a new message "
-                                                   "or Exit to quit Ornaquil"),
-                                    Frame5),
-                     "Label3");
-    place(Label3, 360, 600, 5295, 1215);
-    Label3->setWordWrap(true);
-    Label3->setFont(designFont(12, true));
-    Label3->setForeColor(QColor(0, 0, 255));
-    Label3->setToolTip(QStringLiteral("Right click for menu"));
-    Label3->hide();
-    txtSendMessage = control(new EditorBox(Frame5), "txtSendMessage");
-    place(txtSendMessage, 120, 240, 7215, 2835);
-    txtSendMessage->setFont(designFont(9.75));
-    txtSendMessage->setToolTip(QStringLiteral("Right click for menu"));
+void frmOrnaquil::buildPanels()
+{
+    // The editor frame is the message being written for the others, so it is made first; it
+    // is raised above them afterwards, so the order on screen stays the design's.
+    Frame5 = new EditorFrame(client);
+    // The media browser's frames are placed on the client area, which it covers whole.
+    media = new MediaBrowser(forms(), *Frame5, client);
+    auto* cover = new QGridLayout(client);
+    cover->setContentsMargins(0, 0, 0, 0);
+    cover->addWidget(media, 0, 0);
+    Frame7 = new FontFrame(forms(), *Frame5, client);
+    Frame6 = new SendFrame(forms(), *Frame5, *this, client);
+    Frame5->raise();
 }
 
 void frmOrnaquil::buildMenus()
@@ -378,11 +242,6 @@ void frmOrnaquil::buildMenus()
         item(mnuPopUp1, "mnuPopUp1SendMessage", QStringLiteral("Edit a Message"));
 }
 
-std::array<QRadioButton*, 7> frmOrnaquil::sizeButtons() const
-{
-    return {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
-}
-
 std::array<QAction*, 7> frmOrnaquil::sizeItems() const
 {
     return {mnuFontSize1, MnuFontsize2, mnufontsize3, mnuFontsize4,
@@ -393,6 +252,14 @@ std::array<QAction*, 5> frmOrnaquil::faceItems() const
 {
     return {mnuFontFontstyle1, mnuFontfontstyle2, mnuFontfontstyle3, mnuFontfontstyle4,
             mnuFontfontstyle5};
+}
+
+QStringList frmOrnaquil::faceNames() const
+{
+    QStringList names;
+    for (const QAction* face : faceItems())
+        names << faceitems::caption(face);
+    return names;
 }
 
 void frmOrnaquil::wire()
@@ -455,51 +322,10 @@ void frmOrnaquil::wire()
     on(mnuPopupTables, &frmOrnaquil::mnuPopupTables_Click);
     on(mnuPopUp1SendMessage, &frmOrnaquil::mnuPopUp1SendMessage_Click);
 
-    const auto buttons = sizeButtons();
-    for (int n = 1; n <= 7; ++n)
-        connect(buttons[std::size_t(n - 1)], &QRadioButton::clicked, this,
-                [this, n] { Option_Click(n); });
-    for (int i = 0; i < 3; ++i)
-        connect(vslKleur[std::size_t(i)], &QScrollBar::valueChanged, this,
-                [this, i] { vslKleur_Change(i); });
-
-    connect(lblB, &ClickLabel::clicked, this, &frmOrnaquil::lblB_Click);
-    connect(lblC, &ClickLabel::clicked, this, &frmOrnaquil::lblC_Click);
-    connect(lblI, &ClickLabel::clicked, this, &frmOrnaquil::lblI_Click);
-    connect(lblU, &ClickLabel::clicked, this, &frmOrnaquil::lblU_Click);
-    connect(lblP, &ClickLabel::clicked, this, &frmOrnaquil::lblP_Click);
-    connect(Label1, &ClickLabel::clicked, this, &frmOrnaquil::Label1_Click);
-    connect(lblMixer, &ClickLabel::clicked, this, &frmOrnaquil::lblMixer_Click);
-    connect(lblBackcolor, &ClickLabel::clicked, this, &frmOrnaquil::lblBackcolor_Click);
-    connect(Image1, &ClickLabel::clicked, this, &frmOrnaquil::Image1_Click);
-    connect(imgImage, &ClickLabel::clicked, this, &frmOrnaquil::imgImage_Click);
-    connect(Image2, &ClickLabel::clicked, this, &frmOrnaquil::Image2_Click);
-    connect(Image3, &ClickLabel::clicked, this, &frmOrnaquil::Image3_Click);
-
-    connect(Drive1, &DriveListBox::changed, this, &frmOrnaquil::Drive1_Change);
-    connect(Dir1, &DirListBox::changed, this, &frmOrnaquil::Dir1_Change);
-    connect(File1, &FileListBox::clicked, this, &frmOrnaquil::File1_Click);
-
-    connect(txtSendMessage, &EditorBox::textChanged, this, &frmOrnaquil::txtSendMessage_Change);
-    connect(txtSendMessage, &EditorBox::keyPressed, this, &frmOrnaquil::txtSendMessage_KeyPress);
-    connect(txtSendMessage, &EditorBox::mouseDown, this,
-            [this](Qt::MouseButton b, QPoint pos) { txtSendMessage_MouseDown(b, pos); });
-    connect(Label3, &ClickLabel::mouseDown, this, [this](Qt::MouseButton b, QPoint pos) {
-        Label3_MouseDown(b, Label3->mapToGlobal(pos));
-    });
-    Frame5->installEventFilter(this);
-}
-
-bool frmOrnaquil::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Frame5 && event->type() == QEvent::MouseButtonPress) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        // A press on the notice passes on to the frame as well; the notice has handled it.
-        if (!Frame5->childAt(mouse->position().toPoint()))
-            Frame5_MouseDown(mouse->button(), mouse->globalPosition().toPoint());
-        return true;
-    }
-    return Form::eventFilter(watched, event);
+    Frame5->setMenus(mnuPopup, mnuPopUp1);
+    media->setFolderMenus(mnuImages, mnuSounds->menuAction());
+    connect(Frame5, &EditorFrame::messageChanged, Frame6, &SendFrame::messageChanged);
+    connect(Frame6, &SendFrame::queued, this, &frmOrnaquil::message_Queued);
 }
 
 void frmOrnaquil::resizeEvent(QResizeEvent* event)
@@ -522,33 +348,382 @@ void frmOrnaquil::keepBottomRowInside()
     // are taller, so the bottom row would run off the window. The frames of that row, and
     // the list and editor filling them, end a few pixels above the bottom edge instead.
     const int margin = 4;
-    for (QGroupBox* box : {Frame3, Frame5}) {
+    for (QGroupBox* box : {media->Frame3, static_cast<QGroupBox*>(Frame5)}) {
         const int room = client->height() - margin - box->y();
         if (box->height() > room && room > 0)
             box->resize(box->width(), room);
     }
-    for (QWidget* filling : {static_cast<QWidget*>(File1), static_cast<QWidget*>(txtSendMessage)}) {
+    for (QWidget* filling :
+         {static_cast<QWidget*>(media->File1), static_cast<QWidget*>(Frame5->txtSendMessage)}) {
         const int room = filling->parentWidget()->height() - margin - filling->y();
         if (filling->height() > room && room > 0)
             filling->resize(filling->width(), room);
     }
 }
 
-void frmOrnaquil::popUp(QMenu* menu, QPoint globalPos, bool disableEditor)
+// ---- Personal settings ------------------------------------------------------------------------
+
+QString frmOrnaquil::callsign() const
 {
-    Frame5->setUpdatesEnabled(false);
-    // Disabling the editor pushes the focus on to the next control; it comes back afterwards,
-    // so typing goes on where it was.
-    const bool hadFocus = txtSendMessage->hasFocus();
-    if (disableEditor)
-        txtSendMessage->setEnabled(false);
-    QApplication::processEvents();
-    // The chosen command runs inside exec, while the frame is still frozen.
-    menu->exec(globalPos);
-    if (disableEditor) {
-        txtSendMessage->setEnabled(true);
-        if (hadFocus)
-            txtSendMessage->setFocus(Qt::PopupFocusReason);
+    return lblCall->text();
+}
+
+QString frmOrnaquil::email() const
+{
+    return lblEmail->text();
+}
+
+QString frmOrnaquil::homepage() const
+{
+    return lblURL->text();
+}
+
+QString frmOrnaquil::szReplace(const QString& szText, const QString& szFind,
+                               const QString& szRepl) const
+{
+    return MessageFile::replaceAll(szText, szFind, szRepl);
+}
+
+// ---- What the opened windows report -----------------------------------------------------------
+
+void frmOrnaquil::windowCreated(Form& window)
+{
+    if (auto* header = qobject_cast<frmWritemessage*>(&window)) {
+        connect(header, &frmWritemessage::accepted, this, &frmOrnaquil::header_Accepted);
+        connect(header, &frmWritemessage::cancelled, this, &frmOrnaquil::header_Cancelled);
+    } else if (auto* faces = qobject_cast<frmFontstyles*>(&window)) {
+        // The menu captions are the one authority for the face names.
+        faces->setFaces(faceNames());
+        connect(faces, &frmFontstyles::faceChosen, this, &frmOrnaquil::insertFace);
+    } else if (auto* open = qobject_cast<frmOpenFile*>(&window)) {
+        connect(open, &frmOpenFile::fileRead, Frame5, &EditorFrame::appendFile);
+    } else if (auto* save = qobject_cast<frmSaveFile*>(&window)) {
+        save->setMessage(Frame5);
+        connect(save, &frmSaveFile::finished, this, &frmOrnaquil::endProgram);
+    } else if (auto* tables = qobject_cast<frmTables*>(&window)) {
+        connect(tables, &frmTables::tableChosen, this, &frmOrnaquil::insertTable);
+    } else if (auto* marquee = qobject_cast<frmScrollingtext*>(&window)) {
+        connect(marquee, &frmScrollingtext::marqueeChosen, this, &frmOrnaquil::insertMarquee);
     }
-    Frame5->setUpdatesEnabled(true);
+}
+
+void frmOrnaquil::header_Accepted()
+{
+    mnuMessageEdit->setVisible(true);
+    mnuMessageEdit->setEnabled(true);
+    Frame5->beginMessage();
+    if (isVisible())
+        activateWindow();
+}
+
+void frmOrnaquil::header_Cancelled()
+{
+    Frame5->cancelMessage();
+    mnuSendMessage->setEnabled(true);
+    mnuMessageEdit->setVisible(false);
+}
+
+void frmOrnaquil::message_Queued()
+{
+    Frame5->messageQueued();
+    mnuSendMessage->setEnabled(true);
+    mnuMessageEdit->setEnabled(false);
+}
+
+void frmOrnaquil::insertFace(const QString& name)
+{
+    // Like the menu, not guarded: a hidden editor takes the tag too.
+    Frame5->insertAtCaret(fonttags::faceTag(name));
+    // The face window has the activation; the editor's focus counts only once this window has
+    // it back.
+    if (Frame5->isBeingWritten())
+        activateWindow();
+    Frame5->focus();
+}
+
+void frmOrnaquil::insertTable(const QString& table)
+{
+    // A message may have been queued while the dialog stood open: keep the table for the
+    // next one.
+    if (!Frame5->isBeingWritten())
+        return;
+    Frame5->insertAtCaret(table);
+    Frame5->txtSendMessage->moveCaretToEnd();
+    Frame5->focus();
+    forms().frmTables().close();
+}
+
+void frmOrnaquil::insertMarquee(const QString& marquee)
+{
+    if (!Frame5->isBeingWritten())
+        return;
+    Frame5->insertAtCaret(marquee);
+    Frame5->focus();
+    // An open picker stays: its colour may still go into the next marquee.
+    forms().frmScrollingtext().close();
+}
+
+// ---- Set-up ------------------------------------------------------------------------------------
+
+void frmOrnaquil::mnuSetupHeader_Click()
+{
+    setupfiles::edit(forms(), QStringLiteral("header.txt"));
+}
+
+void frmOrnaquil::mnuSetupHTML_Click()
+{
+    setupfiles::edit(forms(), QStringLiteral("htmltags.txt"));
+}
+
+void frmOrnaquil::mnuSetupSig_Click()
+{
+    setupfiles::edit(forms(), QStringLiteral("sig.txt"));
+}
+
+void frmOrnaquil::mnuEditOrnaquilini_Click()
+{
+    setupfiles::edit(forms(), QStringLiteral("ornaquil.ini"));
+}
+
+// ---- Edit --------------------------------------------------------------------------------------
+
+void frmOrnaquil::mnuSendMessage_Click()
+{
+    Frame5->hideNotice();
+    frmWritemessage& header = forms().frmWritemessage();
+    if (header.isVisible())
+        header.raise(); // shown again from the frame's menu while it is open already
+    header.show();
+    header.activateWindow();
+    mnuSendMessage->setEnabled(false);
+}
+
+void frmOrnaquil::mnuPopUp1SendMessage_Click()
+{
+    mnuSendMessage_Click();
+}
+
+void frmOrnaquil::mnuMessageEdit_Click()
+{
+    // Not modal: the message stays editable while a file is chosen.
+    showInFront(forms().frmOpenFile());
+}
+
+// ---- Options -----------------------------------------------------------------------------------
+
+void frmOrnaquil::mnuDateTime_Click()
+{
+    inserts::dateTime(*Frame5);
+}
+
+void frmOrnaquil::mnuHTMLEmail_Click()
+{
+    inserts::emailLink(*Frame5, email());
+}
+
+void frmOrnaquil::mnuHTMLhomepage_Click()
+{
+    inserts::homepageLink(*Frame5, homepage());
+}
+
+void frmOrnaquil::mnuSig_Click()
+{
+    inserts::signature(*Frame5, forms().programFile(QStringLiteral("sig.txt")));
+}
+
+void frmOrnaquil::mnuPreview_Click()
+{
+    preview::showPreview(forms(), *Frame5, callsign());
+}
+
+void frmOrnaquil::mnuTables_Click()
+{
+    if (Frame5->isBeingWritten())
+        frmTables::open(forms());
+}
+
+void frmOrnaquil::mnuCrollingtext_Click()
+{
+    if (Frame5->isBeingWritten())
+        frmScrollingtext::open(forms());
+}
+
+// ---- Fonts -------------------------------------------------------------------------------------
+
+void frmOrnaquil::mnuFontFontcolor_Click()
+{
+    // Checked for the editor when the colour comes, not now.
+    frmColorpicker& picker =
+        frmColorpicker::open(forms(), QStringLiteral("COLOR"), frmTables::pickerPlace(forms()));
+    connect(&picker, &frmColorpicker::colourChosen, this, [this](const QString& value) {
+        if (Frame5->isBeingWritten())
+            Frame5->insertAtCaret(QStringLiteral("<FONT COLOR=\"") + value + QStringLiteral("\">"));
+    });
+}
+
+void frmOrnaquil::mnuFontSize_Click(int n)
+{
+    Frame7->Option_Click(n);
+}
+
+void frmOrnaquil::mnuFontFontstyle_Click(int n)
+{
+    // Not guarded: with no message open the tag goes into the hidden editor.
+    const auto items = faceItems();
+    if (n < 1 || n > int(items.size()))
+        return;
+    Frame5->insertAtCaret(fonttags::faceTag(faceitems::caption(items[std::size_t(n - 1)])));
+}
+
+// ---- Tags --------------------------------------------------------------------------------------
+
+void frmOrnaquil::mnuTagsBold_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagsBold, tagtoggles::bold);
+}
+
+void frmOrnaquil::mnuTagsCenter_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagsCenter, tagtoggles::center);
+}
+
+void frmOrnaquil::mnuTagsHR_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagsHR, tagtoggles::hardReturn);
+}
+
+void frmOrnaquil::mnuTagsItalic_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagsItalic, tagtoggles::italic);
+}
+
+void frmOrnaquil::mnuTagsLi_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagsLi, tagtoggles::list);
+}
+
+void frmOrnaquil::mnuTagsP_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagsP, tagtoggles::paragraph);
+}
+
+void frmOrnaquil::mnuTagsSUB_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagsSUB, tagtoggles::subscript);
+}
+
+void frmOrnaquil::mnuTagssup_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagssup, tagtoggles::superscript);
+}
+
+void frmOrnaquil::mnuTagsunderline_Click()
+{
+    tagtoggles::toggleItem(*Frame5, mnuTagsunderline, tagtoggles::underline);
+}
+
+void frmOrnaquil::mnuTagsnbsp_Click()
+{
+    Frame5->insertGuarded(QStringLiteral("&nbsp;"));
+}
+
+// ---- Images and sounds -------------------------------------------------------------------------
+
+void frmOrnaquil::mnuImages_Click()
+{
+    media->mnuImages_Click();
+}
+
+void frmOrnaquil::mnuSoundsMidi_Click()
+{
+    media->mnuSoundsMidi_Click();
+}
+
+void frmOrnaquil::mnuSoundsWave_Click()
+{
+    media->mnuSoundsWave_Click();
+}
+
+// ---- Help --------------------------------------------------------------------------------------
+
+void frmOrnaquil::mnuHelpAbout_Click()
+{
+    modAboutBugfix::ShowAbout(forms());
+}
+
+void frmOrnaquil::mnuHelpCheck_Click()
+{
+    // Whatever the settings file names, exactly as it stands; a failure shows nothing.
+    platform::services().open(lblDownloadURL->text());
+}
+
+void frmOrnaquil::mnuHelpHelp_Click()
+{
+    platform::services().open(forms().programFile(QStringLiteral("ornaquil.htm")));
+}
+
+// ---- The editor's right-click menu -------------------------------------------------------------
+
+void frmOrnaquil::mnuPopupCopy_Click()
+{
+    Frame5->mnuPopupCopy_Click();
+}
+
+void frmOrnaquil::mnuPopupCutnPaste_Click()
+{
+    Frame5->mnuPopupCutnPaste_Click();
+}
+
+void frmOrnaquil::mnuPopupPaste_Click()
+{
+    Frame5->mnuPopupPaste_Click();
+}
+
+void frmOrnaquil::mnuPopupPasteQuote_Click()
+{
+    Frame5->mnuPopupPasteQuote_Click(forms().iniFile());
+}
+
+void frmOrnaquil::mnuPopUpFontstyles_Click()
+{
+    frmFontstyles& window = forms().frmFontstyles();
+    if (window.isHidden())
+        window.centerOnScreen();
+    showInFront(window);
+}
+
+void frmOrnaquil::mnuPopupTables_Click()
+{
+    frmTables::open(forms());
+}
+
+void frmOrnaquil::mnuPopUpScrollingtext_Click()
+{
+    frmScrollingtext::open(forms());
+}
+
+// The entries that repeat a command of the menu bar.
+void frmOrnaquil::mnuPopupDateTime_Click()
+{
+    mnuDateTime_Click();
+}
+
+void frmOrnaquil::mnuPopUpEmail_Click()
+{
+    mnuHTMLEmail_Click();
+}
+
+void frmOrnaquil::mnuPopUpHome_Click()
+{
+    mnuHTMLhomepage_Click();
+}
+
+void frmOrnaquil::mnuPopupSig_Click()
+{
+    mnuSig_Click();
+}
+
+void frmOrnaquil::mnuPopUpPreview_Click()
+{
+    mnuPreview_Click();
 }

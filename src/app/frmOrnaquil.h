@@ -1,86 +1,45 @@
 #pragma once
-// The main window: media browser, font frame, send icon and the editor, with every menu.
-// Controls are public and carry the names the rest of the program knows them by; each
-// handler is control + event. The handlers are defined beside the feature they belong to.
+// The main window: a thin composition of the panels that make up its client area (the media
+// browser, the font frame, the send frame and the editor frame), with every menu. It keeps what
+// is its own: start-up, Exit, the session's end, resizing, the menus, and the hidden labels
+// that hold the personal settings in force. Each menu command is passed to the panel or the
+// feature that does it; each window it opens reports what the user chose, and this window
+// decides where that goes.
 
-#include "app/Form.h"
+#include "app/AppForm.h"
+#include "forms/PersonalSettings.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
 
-class ClickLabel;
-class CheckButton;
-class DirListBox;
-class DriveListBox;
-class EditorBox;
+class EditorFrame;
 class Elastic;
-class FileListBox;
+class FontFrame;
 class LineControl;
+class MediaBrowser;
 class QAction;
-class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QRadioButton;
-class QScrollBar;
+class SendFrame;
 
-class frmOrnaquil : public Form
+class frmOrnaquil : public AppForm, public PersonalSettings
 {
     Q_OBJECT
 public:
     frmOrnaquil(Forms& forms, QWidget* owner = nullptr);
     ~frmOrnaquil() override;
 
-    // ---- Controls -------------------------------------------------------------------------
+    // ---- Panels and the window's own controls ---------------------------------------------
     QMenuBar* menuBar = nullptr;
     QWidget* client = nullptr; // the client area below the menu bar
 
-    QGroupBox* Frame1 = nullptr; // "Drive:"
-    DriveListBox* Drive1 = nullptr;
-    QGroupBox* Frame2 = nullptr; // "Folder:"
-    DirListBox* Dir1 = nullptr;
-    QGroupBox* Frame3 = nullptr; // "Files:"
-    FileListBox* File1 = nullptr;
-
-    QGroupBox* Frame4 = nullptr;    // "Thumbnail"
-    ClickLabel* imgImage = nullptr; // the thumbnail
-    ClickLabel* Image2 = nullptr;   // speaker
-    ClickLabel* Image3 = nullptr;   // pen
-    QLabel* lblSounds = nullptr;
-    QLabel* Picture1 = nullptr; // hidden picture boxes; Picture2 holds the last picture loaded
-    QLabel* Picture2 = nullptr;
-
-    QGroupBox* Frame7 = nullptr;           // "Font"
-    std::array<QScrollBar*, 3> vslKleur{}; // red, green, blue
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QRadioButton* Option5 = nullptr;
-    QRadioButton* Option6 = nullptr;
-    QRadioButton* Option7 = nullptr;
-    ClickLabel* lblC = nullptr;
-    ClickLabel* lblB = nullptr;
-    ClickLabel* lblI = nullptr;
-    ClickLabel* lblU = nullptr;
-    ClickLabel* lblP = nullptr;
-    ClickLabel* Label1 = nullptr; // "HTML tags"
-    ClickLabel* lblMixer = nullptr;
-    ClickLabel* lblBackcolor = nullptr;
-    LineControl* Line2 = nullptr; // colour keys above the bars: red, blue, green
-    LineControl* Line3 = nullptr;
-    LineControl* Line4 = nullptr;
-
-    QGroupBox* Frame6 = nullptr;
-    QLabel* Label2 = nullptr;     // "Click icon to send"
-    ClickLabel* Image1 = nullptr; // the send icon
-    FileListBox* File2 = nullptr;
-
-    QGroupBox* Frame5 = nullptr; // "Editor"
-    EditorBox* txtSendMessage = nullptr;
-    ClickLabel* Label3 = nullptr; // the queued notice
+    MediaBrowser* media = nullptr; // Frames 1 to 4
+    FontFrame* Frame7 = nullptr;
+    SendFrame* Frame6 = nullptr;
+    EditorFrame* Frame5 = nullptr;
 
     QLabel* lblURL = nullptr;
     QLabel* lblEmail = nullptr;
@@ -170,58 +129,59 @@ public:
     QMenu* mnuPopUp1 = nullptr; // the frame's right-click menu
     QAction* mnuPopUp1SendMessage = nullptr;
 
-    // The seven size buttons and items, the five face items, in order.
-    std::array<QRadioButton*, 7> sizeButtons() const;
+    // The seven size items, the five face items, in order.
     std::array<QAction*, 7> sizeItems() const;
     std::array<QAction*, 5> faceItems() const;
+    // The face names the face items show.
+    QStringList faceNames() const;
 
-    // ---- Editor operations ----------------------------------------------------------------
-    // A message is being written exactly while the editor is shown.
-    bool editorVisible() const;
-    // The given text (CR LF line breaks) replaces the selection; the caret ends after it.
-    // Works hidden or shown, never moves the focus.
-    void insertAtCaret(const QString& text);
-    // Gives the editor the focus, only while it is shown.
-    void focusEditor();
-    // The guarded command's insert: nothing while no message is being written, otherwise the
-    // text at the caret and the focus to the editor.
-    void insertGuarded(const QString& text);
-    // The whole editor text with CR LF line breaks.
-    QString editorText() const;
+    // ---- Personal settings in force (the hidden labels) -----------------------------------
+    QString callsign() const override;
+    QString email() const override;
+    QString homepage() const override;
 
     // Replaces every occurrence of szFind, left to right, case-sensitive.
     QString szReplace(const QString& szText, const QString& szFind, const QString& szRepl) const;
+
+    // A window was made: what it reports is connected to where it goes.
+    void windowCreated(Form& window);
 
     // ---- Start-up and shutdown ------------------------------------------------------------
     void Form_Load() override;
     void Form_Resize();
     void Form_Unload();
-    void mnuFileExit_Click();
-    void mnuPersonal_Click();
-    void mnuSetPathtozendrel_Click();
     Elastic* elastic() const { return m_elastic.get(); }
     // Ends the program at once (Exit with an empty editor, the save dialog's OK and Cancel):
     // no further window handling runs. Tests see programEnded() instead of the end.
     void endProgram();
     bool programEnded() const { return m_ended; }
 
-    // ---- Message header and queueing ------------------------------------------------------
+public slots:
+    // ---- Menu commands --------------------------------------------------------------------
+    void mnuFileExit_Click();
+    void mnuPersonal_Click();
+    void mnuSetPathtozendrel_Click();
+    void mnuSetupHeader_Click();
+    void mnuSetupHTML_Click();
+    void mnuSetupSig_Click();
+    void mnuEditOrnaquilini_Click();
+
     void mnuSendMessage_Click();
     void mnuPopUp1SendMessage_Click();
-    void Image1_Click();
+    void mnuMessageEdit_Click();
 
-    // ---- Editor and tag commands ----------------------------------------------------------
-    void txtSendMessage_Change();
-    // Before the editor handles a typed carriage return.
-    void txtSendMessage_KeyPress(int keyAscii);
-    void txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos);
-    void Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos);
-    void Label3_MouseDown(Qt::MouseButton button, QPoint globalPos);
-    void lblB_Click();
-    void lblC_Click();
-    void lblI_Click();
-    void lblU_Click();
-    void lblP_Click();
+    void mnuDateTime_Click();
+    void mnuHTMLEmail_Click();
+    void mnuHTMLhomepage_Click();
+    void mnuCrollingtext_Click();
+    void mnuPreview_Click();
+    void mnuSig_Click();
+    void mnuTables_Click();
+
+    void mnuFontFontcolor_Click();
+    void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
+    void mnuFontFontstyle_Click(int n); // the n-th item of "Font St&yle"
+
     void mnuTagsBold_Click();
     void mnuTagsCenter_Click();
     void mnuTagsHR_Click();
@@ -232,72 +192,47 @@ public:
     void mnuTagssup_Click();
     void mnuTagsunderline_Click();
     void mnuTagsnbsp_Click();
-    void mnuPopupCopy_Click();
-    void mnuPopupCutnPaste_Click();
-    void mnuPopupPaste_Click();
-    void mnuPopupDateTime_Click();
-    void mnuPopUpEmail_Click();
-    void mnuPopUpHome_Click();
-    void mnuPopupSig_Click();
-    void mnuPopUpPreview_Click();
 
-    // ---- Font size and face, quoted paste, inserts ----------------------------------------
-    void Option_Click(int n);           // Option1 … Option7
-    void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
-    void mnuFontFontstyle_Click(int n); // the n-th item of "Font St&yle"
-    void mnuPopUpFontstyles_Click();
-    void mnuPopupPasteQuote_Click();
-    void mnuDateTime_Click();
-    void mnuHTMLEmail_Click();
-    void mnuHTMLhomepage_Click();
-    void mnuSig_Click();
-    void Label1_Click();
-
-    // ---- Media browser and media tags -----------------------------------------------------
-    void Drive1_Change();
-    void Dir1_Change();
-    void File1_Click();
+    void mnuImages_Click();
     void mnuSoundsMidi_Click();
     void mnuSoundsWave_Click();
-    void mnuImages_Click();
-    void imgImage_Click();
-    void Image2_Click();
-    void Image3_Click();
 
-    // ---- Preview, text files, set-up files, help ------------------------------------------
-    void mnuPreview_Click();
-    void mnuMessageEdit_Click();
-    void mnuSetupHeader_Click();
-    void mnuSetupHTML_Click();
-    void mnuSetupSig_Click();
-    void mnuEditOrnaquilini_Click();
     void mnuHelpAbout_Click();
     void mnuHelpCheck_Click();
     void mnuHelpHelp_Click();
 
-    // ---- Colour mixer and generators ------------------------------------------------------
-    void vslKleur_Change(int index);
-    void lblMixer_Click();
-    void lblBackcolor_Click();
-    void mnuFontFontcolor_Click();
-    void mnuTables_Click();
-    void mnuPopupTables_Click();
-    void mnuCrollingtext_Click();
+    void mnuPopupCopy_Click();
+    void mnuPopupCutnPaste_Click();
+    void mnuPopupDateTime_Click();
+    void mnuPopUpEmail_Click();
+    void mnuPopUpFontstyles_Click();
+    void mnuPopUpHome_Click();
     void mnuPopUpScrollingtext_Click();
+    void mnuPopupPaste_Click();
+    void mnuPopupPasteQuote_Click();
+    void mnuPopUpPreview_Click();
+    void mnuPopupSig_Click();
+    void mnuPopupTables_Click();
 
 protected:
     // A close request from the window manager (its own button, Alt+F4) runs File, Exit.
     bool acceptClose() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    void keepBottomRowInside();
+    void buildHiddenLabels();
+    void buildPanels();
     void buildMenus();
     void wire();
-    // Shows a right-click menu with the frame's drawing frozen until it closes.
-    void popUp(QMenu* menu, QPoint globalPos, bool disableEditor);
+    void keepBottomRowInside();
+
+    // What the opened windows report.
+    void header_Accepted();
+    void header_Cancelled();
+    void message_Queued();
+    void insertFace(const QString& name);
+    void insertTable(const QString& table);
+    void insertMarquee(const QString& marquee);
 
     std::unique_ptr<Elastic> m_elastic;
     bool m_closeAllowed = false;

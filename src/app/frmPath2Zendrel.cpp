@@ -2,18 +2,18 @@
 
 #include "app/Defaults.h"
 #include "app/Forms.h"
-#include "app/modInifile.h"
 #include "controls/CheckButton.h"
 #include "controls/ClassicLook.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
 #include "platform/Paths.h"
+#include "platform/modInifile.h"
 
 #include <QDir>
 
 frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
-    : Form(forms, owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : AppForm(forms, owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPath2Zendrel"));
     setWindowTitle(QStringLiteral("Path to Zendrel"));
@@ -85,6 +85,11 @@ void frmPath2Zendrel::Check2_Click()
 QString frmPath2Zendrel::hostFolder() const
 {
     return File1->path();
+}
+
+QString frmPath2Zendrel::folderListed() const
+{
+    return Dir1->path();
 }
 
 bool frmPath2Zendrel::acceptClose()

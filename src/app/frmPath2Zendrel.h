@@ -2,14 +2,14 @@
 // The host folder dialog. It stays loaded, hidden, for the whole run: the folder of its file
 // list is the host folder every other window reads.
 
-#include "app/Form.h"
+#include "app/AppForm.h"
 
 class CheckButton;
 class DirListBox;
 class DriveListBox;
 class FileListBox;
 
-class frmPath2Zendrel : public Form
+class frmPath2Zendrel : public AppForm
 {
     Q_OBJECT
 public:
@@ -29,6 +29,8 @@ public:
 
     // The host folder (the file list's folder).
     QString hostFolder() const;
+    // The folder the folder list stands on.
+    QString folderListed() const;
 
 protected:
     // Closing only hides it: the folder it holds stays in force.

@@ -3,8 +3,8 @@
 #include "app/Forms.h"
 #include "app/ReadWrite2INI.h"
 #include "app/frmOrnaquil.h"
-#include "app/modInifile.h"
 #include "controls/ClassicLook.h"
+#include "platform/modInifile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +32,9 @@ QLineEdit* textBox(QWidget* parent, const char* name)
 } // namespace
 
 frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
-    : Form(forms, owner,
-           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint)
+    : AppForm(forms, owner,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPersonal"));
     setWindowTitle(QStringLiteral("Setup personal information"));

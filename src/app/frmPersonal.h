@@ -3,13 +3,13 @@
 // with every other setting and loads the settings again; the main window's hidden labels hold
 // the values in force.
 
-#include "app/Form.h"
+#include "app/AppForm.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmPersonal : public Form
+class frmPersonal : public AppForm
 {
     Q_OBJECT
 public:

@@ -1,54 +1,45 @@
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
+#include "editor/Inserts.h"
+
 #include "editor/InsertTexts.h"
 #include "editor/SetupFile.h"
-#include "editor/frmHTMLtags.h"
+#include "forms/MessageText.h"
 #include "platform/Services.h"
 
-#include <QLabel>
 #include <QLocale>
 
-void frmOrnaquil::mnuDateTime_Click()
+namespace inserts {
+
+void dateTime(MessageText& message)
 {
-    if (!editorVisible())
+    if (!message.isBeingWritten())
         return;
-    insertAtCaret(inserttexts::timeStamp(platform::services().now(), QLocale::system()));
+    message.insertAtCaret(inserttexts::timeStamp(platform::services().now(), QLocale::system()));
 }
 
-void frmOrnaquil::mnuHTMLEmail_Click()
+void emailLink(MessageText& message, const QString& address)
 {
-    if (!editorVisible())
+    if (!message.isBeingWritten())
         return;
-    insertAtCaret(inserttexts::emailLink(lblEmail->text()));
+    message.insertAtCaret(inserttexts::emailLink(address));
 }
 
-void frmOrnaquil::mnuHTMLhomepage_Click()
+void homepageLink(MessageText& message, const QString& url)
 {
-    if (!editorVisible())
+    if (!message.isBeingWritten())
         return;
-    insertAtCaret(inserttexts::homepageLink(lblURL->text()));
+    message.insertAtCaret(inserttexts::homepageLink(url));
 }
 
-void frmOrnaquil::mnuSig_Click()
+void signature(MessageText& message, const QString& sigFile)
 {
-    if (!editorVisible())
+    if (!message.isBeingWritten())
         return;
-    const auto lines = setupfile::readLines(forms().programFile(QStringLiteral("sig.txt")));
+    const auto lines = setupfile::readLines(sigFile);
     if (!lines)
         return;
     // Line by line, each with its own break, so a last line without one still gets it.
     for (const QString& line : *lines)
-        insertAtCaret(line + QStringLiteral("\r\n"));
+        message.insertAtCaret(line + QStringLiteral("\r\n"));
 }
 
-void frmOrnaquil::Label1_Click()
-{
-    if (!editorVisible())
-        return;
-    ::frmHTMLtags& tags = forms().frmHTMLtags();
-    if (!tags.listLoaded()) {
-        tags.unload();
-        return;
-    }
-    tags.open();
-}
+} // namespace inserts

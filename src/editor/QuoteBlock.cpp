@@ -1,6 +1,6 @@
 #include "editor/QuoteBlock.h"
 
-#include "app/modInifile.h"
+#include "platform/modInifile.h"
 
 namespace quoteblock {
 

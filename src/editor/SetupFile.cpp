@@ -3,10 +3,9 @@
 #include "editor/InsertTexts.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace setupfile {
 
@@ -22,25 +21,16 @@ void report(const QString& path, const char* what)
 
 std::optional<QStringList> readLines(const QString& path)
 {
-    QFile file(path);
-    // Created only when missing: an existing file in a write-protected folder is still read.
-    if (!QFileInfo::exists(path)) {
-        if (!file.open(QIODevice::Append)) {
-            report(path, " could not be created.");
-            return std::nullopt;
-        }
-        file.close();
+    if (platform::createIfMissing(path)) {
+        report(path, " could not be created.");
+        return std::nullopt;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    const platform::FileRead read = platform::readWhole(path);
+    if (!read) {
         report(path, " could not be read.");
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        report(path, " could not be read.");
-        return std::nullopt;
-    }
-    return inserttexts::splitLines(platform::ansi::decode(bytes));
+    return inserttexts::splitLines(platform::ansi::decode(read.bytes));
 }
 
 } // namespace setupfile

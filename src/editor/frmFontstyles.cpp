@@ -1,11 +1,10 @@
 #include "editor/frmFontstyles.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
 #include "controls/SystemColors.h"
 #include "editor/FaceItems.h"
 #include "editor/FontTags.h"
+#include "forms/WindowRegistry.h"
 
 #include <QAction>
 
@@ -20,8 +19,8 @@ QFont labelFont(const char* family, double points)
 
 } // namespace
 
-frmFontstyles::frmFontstyles(Forms& forms, QWidget* owner)
-    : Form(forms, owner,
+frmFontstyles::frmFontstyles(WindowRegistry& windows, QWidget* owner)
+    : Form(windows, owner,
            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowCloseButtonHint)
 {
@@ -66,13 +65,11 @@ frmFontstyles::frmFontstyles(Forms& forms, QWidget* owner)
     connect(Label5, &ClickLabel::clicked, this, &frmFontstyles::Label5_Click);
 }
 
-void frmFontstyles::Form_Load()
+void frmFontstyles::setFaces(const QStringList& names)
 {
-    // The menu captions are the one authority for the face names.
-    const auto items = forms().frmOrnaquil().faceItems();
     ClickLabel* labels[5] = {Label1, Label2, Label3, Label4, Label5};
-    for (int i = 0; i < 5; ++i)
-        labels[i]->setText(faceitems::caption(items[std::size_t(i)]));
+    for (int i = 0; i < 5 && i < names.size(); ++i)
+        labels[i]->setText(names[i]);
 }
 
 void frmFontstyles::Label1_Click()
@@ -98,13 +95,6 @@ void frmFontstyles::Label5_Click()
 
 void frmFontstyles::insertFace(const ClickLabel* label)
 {
-    // Like the menu, not guarded: a hidden editor takes the tag too.
-    ::frmOrnaquil& main = forms().frmOrnaquil();
-    main.insertAtCaret(fonttags::faceTag(label->text()));
-    // This window has the activation; the editor's focus counts only once the main window
-    // has it back.
-    if (main.editorVisible())
-        main.activateWindow();
-    main.focusEditor();
+    emit faceChosen(label->text());
     unload();
 }

@@ -1,9 +1,8 @@
 #include "editor/frmHTMLtags.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
 #include "editor/InsertTexts.h"
 #include "editor/SetupFile.h"
+#include "forms/WindowRegistry.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,10 +14,10 @@ constexpr int designHeight = 315;
 
 } // namespace
 
-frmHTMLtags::frmHTMLtags(Forms& forms, QWidget* owner)
+frmHTMLtags::frmHTMLtags(WindowRegistry& windows, QWidget* owner)
     // A bare strip: no title bar, no buttons, and, as a tool window of the main window, no
     // entry of its own in the task bar.
-    : Form(forms, owner, Qt::Tool | Qt::FramelessWindowHint)
+    : Form(windows, owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmHTMLtags"));
     setWindowTitle(QString());
@@ -43,7 +42,7 @@ frmHTMLtags::frmHTMLtags(Forms& forms, QWidget* owner)
 void frmHTMLtags::Form_Load()
 {
     // Read anew at every opening, so edits of the file show the next time.
-    const auto lines = setupfile::readLines(forms().programFile(QStringLiteral("htmltags.txt")));
+    const auto lines = setupfile::readLines(windows().programFile(QStringLiteral("htmltags.txt")));
     m_listLoaded = lines.has_value();
     if (!lines)
         return;
@@ -64,9 +63,10 @@ void frmHTMLtags::Form_Resize()
     if (m_placing)
         return;
     m_placing = true;
-    const ::frmOrnaquil& main = forms().frmOrnaquil();
-    moveOuter(main.outerLeft(), main.outerTop() + 820);
-    setOuterWidth(main.outerWidth());
+    if (const Form* main = windows().owner()) {
+        moveOuter(main->outerLeft(), main->outerTop() + 820);
+        setOuterWidth(main->outerWidth());
+    }
     place(Combo1, 0, 0, std::max(0, outerWidth() - 100), designHeight);
     m_placing = false;
 }
@@ -111,12 +111,7 @@ void frmHTMLtags::Combo1_Click()
     const int index = Combo1->currentIndex();
     if (index < 0)
         return;
-    ::frmOrnaquil& main = forms().frmOrnaquil();
-    main.insertAtCaret(Combo1->itemText(index));
-    // The strip has the activation; the editor's focus counts once the main window has it.
-    if (main.editorVisible())
-        main.activateWindow();
-    main.focusEditor();
+    emit tagChosen(Combo1->itemText(index));
     // Focusing the editor takes the focus from the list, which closes the strip; close it
     // here as well, since the window system may report that focus change late or not at all.
     unload();

@@ -1,9 +1,9 @@
 #pragma once
 // The HTML tag list: a strip below the main window's menu whose only control is a drop-down
-// list of the lines of "htmltags.txt". It opens dropped down; a pick inserts the line and
+// list of the lines of "htmltags.txt". It opens dropped down; a pick reports the line and
 // closes the strip, and so does the list losing the focus to anything else.
 
-#include "app/Form.h"
+#include "forms/Form.h"
 
 class QComboBox;
 
@@ -11,12 +11,13 @@ class frmHTMLtags : public Form
 {
     Q_OBJECT
 public:
-    frmHTMLtags(Forms& forms, QWidget* owner = nullptr);
+    frmHTMLtags(WindowRegistry& windows, QWidget* owner = nullptr);
 
     QComboBox* Combo1 = nullptr;
 
     void Form_Load() override;
-    // Lies over the main window, 820 below its top edge and as wide as it.
+    // Lies over the window that owns it (the main window), 820 below its top edge and as wide
+    // as it.
     void Form_Resize();
     void Combo1_GotFocus();
     void Combo1_Click();
@@ -26,6 +27,10 @@ public:
     bool listLoaded() const { return m_listLoaded; }
     // Places and shows the strip and gives the list the focus, which drops it down.
     void open();
+
+signals:
+    // The user picked a line; the strip closes right after.
+    void tagChosen(const QString& line);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,7 +1,7 @@
 #include "generators/DialogLook.h"
 
-#include "app/Form.h"
 #include "controls/SystemColors.h"
+#include "forms/Form.h"
 
 #include <QCheckBox>
 #include <QFont>

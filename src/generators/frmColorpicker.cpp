@@ -1,12 +1,9 @@
 #include "generators/frmColorpicker.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
+#include "forms/WindowRegistry.h"
 #include "generators/DialogLook.h"
 #include "generators/Mixer.h"
-#include "generators/frmScrollingtext.h"
-#include "generators/frmTables.h"
 #include "platform/Twips.h"
 
 #include <QLineEdit>
@@ -16,9 +13,9 @@
 
 using platform::twips;
 
-frmColorpicker::frmColorpicker(Forms& forms, QWidget* owner)
+frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
     // A tool window: no task-bar button, and only the title and close box on its frame.
-    : Form(forms, owner,
+    : Form(windows, owner,
            Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowCloseButtonHint)
 {
@@ -71,12 +68,6 @@ void frmColorpicker::Form_Load()
 {
     for (QScrollBar* bar : vslKleur)
         bar->setValue(162);
-    // Stand against the right side of the table dialog; a table dialog that is not open
-    // counts with its initial place.
-    const frmTables* tables = forms().loaded<frmTables>();
-    const QRect beside =
-        tables && !tables->isHidden() ? tables->outerRect() : frmTables::initialOuterRect(forms());
-    moveOuter(beside.left() + beside.width(), beside.top());
 }
 
 void frmColorpicker::vslKleur_Change(int index)
@@ -91,44 +82,24 @@ void frmColorpicker::vslKleur_Change(int index)
 
 void frmColorpicker::lblColor_Click()
 {
-    const QString target = lblColor->text();
-    const QString value = Text1->text();
-    const QColor color = lblColor->backColor();
-    if (target == QLatin1String("COLOR")) {
-        frmOrnaquil& main = forms().frmOrnaquil();
-        if (main.editorVisible())
-            main.insertAtCaret(QStringLiteral("<FONT COLOR=\"") + value + QStringLiteral("\">"));
-    } else if (target == QLatin1String("TABLE BGCOLOR")) {
-        frmTables& tables = forms().frmTables();
-        tables.Text1->setText(value);
-        tables.lblBordercolor->setBackColor(color);
-    } else if (target == QLatin1String("TD BGCOLOR")) {
-        frmTables& tables = forms().frmTables();
-        tables.Text6->setText(value);
-        tables.setSampleBackground(color);
-    } else if (target == QLatin1String("FONT COLOR")) {
-        forms().frmTables().Text7->setText(value);
-    } else if (target == QLatin1String("Marquee BG-Color")) {
-        frmScrollingtext& marquee = forms().frmScrollingtext();
-        marquee.txtBgcolor->setText(value);
-        marquee.setSampleBackground(color);
-    } else if (target == QLatin1String("Marquee Fore-Color")) {
-        frmScrollingtext& marquee = forms().frmScrollingtext();
-        marquee.txtForecolor->setText(value);
-        marquee.setSampleForeground(color);
-    }
+    emit colourChosen(Text1->text(), lblColor->backColor());
     unload();
 }
 
-frmColorpicker& frmColorpicker::open(Forms& forms, const QString& target)
+frmColorpicker& frmColorpicker::open(WindowRegistry& windows, const QString& target,
+                                     QPoint firstPlace)
 {
-    frmColorpicker& picker = forms.frmColorpicker();
+    const bool opening = !windows.isLoaded<frmColorpicker>();
+    frmColorpicker& picker = windows.window<frmColorpicker>();
+    if (opening)
+        picker.moveOuter(firstPlace.x(), firstPlace.y());
     picker.showFor(target);
     return picker;
 }
 
 void frmColorpicker::showFor(const QString& target)
 {
+    disconnect(this, &frmColorpicker::colourChosen, nullptr, nullptr);
     show();
     raise();
     activateWindow();

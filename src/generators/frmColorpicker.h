@@ -1,9 +1,11 @@
 #pragma once
-// The small colour picker: three bars and one swatch. It is opened for a named target (the
-// editor or a field of the table or marquee dialog); a click on the swatch hands the colour
-// to that target and closes the picker.
+// The small colour picker: three bars and one swatch. Its caption names what the colour is for;
+// a click on the swatch reports the colour to whoever opened the picker last, and closes it.
 
-#include "app/Form.h"
+#include "forms/Form.h"
+
+#include <QColor>
+#include <QPoint>
 
 #include <array>
 
@@ -15,7 +17,7 @@ class frmColorpicker : public Form
 {
     Q_OBJECT
 public:
-    frmColorpicker(Forms& forms, QWidget* owner = nullptr);
+    frmColorpicker(WindowRegistry& windows, QWidget* owner = nullptr);
 
     ClickLabel* lblColor = nullptr; // caption = target name, background = the mix
     ClickLabel* Label1 = nullptr;   // colour keys above the bars: red, green, blue
@@ -29,14 +31,19 @@ public:
     void lblColor_Click();
     void Form_Resize();
 
-    // Shows the picker (creating it first when it is not open, otherwise bringing it
-    // forward) and names the target its swatch applies to. The bars are kept.
-    static frmColorpicker& open(Forms& forms, const QString& target);
-    // Shows an already created picker and names its target (for callers that place it).
+    // Shows the picker, created at firstPlace (outer, twips) when it is not open, otherwise
+    // brought forward, and names what its colour is for. The bars are kept.
+    static frmColorpicker& open(WindowRegistry& windows, const QString& target, QPoint firstPlace);
+    // Shows an already created picker and names what its colour is for. Whoever opened it
+    // before hears of the colour no more: connect to colourChosen after this.
     void showFor(const QString& target);
 
     static constexpr int fixedOuterWidth = 1650;
     static constexpr int fixedOuterHeight = 3400;
+
+signals:
+    // The swatch was clicked: the colour string ("#RRGGBB") and the colour it shows.
+    void colourChosen(const QString& value, const QColor& color);
 
 protected:
     bool event(QEvent* event) override;

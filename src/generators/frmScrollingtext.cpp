@@ -1,9 +1,8 @@
 #include "generators/frmScrollingtext.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
+#include "forms/WindowRegistry.h"
 #include "generators/DialogLook.h"
 #include "generators/MarqueeText.h"
 #include "generators/Mixer.h"
@@ -66,8 +65,8 @@ QComboBox* attributeBox(QWidget* parent, const char* name, const QString& attrib
 
 } // namespace
 
-frmScrollingtext::frmScrollingtext(Forms& forms, QWidget* owner)
-    : Form(forms, owner,
+frmScrollingtext::frmScrollingtext(WindowRegistry& windows, QWidget* owner)
+    : Form(windows, owner,
            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -177,30 +176,45 @@ void frmScrollingtext::Form_Load()
     setSampleBackground(Mixer::screenColor(235, 235, 235));
 }
 
-frmScrollingtext& frmScrollingtext::open(Forms& forms)
+frmScrollingtext& frmScrollingtext::open(WindowRegistry& windows)
 {
-    frmScrollingtext& dialog = forms.frmScrollingtext();
+    frmScrollingtext& dialog = windows.window<frmScrollingtext>();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
     return dialog;
 }
 
-void frmScrollingtext::openPicker(const QString& target)
+void frmScrollingtext::openPicker(const QString& target,
+                                  void (*apply)(frmScrollingtext&, const QString&, const QColor&))
 {
-    frmColorpicker& picker = forms().frmColorpicker();
+    frmColorpicker& picker = windows().window<frmColorpicker>();
     picker.moveOuter(outerLeft() + outerWidth(), outerTop());
     picker.showFor(target);
+    // The picker stays when this dialog closes: its colour then goes into the next one.
+    WindowRegistry& registry = windows();
+    connect(&picker, &frmColorpicker::colourChosen, &picker,
+            [&registry, apply](const QString& value, const QColor& color) {
+                apply(registry.window<frmScrollingtext>(), value, color);
+            });
 }
 
 void frmScrollingtext::lblBGcolor_Click()
 {
-    openPicker(QStringLiteral("Marquee BG-Color"));
+    openPicker(QStringLiteral("Marquee BG-Color"),
+               [](frmScrollingtext& marquee, const QString& value, const QColor& color) {
+                   marquee.txtBgcolor->setText(value);
+                   marquee.setSampleBackground(color);
+               });
 }
 
 void frmScrollingtext::lblForecolor_Click()
 {
-    openPicker(QStringLiteral("Marquee Fore-Color"));
+    openPicker(QStringLiteral("Marquee Fore-Color"),
+               [](frmScrollingtext& marquee, const QString& value, const QColor& color) {
+                   marquee.txtForecolor->setText(value);
+                   marquee.setSampleForeground(color);
+               });
 }
 
 void frmScrollingtext::cmdOK_Click()
@@ -226,15 +240,7 @@ void frmScrollingtext::cmdOK_Click()
     f.scrollamount = txtScrollamount->text();
     f.scrolldelay = txtScrolldelay->text();
     f.text = sampleText();
-    const QString marquee = MarqueeText::build(f);
-
-    frmOrnaquil& main = forms().frmOrnaquil();
-    if (!main.editorVisible())
-        return;
-    main.insertAtCaret(marquee);
-    main.focusEditor();
-    // An open picker stays: its colour may still go into the next marquee.
-    close();
+    emit marqueeChosen(MarqueeText::build(f));
 }
 
 void frmScrollingtext::cmdCancel_Click()

@@ -2,10 +2,10 @@
 // The marquee dialog: the attributes of a scrolling text in small fields and three combo
 // boxes, and a sample box showing the chosen colours around the text.
 
-#include "app/Form.h"
+#include "forms/Form.h"
 
 class ClickLabel;
-class Forms;
+class WindowRegistry;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class frmScrollingtext : public Form
 {
     Q_OBJECT
 public:
-    frmScrollingtext(Forms& forms, QWidget* owner = nullptr);
+    frmScrollingtext(WindowRegistry& windows, QWidget* owner = nullptr);
 
     QLabel* lblWidth = nullptr;
     QLineEdit* txtWidth = nullptr;
@@ -52,7 +52,7 @@ public:
     void cmdCancel_Click();
 
     // Shows the dialog, creating it with its defaults when it is not open.
-    static frmScrollingtext& open(Forms& forms);
+    static frmScrollingtext& open(WindowRegistry& windows);
 
     // The sample text with CR LF line breaks.
     QString sampleText() const;
@@ -61,6 +61,14 @@ public:
     QColor sampleBackground() const;
     QColor sampleForeground() const;
 
+signals:
+    // OK: the marquee tag the fields make. The window that opened the dialog inserts it and
+    // closes the dialog, or keeps it open when there is no message to take it.
+    void marqueeChosen(const QString& marquee);
+
 private:
-    void openPicker(const QString& target);
+    // The colour goes into the field and the sample; apply is given the dialog as it is when
+    // the colour comes.
+    void openPicker(const QString& target,
+                    void (*apply)(frmScrollingtext&, const QString&, const QColor&));
 };

@@ -1,10 +1,9 @@
 #include "generators/frmTables.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
+#include "controls/EditorBox.h"
 #include "controls/SystemColors.h"
-#include "editor/EditorBox.h"
+#include "forms/WindowRegistry.h"
 #include "generators/DialogLook.h"
 #include "generators/TableText.h"
 #include "generators/frmColorpicker.h"
@@ -42,8 +41,8 @@ QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, i
 
 } // namespace
 
-frmTables::frmTables(Forms& forms, QWidget* owner)
-    : Form(forms, owner,
+frmTables::frmTables(WindowRegistry& windows, QWidget* owner)
+    : Form(windows, owner,
            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -55,6 +54,25 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
     setPalette(p);
     setAutoFillBackground(true);
 
+    buildTemplate();
+    buildSample();
+    buildButtons();
+
+    connect(Label1, &ClickLabel::clicked, this, &frmTables::Label1_Click);
+    connect(Label3, &ClickLabel::clicked, this, &frmTables::Label3_Click);
+    connect(Label10, &ClickLabel::clicked, this, &frmTables::Label10_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTables::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTables::cmdCancel_Click);
+
+    // A fixed single border: the client area has its design size and cannot be resized.
+    setGeometry(
+        platform::twipsRect(initialClientLeft, initialClientTop, clientWidth, clientHeight));
+    setFixedSize(platform::twips(clientWidth), platform::twips(clientHeight));
+}
+
+// The tag as a fill-in template: a row of labels and fields per line of the tag.
+void frmTables::buildTemplate()
+{
     // Each label fills the gap up to the field it names, its "=" against the field; the
     // closing pieces sit right after the field they close.
     const Qt::Alignment toField = Qt::AlignRight;
@@ -117,7 +135,10 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
         label->setPalette(black);
         dialoglook::fitCaption(label);
     }
+}
 
+void frmTables::buildSample()
+{
     // The sample: a page, the table's background as a frame around the cell.
     Label8 = new QLabel(this);
     Label8->setObjectName(QStringLiteral("Label8"));
@@ -145,7 +166,10 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
     }
     setSampleBackground(QColor(255, 255, 255));
     place(Text9, 360, 1680, 5535, 1215);
+}
 
+void frmTables::buildButtons()
+{
     Check2 = new QCheckBox(QStringLiteral("Center table. "), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("Center the table relative to page-width. Don't forget "
@@ -164,52 +188,62 @@ frmTables::frmTables(Forms& forms, QWidget* owner)
     cmdCancel = new QPushButton(QStringLiteral("CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 5280, 3240, 855, 615);
-
-    connect(Label1, &ClickLabel::clicked, this, &frmTables::Label1_Click);
-    connect(Label3, &ClickLabel::clicked, this, &frmTables::Label3_Click);
-    connect(Label10, &ClickLabel::clicked, this, &frmTables::Label10_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmTables::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmTables::cmdCancel_Click);
-
-    // A fixed single border: the client area has its design size and cannot be resized.
-    setGeometry(
-        platform::twipsRect(initialClientLeft, initialClientTop, clientWidth, clientHeight));
-    setFixedSize(platform::twips(clientWidth), platform::twips(clientHeight));
 }
 
 void frmTables::Form_Load() {}
 
-frmTables& frmTables::open(Forms& forms)
+frmTables& frmTables::open(WindowRegistry& windows)
 {
-    frmTables& dialog = forms.frmTables();
+    frmTables& dialog = windows.window<frmTables>();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
     return dialog;
 }
 
+namespace {
+
+// A picker for one of the dialog's colour fields: the colour goes into the field and the
+// sample. The dialog is looked up when the colour comes, as the picker may outlive an opening.
+template <class Apply> void pickInto(WindowRegistry& windows, const QString& target, Apply apply)
+{
+    frmColorpicker& picker = frmColorpicker::open(windows, target, frmTables::pickerPlace(windows));
+    QObject::connect(&picker, &frmColorpicker::colourChosen, &picker,
+                     [&windows, apply](const QString& value, const QColor& color) {
+                         apply(windows.window<frmTables>(), value, color);
+                     });
+}
+
+} // namespace
+
 void frmTables::Label1_Click()
 {
-    frmColorpicker::open(forms(), QStringLiteral("TABLE BGCOLOR"));
+    pickInto(windows(), QStringLiteral("TABLE BGCOLOR"),
+             [](frmTables& tables, const QString& value, const QColor& color) {
+                 tables.Text1->setText(value);
+                 tables.lblBordercolor->setBackColor(color);
+             });
 }
 
 void frmTables::Label3_Click()
 {
-    frmColorpicker::open(forms(), QStringLiteral("TD BGCOLOR"));
+    pickInto(windows(), QStringLiteral("TD BGCOLOR"),
+             [](frmTables& tables, const QString& value, const QColor& color) {
+                 tables.Text6->setText(value);
+                 tables.setSampleBackground(color);
+             });
 }
 
 void frmTables::Label10_Click()
 {
-    frmColorpicker::open(forms(), QStringLiteral("FONT COLOR"));
+    pickInto(windows(), QStringLiteral("FONT COLOR"),
+             [](frmTables& tables, const QString& value, const QColor&) {
+                 tables.Text7->setText(value);
+             });
 }
 
 void frmTables::cmdOK_Click()
 {
-    frmOrnaquil& main = forms().frmOrnaquil();
-    // A message may have been queued while the dialog stood open: keep the table for the
-    // next one.
-    if (!main.editorVisible())
-        return;
     TableText::Fields f;
     f.tableBgcolor = Text1->text();
     f.cellpadding = Text2->text();
@@ -222,10 +256,7 @@ void frmTables::cmdOK_Click()
     f.cellText = cellText();
     f.centerTable = Check2->isChecked();
     f.centerText = Check1->isChecked();
-    main.insertAtCaret(TableText::build(f));
-    main.txtSendMessage->moveCaretToEnd();
-    main.focusEditor();
-    close();
+    emit tableChosen(TableText::build(f));
 }
 
 void frmTables::cmdCancel_Click()
@@ -238,7 +269,7 @@ void frmTables::closeEvent(QCloseEvent* event)
     Form::closeEvent(event);
     // A picker opened for one of this dialog's fields has nothing left to write into.
     if (event->isAccepted())
-        forms().unload<frmColorpicker>();
+        windows().unload<frmColorpicker>();
 }
 
 QString frmTables::cellText() const
@@ -263,11 +294,10 @@ QRect frmTables::outerRect() const
     return QRect(outerLeft(), outerTop(), outerWidth(), outerHeight());
 }
 
-QRect frmTables::initialOuterRect(Forms& forms)
+QRect frmTables::initialOuterRect(const WindowRegistry& windows)
 {
     QMargins frame;
-    if (const frmOrnaquil* main = forms.loaded<frmOrnaquil>();
-        main && !main->isHidden() && main->windowHandle())
+    if (const Form* main = windows.owner(); main && !main->isHidden() && main->windowHandle())
         frame = main->windowHandle()->frameMargins();
     const double perPixel = platform::twipsPerPixel();
     const int left = int(frame.left() * perPixel);
@@ -276,4 +306,13 @@ QRect frmTables::initialOuterRect(Forms& forms)
     const int bottom = int(frame.bottom() * perPixel);
     return QRect(initialClientLeft - left, initialClientTop - top, clientWidth + left + right,
                  clientHeight + top + bottom);
+}
+
+QPoint frmTables::pickerPlace(const WindowRegistry& windows)
+{
+    // A table dialog that is not open counts with its initial place.
+    const frmTables* tables = windows.loaded<frmTables>();
+    const QRect beside =
+        tables && !tables->isHidden() ? tables->outerRect() : initialOuterRect(windows);
+    return QPoint(beside.left() + beside.width(), beside.top());
 }

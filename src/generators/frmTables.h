@@ -3,12 +3,12 @@
 // tag text, small borderless fields between them hold the values. A sample area shows the
 // table and cell backgrounds around the cell text.
 
-#include "app/Form.h"
+#include "forms/Form.h"
 
 #include <QRect>
 
 class ClickLabel;
-class Forms;
+class WindowRegistry;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -19,7 +19,7 @@ class frmTables : public Form
 {
     Q_OBJECT
 public:
-    frmTables(Forms& forms, QWidget* owner = nullptr);
+    frmTables(WindowRegistry& windows, QWidget* owner = nullptr);
 
     // The template: labels and fields in reading order.
     ClickLabel* Label1 = nullptr; // "<TABLE BGCOLOR=", opens the picker
@@ -65,7 +65,7 @@ public:
     void cmdCancel_Click();
 
     // Shows the dialog, creating it with its defaults when it is not open.
-    static frmTables& open(Forms& forms);
+    static frmTables& open(WindowRegistry& windows);
 
     // The cell text with CR LF line breaks.
     QString cellText() const;
@@ -76,13 +76,26 @@ public:
     QRect outerRect() const;
     // Where the dialog stands when it opens (outer rectangle, twips), without loading it:
     // its client area at its design place, grown by the frame the main window has.
-    static QRect initialOuterRect(Forms& forms);
+    static QRect initialOuterRect(const WindowRegistry& windows);
+    // Where a new colour picker stands (outer, twips): against the right side of the table
+    // dialog, or of its initial place when it is not open.
+    static QPoint pickerPlace(const WindowRegistry& windows);
 
     static constexpr int initialClientLeft = 2670;
     static constexpr int initialClientTop = 2835;
     static constexpr int clientWidth = 6420;
     static constexpr int clientHeight = 4005;
 
+signals:
+    // OK: the table tag the fields make. The window that opened the dialog inserts it and
+    // closes the dialog, or keeps it open when there is no message to take it.
+    void tableChosen(const QString& table);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildTemplate();
+    void buildSample();
+    void buildButtons();
 };

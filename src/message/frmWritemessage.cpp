@@ -1,13 +1,11 @@
 #include "message/frmWritemessage.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
-#include "app/frmPath2Zendrel.h"
 #include "controls/ClassicLook.h"
-#include "editor/EditorBox.h"
+#include "forms/WindowRegistry.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -42,12 +40,10 @@ enum class ListFile { Read, Missing, Failed };
 // The lines of an 8-bit text file, CR LF or LF ending each; a last line without a break counts.
 ListFile readLines(const QString& path, QStringList& lines)
 {
-    QFile file(path);
-    if (!file.exists())
-        return ListFile::Missing;
-    if (!file.open(QIODevice::ReadOnly))
-        return ListFile::Failed;
-    const QString text = platform::ansi::decode(file.read(kMaxListFile));
+    const platform::FileRead read = platform::readWhole(path, kMaxListFile);
+    if (read.error)
+        return read.error->notFound() ? ListFile::Missing : ListFile::Failed;
+    const QString text = platform::ansi::decode(read.bytes);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(u'\n', start);
@@ -59,7 +55,7 @@ ListFile readLines(const QString& path, QStringList& lines)
         lines << text.mid(start, length);
         start = next;
     }
-    return file.error() == QFileDevice::NoError ? ListFile::Read : ListFile::Failed;
+    return ListFile::Read;
 }
 
 // Sorted the way the list boxes of the system the host comes from sort: ignoring case.
@@ -106,8 +102,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 
 } // namespace
 
-frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner)
-    : Form(forms, owner,
+frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
+    : Form(windows, owner,
            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -197,11 +193,11 @@ frmWritemessage::frmWritemessage(Forms& forms, QWidget* owner)
 void frmWritemessage::Form_Load()
 {
     centerOn(parentWidget());
-    m_hostFolder = forms().hostFolder();
+    m_hostFolder = windows().hostFolder();
     QStringList lines;
     switch (readLines(platform::joinPath(m_hostFolder, QStringLiteral("Address.txt")), lines)) {
     case ListFile::Missing:
-        forms().frmPath2Zendrel().show();
+        windows().askForHostFolder();
         return;
     case ListFile::Failed:
         return;
@@ -345,7 +341,7 @@ void frmWritemessage::cboTo_GotFocus()
                                                                QStringLiteral("topics.txt")}),
                   topics);
     if (result == ListFile::Missing) {
-        forms().frmPath2Zendrel().show();
+        windows().askForHostFolder();
         return;
     }
     sortList(topics);
@@ -380,24 +376,20 @@ void frmWritemessage::cmdOK_Click()
         txtTitle->setFocus(Qt::OtherFocusReason);
         return;
     }
-    frmOrnaquil& main = forms().frmOrnaquil();
-    main.txtSendMessage->show();
-    main.mnuMessageEdit->setVisible(true);
-    main.mnuMessageEdit->setEnabled(true);
-    main.focusEditor();
-    main.txtSendMessage->setText(QString());
     hide();
-    if (main.isVisible())
-        main.activateWindow();
+    emit accepted();
 }
 
 void frmWritemessage::cmdCancel_Click()
 {
-    frmOrnaquil& main = forms().frmOrnaquil();
-    main.txtSendMessage->hide();
-    main.mnuSendMessage->setEnabled(true);
-    main.mnuMessageEdit->setVisible(false);
+    emit cancelled();
     unload();
+}
+
+MessageFile::Header frmWritemessage::header() const
+{
+    return MessageFile::Header{txtType->text(), cboTo->currentText() + txtCall->text(),
+                               txtAt->text(), txtTitle->text()};
 }
 
 bool frmWritemessage::acceptClose()

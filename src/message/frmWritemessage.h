@@ -3,7 +3,8 @@
 // address book and bulletin topics. OK hides it; it stays loaded and its fields are the header
 // that queueing and the preview read until the message is queued.
 
-#include "app/Form.h"
+#include "forms/Form.h"
+#include "message/MessageFile.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,7 +17,7 @@ class frmWritemessage : public Form
 {
     Q_OBJECT
 public:
-    frmWritemessage(Forms& forms, QWidget* owner = nullptr);
+    frmWritemessage(WindowRegistry& windows, QWidget* owner = nullptr);
 
     QGroupBox* fra1 = nullptr; // the header fields
     QGroupBox* fra2 = nullptr; // the address book
@@ -49,6 +50,15 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+signals:
+    // OK with a title: the dialog is hidden and holds the header; a message begins.
+    void accepted();
+    // Cancel or the close box: the dialog goes, and with it the message.
+    void cancelled();
+
+public:
+    // The header the fields hold: type, addressee (topic and callsign), address, title.
+    MessageFile::Header header() const;
     // The host folder as it was when the dialog loaded.
     QString hostFolder() const { return m_hostFolder; }
 

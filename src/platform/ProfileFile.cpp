@@ -1,10 +1,11 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/TextFile.h"
+
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -150,15 +151,6 @@ QByteArrayView withoutQuotes(QByteArrayView value)
     return value;
 }
 
-bool readWhole(const QString& file, QByteArray& bytes)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 int getPrivateProfileString(const QByteArray& section, const QByteArray& key,
@@ -172,9 +164,8 @@ int getPrivateProfileString(const QByteArray& section, const QByteArray& key,
     const QByteArrayView wantedSection = trimmed(upToNul(section));
     const QByteArrayView wantedKey = trimmed(upToNul(key));
 
-    QByteArray bytes;
-    if (!readWhole(file, bytes))
-        bytes.clear();
+    // A file that can't be read is no file: every key takes its default.
+    const QByteArray bytes = readWhole(file).bytes;
 
     bool found = false;
     QByteArrayView value;
@@ -226,10 +217,13 @@ bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,
         return false;
 
     QByteArray bytes;
-    const bool exists = info.exists();
-    if (exists) {
-        if (info.isDir() || !info.isWritable() || !readWhole(file, bytes))
+    if (info.exists()) {
+        if (info.isDir() || !info.isWritable())
             return false;
+        FileRead read = readWhole(file);
+        if (!read)
+            return false;
+        bytes = std::move(read.bytes);
     }
 
     QByteArray keyLine = keyName.toByteArray();
@@ -291,14 +285,7 @@ bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,
 
     // Written beside the old file and renamed over it: a crash or a full disk leaves the old
     // file whole.
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    if (save.write(result) != result.size()) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    return !writeAtomically(file, result);
 }
 
 } // namespace platform

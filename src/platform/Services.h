@@ -25,9 +25,9 @@ public:
     virtual double random() = 0;
 };
 
-// The services in force: the real ones unless a test installed others.
+// The services in force: those the program (or a test) installed.
 Services& services();
-// Installs other services; nullptr puts the real ones back. Does not take ownership.
+// Installs other services; nullptr takes them away again. Does not take ownership.
 void setServices(Services* services);
 
 } // namespace platform

@@ -1,62 +1,61 @@
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
+#include "preview/PreviewCommand.h"
+
+#include "forms/MessageText.h"
+#include "forms/WindowRegistry.h"
 #include "message/MessageFile.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 #include "preview/PreviewPage.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 
-void frmOrnaquil::mnuPreview_Click()
+namespace preview {
+
+namespace {
+
+// The header template; a missing one is created empty first and one that can't be read
+// counts as empty.
+QString headerTemplate(const WindowRegistry& windows)
 {
-    if (!editorVisible())
-        return;
+    const QString path = windows.programFile(QStringLiteral("header.txt"));
+    platform::createIfMissing(path);
+    const platform::FileRead read = platform::readWhole(path);
+    return read ? platform::ansi::decode(read.bytes) : QString();
+}
 
-    // Opening for appending creates a missing template empty and leaves one that exists alone.
-    const QString templatePath = forms().programFile(QStringLiteral("header.txt"));
-    {
-        QFile create(templatePath);
-        if (create.open(QIODevice::Append))
-            create.close();
-    }
-    QString templateText;
-    {
-        QFile file(templatePath);
-        if (file.open(QIODevice::ReadOnly))
-            templateText = platform::ansi::decode(file.readAll());
-    }
-
-    const frmWritemessage& dialog = forms().frmWritemessage();
-    const MessageFile::Header header{dialog.txtType->text(),
-                                     dialog.cboTo->currentText() + dialog.txtCall->text(),
-                                     dialog.txtAt->text(), dialog.txtTitle->text()};
-    const QString from = lblCall->text();
-    const QByteArray page = PreviewPage::page(
-        from, MessageFile::fillTemplate(templateText, header, from), editorText());
-
-    const QString host = forms().hostFolder();
+// "Temp/preview.htm" under the host folder. A host installation without its Temp folder gets
+// one; nothing above it is created.
+QString pagePath(WindowRegistry& windows)
+{
+    const QString host = windows.hostFolder();
     const QString tempFolder = platform::joinPath(host, QStringLiteral("Temp"));
-    // A host installation without its Temp folder gets one; nothing above it is created.
     if (!QDir(tempFolder).exists() && QDir(host).exists())
         QDir(host).mkdir(QDir(tempFolder).dirName());
-    const QString pagePath = platform::joinPath(tempFolder, QStringLiteral("preview.htm"));
+    return platform::joinPath(tempFolder, QStringLiteral("preview.htm"));
+}
 
-    QFile out(pagePath);
-    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         out.write(page) == page.size() && out.flush();
-    const QString reason = out.errorString();
-    out.close();
-    if (!written || out.error() != QFileDevice::NoError) {
+} // namespace
+
+void showPreview(WindowRegistry& windows, const MessageText& message, const QString& from)
+{
+    if (!message.isBeingWritten())
+        return;
+    const QString templateText = headerTemplate(windows);
+    const MessageFile::Header header = windows.window<frmWritemessage>().header();
+    const QByteArray page = PreviewPage::page(
+        from, MessageFile::fillTemplate(templateText, header, from), message.text());
+
+    const QString path = pagePath(windows);
+    if (const auto error = platform::writeAtomically(path, page)) {
         platform::services().messageBox(
-            QStringLiteral("The preview page ") + QDir::toNativeSeparators(pagePath) +
-            QStringLiteral(" can't be written (") + reason + QStringLiteral(")."));
+            QStringLiteral("The preview page ") + QDir::toNativeSeparators(path) +
+            QStringLiteral(" can't be written (") + error->reason + QStringLiteral(")."));
         return;
     }
-    platform::services().open(pagePath);
+    platform::services().open(path);
 }
+
+} // namespace preview

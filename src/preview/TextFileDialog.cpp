@@ -1,11 +1,11 @@
 #include "preview/TextFileDialog.h"
 
-#include "app/Form.h"
 #include "controls/CheckButton.h"
 #include "controls/ClassicLook.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/LineControl.h"
+#include "forms/Form.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,13 +1,12 @@
 #include "preview/frmAbout.h"
 
-#include "app/Defaults.h"
-#include "app/Forms.h"
-#include "app/modInifile.h"
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/SystemColors.h"
+#include "forms/WindowRegistry.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/modInifile.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -48,8 +47,8 @@ void growToText(ClickLabel* label, int right)
 
 } // namespace
 
-frmAbout::frmAbout(Forms& forms, QWidget* owner)
-    : Form(forms, owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
+    : Form(windows, owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Ornaquil"));
@@ -106,8 +105,8 @@ void frmAbout::Form_Load()
     Label1->setForeColor(linkBlue);
     Label2->setForeColor(linkGreen);
     Label2->setText(modInifile::ReadIni(QStringLiteral("PROGRAM_DONT_CHANGE"),
-                                        QStringLiteral("EMAIL"), forms().iniFile(),
-                                        defaults::authorEmail()));
+                                        QStringLiteral("EMAIL"), windows().iniFile(),
+                                        authorEmail()));
     growToText(Label2, 3135 - 60);
 }
 
@@ -151,7 +150,7 @@ void frmAbout::Label2_MouseMove()
 void frmAbout::Label2_Click()
 {
     // The link always reaches the author, whatever address the settings file shows.
-    platform::services().open(QStringLiteral("mailto:") + defaults::authorEmail() +
+    platform::services().open(QStringLiteral("mailto:") + authorEmail() +
                               QStringLiteral("?Subject=Ornaquil"));
 }
 
@@ -163,7 +162,7 @@ void frmAbout::Form_LostFocus()
 void frmAbout::mnuExit_Click()
 {
     modInifile::WriteIni(QStringLiteral("PROGRAM_DONT_CHANGE"), QStringLiteral("EMAIL"),
-                         Label2->text(), forms().iniFile());
+                         Label2->text(), windows().iniFile());
     unload();
 }
 

@@ -2,7 +2,7 @@
 // "About Ornaquil": a short notice and the author's address as a mail link. It goes away as
 // soon as it loses the focus, or through its Exit item, which keeps the shown address.
 
-#include "app/Form.h"
+#include "forms/Form.h"
 
 class ClickLabel;
 class QAction;
@@ -12,7 +12,10 @@ class frmAbout : public Form
 {
     Q_OBJECT
 public:
-    frmAbout(Forms& forms, QWidget* owner = nullptr);
+    // [PROGRAM_DONT_CHANGE] EMAIL when the settings file has none: the author's address.
+    static QString authorEmail() { return QStringLiteral("ornaquil@example.org"); }
+
+    frmAbout(WindowRegistry& windows, QWidget* owner = nullptr);
 
     QMenuBar* menuBar = nullptr;
     QWidget* client = nullptr; // the area below the menu bar

@@ -1,43 +1,25 @@
 #include "preview/frmOpenFile.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
 #include "controls/CheckButton.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
-#include "editor/EditorBox.h"
+#include "forms/WindowRegistry.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "preview/TextFileDialog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 
 #include <optional>
 
-namespace {
-
-// The whole file, or nothing when it can't be read.
-std::optional<QByteArray> readWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
-
-frmOpenFile::frmOpenFile(Forms& forms, QWidget* owner)
-    : Form(forms, owner,
+frmOpenFile::frmOpenFile(WindowRegistry& windows, QWidget* owner)
+    : Form(windows, owner,
            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowCloseButtonHint)
 {
@@ -76,7 +58,7 @@ frmOpenFile::frmOpenFile(Forms& forms, QWidget* owner)
 
 void frmOpenFile::Form_Load()
 {
-    textfiledialog::startIn(Drive1, Dir1, forms().programFolder());
+    textfiledialog::startIn(Drive1, Dir1, windows().programFolder());
     File1->setPath(Dir1->path());
     Label1->setText(QStringLiteral("Click on a filename for editing in Ornaquil"));
 }
@@ -98,8 +80,8 @@ void frmOpenFile::File1_Click()
     if (name.isEmpty())
         return;
     const QString path = platform::joinPath(Dir1->path(), name);
-    const std::optional<QByteArray> bytes = readWhole(path);
-    if (!bytes) {
+    const platform::FileRead read = platform::readWhole(path);
+    if (!read) {
         platform::services().messageBox(QStringLiteral("The file \"") +
                                         QDir::toNativeSeparators(path) +
                                         QStringLiteral("\" could not be read."));
@@ -108,17 +90,7 @@ void frmOpenFile::File1_Click()
         return;
     }
 
-    frmOrnaquil& main = forms().frmOrnaquil();
-    EditorBox* editor = main.txtSendMessage;
-    // Added at the very end: a selection is left in the text, never replaced.
-    editor->moveCaretToEnd();
-    if (!bytes->isEmpty())
-        editor->insertAtCaret(platform::ansi::decode(*bytes));
-    editor->show();
-    // The focus goes back to the message, in the main window.
-    main.activateWindow();
-    main.focusEditor();
-    editor->moveCaretToEnd();
+    emit fileRead(platform::ansi::decode(read.bytes));
     unload();
 }
 

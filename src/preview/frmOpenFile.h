@@ -1,7 +1,8 @@
 #pragma once
-// "Open File": adds the whole text of a .txt file to the end of the message being written.
+// "Open File": reads the whole text of a .txt file, which the window that opened it adds to
+// the end of the message being written.
 
-#include "app/Form.h"
+#include "forms/Form.h"
 
 class CheckButton;
 class DirListBox;
@@ -15,7 +16,7 @@ class frmOpenFile : public Form
 {
     Q_OBJECT
 public:
-    frmOpenFile(Forms& forms, QWidget* owner = nullptr);
+    frmOpenFile(WindowRegistry& windows, QWidget* owner = nullptr);
 
     QLabel* Label1 = nullptr;
     LineControl* Line1 = nullptr;
@@ -32,4 +33,8 @@ public:
     void Dir1_Change();
     void File1_Click();
     void Check1_Click();
+
+signals:
+    // The chosen file's whole text (empty for an empty file); the window closes right after.
+    void fileRead(const QString& text);
 };

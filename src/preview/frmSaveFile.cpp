@@ -1,36 +1,22 @@
 #include "preview/frmSaveFile.h"
 
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
 #include "controls/CheckButton.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
+#include "forms/MessageText.h"
+#include "forms/WindowRegistry.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "preview/TextFileDialog.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QSaveFile>
 
-namespace {
-
-// Writes the file whole or not at all: an old file of that name survives a failed write.
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Left uncommitted, the temporary file is dropped and the old one stays.
-    return file.write(bytes) == bytes.size() && file.commit();
-}
-
-} // namespace
-
-frmSaveFile::frmSaveFile(Forms& forms, QWidget* owner)
-    : Form(forms, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmSaveFile::frmSaveFile(WindowRegistry& windows, QWidget* owner)
+    : Form(windows, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmSaveFile"));
     setWindowTitle(QStringLiteral("Save Message?"));
@@ -65,7 +51,7 @@ frmSaveFile::frmSaveFile(Forms& forms, QWidget* owner)
 void frmSaveFile::Form_Load()
 {
     platform::services().beep();
-    textfiledialog::startIn(Drive1, Dir1, forms().programFolder());
+    textfiledialog::startIn(Drive1, Dir1, windows().programFolder());
     Label1->setText(QStringLiteral("Choosing OK will save your message as") +
                     QStringLiteral(" Ornaquil.txt in the specified folder. Clicking Cancel") +
                     QStringLiteral(" exits without saving your message."));
@@ -84,9 +70,11 @@ QString frmSaveFile::targetFile() const
 
 void frmSaveFile::Check1_Click()
 {
-    frmOrnaquil& main = forms().frmOrnaquil();
     const QString path = targetFile();
-    if (!writeWhole(path, platform::ansi::encodeHtml(main.editorText() + QStringLiteral("\r\n")))) {
+    const QString text = m_message ? m_message->text() : QString();
+    // Whole or not at all: an old file of that name survives a failed write.
+    if (platform::writeAtomically(path,
+                                  platform::ansi::encodeHtml(text + QStringLiteral("\r\n")))) {
         // The message is still only in the editor: keep it, and let another folder be chosen.
         Check1->setValue(0);
         platform::services().messageBox(QStringLiteral("The message could not be saved as \"") +
@@ -94,10 +82,10 @@ void frmSaveFile::Check1_Click()
                                         QStringLiteral("\". Choose another folder."));
         return;
     }
-    main.endProgram();
+    emit finished();
 }
 
 void frmSaveFile::Check2_Click()
 {
-    forms().frmOrnaquil().endProgram();
+    emit finished();
 }

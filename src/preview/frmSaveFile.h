@@ -1,9 +1,10 @@
 #pragma once
-// "Save Message?": offered at Exit while the editor holds text. Either answer ends the
-// program; a save that fails keeps the dialog (and the text) for another folder.
+// "Save Message?": offered at Exit while the editor holds text. Either answer reports that
+// the program may end; a save that fails keeps the dialog (and the text) for another folder.
 
-#include "app/Form.h"
+#include "forms/Form.h"
 
+class MessageText;
 class CheckButton;
 class DirListBox;
 class DriveListBox;
@@ -15,7 +16,7 @@ class frmSaveFile : public Form
 {
     Q_OBJECT
 public:
-    frmSaveFile(Forms& forms, QWidget* owner = nullptr);
+    frmSaveFile(WindowRegistry& windows, QWidget* owner = nullptr);
 
     QLabel* Label1 = nullptr;
     LineControl* Line1 = nullptr;
@@ -33,8 +34,17 @@ public:
 
     // The file OK writes: "Ornaquil.txt" in the chosen folder.
     QString targetFile() const;
+    // The message OK saves.
+    void setMessage(const MessageText* message) { m_message = message; }
+
+signals:
+    // Saved, or Cancel: the program ends now.
+    void finished();
 
 protected:
     // Only OK and Cancel leave this dialog.
     bool acceptClose() override { return false; }
+
+private:
+    const MessageText* m_message = nullptr;
 };

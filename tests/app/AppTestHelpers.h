@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers shared by the start-up, settings and dialog tests.
 
-#include "app/modInifile.h"
 #include "platform/Twips.h"
+#include "platform/modInifile.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "AppTestHelpers.h"
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
@@ -43,7 +44,7 @@ private slots:
         const QString other = fx.hostFile(QStringLiteral("Other Host"));
         QVERIFY(QDir().mkpath(other));
         const QByteArray before = Fixture::readFile(fx.iniFile());
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuSetPathtozendrel_Click();
         frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
         QVERIFY(!dialog.isHidden());
@@ -92,7 +93,7 @@ private slots:
         QFETCH(QByteArray, quoteBefore);
         Fixture fx;
         fx.writeIni(Fixture::readFile(fx.iniFile()) + quoteBefore);
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuPersonal_Click();
         frmPersonal& dialog = fx.forms().frmPersonal();
         QCOMPARE(dialog.Text1->text(), w.lblURL->text());
@@ -133,7 +134,7 @@ private slots:
         Fixture fx;
         fx.writeIni(Fixture::readFile(fx.iniFile()) + "[PERSONAL]\r\nURL=http://mine.example\r\n");
         const QByteArray before = Fixture::readFile(fx.iniFile());
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuPersonal_Click();
         frmPersonal* dialog = &fx.forms().frmPersonal();
         QCOMPARE(dialog->Text1->toolTip(), QStringLiteral("http://mine.example"));

@@ -1,12 +1,13 @@
 #include "AppTestHelpers.h"
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
 #include "app/Defaults.h"
 #include "app/ReadWrite2INI.h"
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "controls/DirListBox.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 
 #include <QAction>
 #include <QFile>
@@ -37,7 +38,7 @@ class TestSettings : public QObject
         QString wineC() const { return dir.filePath(QStringLiteral(".wine/dosdevices/c:")); }
     };
 
-    static QString editorColor(const frmOrnaquil& w)
+    static QString editorColor(const MainView& w)
     {
         return QString::number(
             defaults::numberFromColor(w.txtSendMessage->palette().color(QPalette::Text)));
@@ -50,7 +51,7 @@ private slots:
         ScopedHome home;
         const QString zendrel = QDir(home.wineC()).filePath(QStringLiteral("Zendrel"));
         QVERIFY(QDir().mkpath(zendrel + QStringLiteral("/htmlib")));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
 
         QVERIFY2(nearTwips(w.outerLeft(), 1110), qPrintable(QString::number(w.outerLeft())));
         QVERIFY2(nearTwips(w.outerTop(), 1005), qPrintable(QString::number(w.outerTop())));
@@ -111,7 +112,7 @@ private slots:
             modInifile::WriteIni(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
                                  QString::fromUtf8(row.value), fx.iniFile());
         }
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QCOMPARE(w.lblURL->text().size(), longUrl.size());
         QCOMPARE(w.txtSendMessage->palette().color(QPalette::Text), QColor(0, 0, 255));
         QCOMPARE(w.mnuFontfontstyle3->text(), QStringLiteral("Lucida Console"));
@@ -209,7 +210,7 @@ private slots:
         QFETCH(QString, expected);
         Fixture fx(false);
         fx.writeIni(file);
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         if (expected == QLatin1String("<current>"))
             expected = QDir::cleanPath(QDir::currentPath());
 
@@ -247,7 +248,7 @@ private slots:
         auto restore = qScopeGuard([&saved] { QLocale::setDefault(saved); });
         Fixture fx(false);
         fx.writeIni("[EDITOR]\r\nFONTSIZE=13.5\r\n[PROGRAM_DONT_CHANGE]\r\nWIDTH=8400.0\r\n");
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QCOMPARE(w.txtSendMessage->font().pointSizeF(), 13.5);
         QVERIFY(nearTwips(w.outerWidth(), 8400));
 

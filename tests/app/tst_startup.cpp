@@ -1,12 +1,13 @@
 #include "AppTestHelpers.h"
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "editor/frmFontstyles.h"
 #include "preview/frmSaveFile.h"
 
@@ -50,7 +51,7 @@ private slots:
     void startUpState()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QVERIFY(!w.editorVisible());
         QVERIFY(w.txtSendMessage->isHidden());
         for (QScrollBar* bar : w.vslKleur)
@@ -81,7 +82,7 @@ private slots:
     {
         QFETCH(QString, text);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         if (!text.isEmpty()) {
             fx.showEditor();
             w.insertAtCaret(text);
@@ -186,7 +187,7 @@ private slots:
     void sessionEnd()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuPersonal_Click();
         fx.forms().frmFontstyles();
         w.mnuSetPathtozendrel_Click();

@@ -1,7 +1,8 @@
 #include "Fixture.h"
 
+#include "MainView.h"
 #include "app/frmOrnaquil.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@ Fixture::Fixture(bool withHost)
 
 Fixture::~Fixture()
 {
+    m_view.reset();
     m_forms.reset();
 }
 
@@ -62,11 +64,12 @@ QByteArray Fixture::readFile(const QString& path)
     return file.readAll();
 }
 
-frmOrnaquil& Fixture::start()
+MainView& Fixture::start()
 {
-    if (!m_forms)
-        m_forms = std::make_unique<Forms>(m_program);
-    return m_forms->frmOrnaquil();
+    frmOrnaquil& window = forms().frmOrnaquil();
+    if (!m_view || &m_view->window() != &window)
+        m_view = std::make_unique<MainView>(window);
+    return *m_view;
 }
 
 Forms& Fixture::forms()
@@ -76,14 +79,19 @@ Forms& Fixture::forms()
     return *m_forms;
 }
 
-frmOrnaquil& Fixture::main()
+MainView& Fixture::main()
 {
     return start();
 }
 
+frmOrnaquil& Fixture::window()
+{
+    return start().window();
+}
+
 void Fixture::showEditor()
 {
-    frmOrnaquil& w = main();
+    MainView& w = main();
     w.txtSendMessage->show();
     w.mnuMessageEdit->setVisible(true);
     w.mnuMessageEdit->setEnabled(true);

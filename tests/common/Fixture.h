@@ -2,8 +2,8 @@
 // A program folder and a host folder in a temporary directory, fake services installed, and
 // the program's windows created through Forms as the program does.
 
+#include "FakeServices.h"
 #include "app/Forms.h"
-#include "platform/FakeServices.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class MainView;
 class frmOrnaquil;
 
 class Fixture
@@ -33,9 +34,11 @@ public:
     void writeIni(const QByteArray& bytes) { writeFile(iniFile(), bytes); }
 
     // Creates the windows registry and the main window (its start-up runs).
-    frmOrnaquil& start();
+    MainView& start();
     Forms& forms();
-    frmOrnaquil& main();
+    MainView& main();
+    // The main window itself, for the tests of the program's own folder.
+    frmOrnaquil& window();
     // Shows the editor as confirming a message header does, without the header dialog.
     void showEditor();
     // Opens the header dialog from the Edit menu, types the title and confirms with OK: the
@@ -48,4 +51,5 @@ private:
     QString m_program;
     QString m_host;
     std::unique_ptr<Forms> m_forms;
+    std::unique_ptr<MainView> m_view;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Lets every test file of a folder add its test class to the folder's one test program.
+// Names the test class of a test file for the program's main (tests/common/TestMain.cpp).
 //
 //   class TestSomething : public QObject { Q_OBJECT private slots: void ...; };
 //   ORNAQUIL_TEST(TestSomething)

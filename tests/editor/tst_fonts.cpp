@@ -1,8 +1,8 @@
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "editor/FaceItems.h"
 #include "editor/frmFontstyles.h"
 
@@ -19,16 +19,16 @@ namespace {
 // focus somewhere else first.
 void showWithFocusElsewhere(Fixture& fx)
 {
-    frmOrnaquil& w = fx.main();
+    MainView& w = fx.main();
     fx.showEditor();
     w.show();
     w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitForWindowActive(w.widget()));
     w.Option7->setFocus();
     QTRY_VERIFY(w.Option7->hasFocus());
 }
 
-void setFaces(frmOrnaquil& w, const QStringList& names)
+void setFaces(MainView& w, const QStringList& names)
 {
     const auto items = w.faceItems();
     for (int i = 0; i < 5; ++i)
@@ -62,7 +62,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(bool, editorShown);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         if (editorShown)
             showWithFocusElsewhere(fx);
         w.txtSendMessage->insertAtCaret(QStringLiteral("x"));
@@ -106,7 +106,7 @@ private slots:
         QFETCH(bool, editorShown);
         QFETCH(QString, expected);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         if (editorShown)
             showWithFocusElsewhere(fx);
         QStringList names = {"One", "Two", "Three", "Four", "Five"};
@@ -125,7 +125,7 @@ private slots:
     void ampersandShownAsTyped()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         setFaces(w, {"A&B Sans", "Two", "Three", "Four", "Five"});
         QCOMPARE(w.mnuFontFontstyle1->text(), QStringLiteral("A&&B Sans"));
         QCOMPARE(faceitems::caption(w.mnuFontFontstyle1), QStringLiteral("A&B Sans"));
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, label);
         QFETCH(bool, editorShown);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         if (editorShown)
             showWithFocusElsewhere(fx);
         const QStringList names = {"Courier New", "", "Arial Black", "Times New Roman", "<b>x</b>"};
@@ -186,7 +186,7 @@ private slots:
     void fontstylesLook()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         setFaces(w, {"Verdana", "Verdana", "Verdana", "Verdana", "Verdana"});
         frmFontstyles& window = fx.forms().frmFontstyles();
         const ClickLabel* labels[5] = {window.Label1, window.Label2, window.Label3, window.Label4,
@@ -211,7 +211,7 @@ private slots:
     {
         Fixture fx;
         fx.writeIni(Fixture::readFile(fx.iniFile()) + "[HTML]\r\nFONTSTYLE_2=Lucida Console\r\n");
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QCOMPARE(faceitems::caption(w.mnuFontfontstyle2), QStringLiteral("Lucida Console"));
         QCOMPARE(faceitems::caption(w.mnuFontFontstyle1), QStringLiteral("Arial"));
         QCOMPARE(faceitems::caption(w.mnuFontfontstyle5), QStringLiteral("Verdana"));

@@ -1,8 +1,8 @@
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "editor/InsertTexts.h"
 #include "editor/frmHTMLtags.h"
 #include "platform/Twips.h"
@@ -70,13 +70,13 @@ private slots:
     {
         Fixture fx;
         fx.fake().clock = QDateTime(QDate(2027, 11, 2), QTime(14, 5, 9));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuDateTime->trigger();
         QCOMPARE(w.editorText(), QString());
 
         fx.showEditor();
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(w.widget()));
         w.Option3->setFocus();
         w.txtSendMessage->insertAtCaret(QStringLiteral("Hi "));
         w.mnuDateTime->trigger();
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, expected);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QAction* menuItem = email ? w.mnuHTMLEmail : w.mnuHTMLhomepage;
         QAction* popupItem = email ? w.mnuPopUpEmail : w.mnuPopUpHome;
         (email ? w.lblEmail : w.lblURL)->setText(address);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, expected);
         Fixture fx;
         Fixture::writeFile(fx.programFile(fileName), bytes);
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.txtSendMessage->setText(QStringLiteral("[]"));
         QTextCursor c = w.txtSendMessage->textCursor();
@@ -179,7 +179,7 @@ private slots:
     void signatureFileMissing()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         const QString path = fx.programFile(QStringLiteral("sig.txt"));
         w.mnuPopupSig->trigger();
         QVERIFY(!QFileInfo::exists(path));
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, fileName);
         Fixture fx;
         QDir(fx.programFolder()).mkdir(fileName); // a folder where the file should be
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
 
         if (fileName == QLatin1String("sig.txt"))
@@ -247,10 +247,10 @@ private slots:
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("htmltags.txt")),
                            "<HR WIDTH=\"100%\" COLOR=\"#000000\">\r\n<BR>\r\n\r\n<br>\r\n<BR>");
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(w.widget()));
         w.txtSendMessage->insertAtCaret(QStringLiteral("ab"));
 
         emit w.Label1->clicked();
@@ -290,10 +290,10 @@ private slots:
     {
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("htmltags.txt")), "<P>\r\n");
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(w.widget()));
         w.Label1_Click();
         QPointer<frmHTMLtags> tags = fx.forms().loaded<frmHTMLtags>();
         QVERIFY(tags);
@@ -318,7 +318,7 @@ private slots:
     {
         Fixture fx;
         const QString path = fx.programFile(QStringLiteral("htmltags.txt"));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.Label1_Click();
         QVERIFY(!fx.forms().isLoaded<frmHTMLtags>());
         QVERIFY(!QFileInfo::exists(path));

@@ -1,7 +1,7 @@
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
-#include "app/frmOrnaquil.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, expected);
         Fixture fx;
         fx.writeIni(Fixture::readFile(fx.iniFile()) + section);
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         setClipboard(hasText ? &clipboard : nullptr);
 
         w.mnuPopupPasteQuote->trigger();
@@ -134,7 +134,7 @@ private slots:
         QFETCH(int, selectTo);
         QFETCH(QString, expected);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.txtSendMessage->setText(before);
         QTextCursor c = w.txtSendMessage->textCursor();
@@ -155,7 +155,7 @@ private slots:
     void readsSettingsAnew()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QGuiApplication::clipboard()->setText(QStringLiteral("x"));
         w.mnuPopupPasteQuote_Click();
         QVERIFY(w.editorText().contains(QStringLiteral("<B>QUOTE</B>")));

@@ -1,9 +1,9 @@
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
+#include "controls/EditorBox.h"
 #include "controls/SystemColors.h"
-#include "editor/EditorBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,21 +24,21 @@ const QString hrOpen = QStringLiteral("<HR WIDTH=\"100%\" COLOR=\"#000000\">");
 const char* const labelNames[] = {"lblC", "lblB", "lblI", "lblU", "lblP"};
 
 // The main window on screen, as the user sees it; focus and mouse need it.
-frmOrnaquil& startShown(Fixture& fx)
+MainView& startShown(Fixture& fx)
 {
-    frmOrnaquil& w = fx.start();
+    MainView& w = fx.start();
     w.show();
-    if (!QTest::qWaitForWindowActive(&w))
+    if (!QTest::qWaitForWindowActive(w.widget()))
         qWarning("main window not active");
     return w;
 }
 
-ClickLabel* label(frmOrnaquil& w, const QString& name)
+ClickLabel* label(MainView& w, const QString& name)
 {
     return w.findChild<ClickLabel*>(name);
 }
 
-QAction* tagsItem(frmOrnaquil& w, const QString& name)
+QAction* tagsItem(MainView& w, const QString& name)
 {
     for (QAction* a : w.mnuTags->actions())
         if (a->objectName() == name)
@@ -47,7 +47,7 @@ QAction* tagsItem(frmOrnaquil& w, const QString& name)
 }
 
 // Runs a tag command the way the user does: a click on a label-button, or the menu item.
-void use(frmOrnaquil& w, const QString& name)
+void use(MainView& w, const QString& name)
 {
     if (ClickLabel* l = label(w, name))
         QTest::mouseClick(l, Qt::LeftButton);
@@ -58,7 +58,7 @@ void use(frmOrnaquil& w, const QString& name)
 }
 
 // Every state the tag commands keep: the labels' colours and tooltips, the items' captions.
-QStringList tagStates(frmOrnaquil& w)
+QStringList tagStates(MainView& w)
 {
     QStringList states;
     for (const char* name : labelNames) {
@@ -84,7 +84,7 @@ void select(EditorBox* box, int from, int to)
 class PopupWatcher
 {
 public:
-    PopupWatcher(frmOrnaquil& w, QAction* choose = nullptr) : m_w(w), m_choose(choose)
+    PopupWatcher(MainView& w, QAction* choose = nullptr) : m_w(w), m_choose(choose)
     {
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
         m_timer.start(10);
@@ -112,7 +112,7 @@ private:
         }
         open->close();
     }
-    frmOrnaquil& m_w;
+    MainView& m_w;
     QAction* m_choose;
     QTimer m_timer;
 };
@@ -167,7 +167,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(bool, toggles);
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         fx.showEditor();
         ClickLabel* l = label(w, name);
         QVERIFY(l);
@@ -247,7 +247,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(bool, toggles);
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         fx.showEditor();
         QAction* item = tagsItem(w, name);
         QVERIFY(item);
@@ -272,7 +272,7 @@ private slots:
     void labelAndMenuKeepSeparateStates()
     {
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         fx.showEditor();
         use(w, QStringLiteral("lblB"));
         use(w, QStringLiteral("mnuTagsBold"));
@@ -291,7 +291,7 @@ private slots:
     void tagReplacesSelection()
     {
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         fx.showEditor();
         w.txtSendMessage->setText(QStringLiteral("one two\r\nthree"));
         select(w.txtSendMessage, 4, 7);
@@ -318,7 +318,7 @@ private slots:
     {
         QFETCH(QString, name);
         Fixture fx;
-        frmOrnaquil& w = startShown(fx); // the editor is hidden after start-up
+        MainView& w = startShown(fx); // the editor is hidden after start-up
         QVERIFY(!w.editorVisible());
         w.txtSendMessage->setText(QStringLiteral("kept"));
         w.Option1->setFocus();
@@ -332,7 +332,7 @@ private slots:
     void statesOutliveAQueuedMessage()
     {
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         fx.showEditor();
         use(w, QStringLiteral("lblC"));
         use(w, QStringLiteral("mnuTagsItalic"));
@@ -382,7 +382,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, caret);
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         fx.showEditor();
         w.txtSendMessage->setText(start);
         select(w.txtSendMessage, from, to);
@@ -406,7 +406,7 @@ private slots:
     {
         QFETCH(QString, how);
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         QVERIFY(!w.Image1->isEnabled()); // disabled at start-up
         fx.showEditor();
         w.txtSendMessage->setText(QStringLiteral("some text"));
@@ -457,7 +457,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(QString, expected);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (clip == QLatin1String("<none>")) {
@@ -501,7 +501,7 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, text);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.txtSendMessage->setText(QStringLiteral("one two\r\nthree"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -518,7 +518,7 @@ private slots:
     {
         // Non-breaking spaces and line ends survive the trip through the clipboard.
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         const QString body = QString::fromUtf16(u"a\u00A0b\r\nc");
         w.txtSendMessage->setText(body);
@@ -534,7 +534,7 @@ private slots:
     void rightClickOnEditor()
     {
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         fx.showEditor();
         w.txtSendMessage->setText(QStringLiteral("one two"));
         w.txtSendMessage->setFocus();
@@ -556,7 +556,7 @@ private slots:
     void popupCommandRunsWhileEditorIsDisabled()
     {
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         fx.showEditor();
         w.txtSendMessage->setText(QStringLiteral("x"));
         w.txtSendMessage->moveCaretToEnd();
@@ -592,7 +592,7 @@ private slots:
         QFETCH(bool, onNotice);
         QFETCH(bool, editorShown);
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         if (editorShown)
             fx.showEditor();
         if (onNotice)
@@ -622,7 +622,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(int, button);
         Fixture fx;
-        frmOrnaquil& w = startShown(fx);
+        MainView& w = startShown(fx);
         QWidget* widget = w.Frame5;
         if (target == QLatin1String("editor")) {
             fx.showEditor();

@@ -1,8 +1,8 @@
 #include "Fixture.h"
+#include "MainView.h"
 #include "TestRegistry.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "generators/frmColorpicker.h"
 #include "generators/frmScrollingtext.h"
 #include "generators/frmTables.h"
@@ -54,7 +54,7 @@ private slots:
     void mixerInsertsTheStartupMix()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QCOMPARE(w.lblMixer->backColor(), QColor(235, 235, 235));
         QCOMPARE(w.lblBackcolor->backColor(), QColor(235, 235, 235));
 
@@ -81,7 +81,7 @@ private slots:
     void freshPickerStartsGreyBesideTheTableDialog()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.mnuFontFontcolor_Click();
         auto* picker = fx.forms().loaded<frmColorpicker>();
@@ -100,63 +100,66 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmColorpicker>());
     }
 
-    void pickerTargets_data()
+    // The picker reports its colour to the window that opened it last: the main window puts a
+    // font colour tag into the message, the table and marquee dialogs their fields and samples.
+    void pickerGoesToItsOpener_data()
     {
-        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("opener"); // the control clicked to open the picker
         QTest::addColumn<bool>("editorShown");
         QTest::addColumn<QString>("editorText");
         QTest::addColumn<QString>("tablesChanged");  // the one changed field, or empty
         QTest::addColumn<QString>("marqueeChanged"); // the one changed field, or empty
         QTest::addColumn<QString>("recoloured");
+        QTest::addColumn<QString>("caption");
 
-        QTest::newRow("COLOR") << "COLOR" << true << "<FONT COLOR=\"#0AAB05\">"
-                               << ""
-                               << ""
-                               << "";
-        QTest::newRow("COLOR, editor hidden") << "COLOR" << false << ""
-                                              << ""
-                                              << ""
-                                              << "";
-        QTest::newRow("TABLE BGCOLOR") << "TABLE BGCOLOR" << true << ""
-                                       << "Text1"
-                                       << ""
-                                       << "lblBordercolor";
-        QTest::newRow("TD BGCOLOR") << "TD BGCOLOR" << true << ""
-                                    << "Text6"
-                                    << ""
-                                    << "Text9";
-        QTest::newRow("FONT COLOR") << "FONT COLOR" << true << ""
-                                    << "Text7"
-                                    << ""
-                                    << "";
-        QTest::newRow("Marquee BG-Color") << "Marquee BG-Color" << true << ""
+        QTest::newRow("font colour") << "mnuFontFontcolor" << true << "<FONT COLOR=\"#0AAB05\">"
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "COLOR";
+        QTest::newRow("font colour, editor hidden") << "mnuFontFontcolor" << false << ""
+                                                    << ""
+                                                    << ""
+                                                    << ""
+                                                    << "COLOR";
+        QTest::newRow("table background") << "tables Label1" << true << ""
+                                          << "Text1"
                                           << ""
-                                          << "txtBgcolor"
-                                          << "back";
-        QTest::newRow("Marquee Fore-Color") << "Marquee Fore-Color" << true << ""
+                                          << "lblBordercolor"
+                                          << "TABLE BGCOLOR";
+        QTest::newRow("cell background") << "tables Label3" << true << ""
+                                         << "Text6"
+                                         << ""
+                                         << "Text9"
+                                         << "TD BGCOLOR";
+        QTest::newRow("cell font colour") << "tables Label10" << true << ""
+                                          << "Text7"
+                                          << ""
+                                          << ""
+                                          << "FONT COLOR";
+        QTest::newRow("marquee background") << "marquee lblBGcolor" << true << ""
                                             << ""
-                                            << "txtForecolor"
-                                            << "fore";
-        QTest::newRow("letter case counts") << "table bgcolor" << true << ""
-                                            << ""
-                                            << ""
-                                            << "";
-        QTest::newRow("unknown") << "Something" << true << ""
-                                 << ""
-                                 << ""
-                                 << "";
+                                            << "txtBgcolor"
+                                            << "back"
+                                            << "Marquee BG-Color";
+        QTest::newRow("marquee text colour") << "marquee lblForecolor" << true << ""
+                                             << ""
+                                             << "txtForecolor"
+                                             << "fore"
+                                             << "Marquee Fore-Color";
     }
-    void pickerTargets()
+    void pickerGoesToItsOpener()
     {
-        QFETCH(QString, target);
+        QFETCH(QString, opener);
         QFETCH(bool, editorShown);
         QFETCH(QString, editorText);
         QFETCH(QString, tablesChanged);
         QFETCH(QString, marqueeChanged);
         QFETCH(QString, recoloured);
+        QFETCH(QString, caption);
 
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         if (editorShown)
             fx.showEditor();
         w.mnuPopupTables_Click();
@@ -172,9 +175,28 @@ private slots:
         for (QLineEdit* f : marqueeFields)
             marqueeBefore << f->text();
 
-        frmColorpicker& picker = frmColorpicker::open(fx.forms(), target);
-        setBars(picker.vslKleur, 10, 171, 5);
-        click(picker.lblColor);
+        // Another opener first: the last one is the one that hears of the colour.
+        if (opener.startsWith(u'm') && opener != QLatin1String("mnuFontFontcolor"))
+            tables->Label1_Click();
+        else
+            marquee->lblBGcolor_Click();
+        if (opener == QLatin1String("mnuFontFontcolor"))
+            w.mnuFontFontcolor_Click();
+        else if (opener == QLatin1String("tables Label1"))
+            tables->Label1_Click();
+        else if (opener == QLatin1String("tables Label3"))
+            tables->Label3_Click();
+        else if (opener == QLatin1String("tables Label10"))
+            tables->Label10_Click();
+        else if (opener == QLatin1String("marquee lblBGcolor"))
+            marquee->lblBGcolor_Click();
+        else
+            marquee->lblForecolor_Click();
+        frmColorpicker* picker = fx.forms().loaded<frmColorpicker>();
+        QVERIFY(picker);
+        QCOMPARE(picker->lblColor->text(), caption);
+        setBars(picker->vslKleur, 10, 171, 5);
+        click(picker->lblColor);
         QVERIFY(!fx.forms().isLoaded<frmColorpicker>());
 
         QCOMPARE(w.editorText(), editorText);
@@ -197,22 +219,31 @@ private slots:
         QCOMPARE(marquee->sampleForeground(), recoloured == "fore" ? mix : QColor(0, 0, 255));
     }
 
-    void unknownTargetCreatesNoDialog()
+    // A picker whose marquee dialog has closed meanwhile fills the next marquee dialog.
+    void pickerOutlivesTheMarquee()
     {
         Fixture fx;
-        fx.start();
-        frmColorpicker& picker =
-            frmColorpicker::open(fx.forms(), QStringLiteral("Marquee bg-color"));
-        click(picker.lblColor);
+        MainView& w = fx.start();
+        w.mnuPopUpScrollingtext_Click();
+        frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
+        QVERIFY(marquee);
+        marquee->lblBGcolor_Click();
+        marquee->cmdCancel_Click();
+        QTRY_VERIFY(!fx.forms().isLoaded<frmScrollingtext>());
+        frmColorpicker* picker = fx.forms().loaded<frmColorpicker>();
+        QVERIFY(picker);
+        setBars(picker->vslKleur, 1, 2, 3);
+        click(picker->lblColor);
         QVERIFY(!fx.forms().isLoaded<frmColorpicker>());
-        QVERIFY(!fx.forms().isLoaded<frmTables>());
-        QVERIFY(!fx.forms().isLoaded<frmScrollingtext>());
+        frmScrollingtext& next = frmScrollingtext::open(fx.forms());
+        QCOMPARE(next.txtBgcolor->text(), QStringLiteral("#010203"));
+        QCOMPARE(next.sampleBackground(), QColor(1, 2, 3));
     }
 
     void retargetingKeepsBarsAndPlace()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuPopupTables_Click();
         frmTables* tables = fx.forms().loaded<frmTables>();
         tables->moveOuter(900, 600);
@@ -241,7 +272,8 @@ private slots:
     {
         Fixture fx;
         fx.start();
-        frmColorpicker& picker = frmColorpicker::open(fx.forms(), QStringLiteral("COLOR"));
+        frmColorpicker& picker =
+            frmColorpicker::open(fx.forms(), QStringLiteral("COLOR"), QPoint(600, 900));
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         const QSize fixed(twips(1650), twips(3400));
         auto outerPx = [&picker] {
@@ -263,7 +295,7 @@ private slots:
     void tableDialogInsertsAndEndsAtTheEnd()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuTables_Click();
         QVERIFY(!fx.forms().isLoaded<frmTables>()); // "&Tables" is guarded
 
@@ -285,7 +317,7 @@ private slots:
     void tableDialogFieldsAndBoxes()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.mnuPopupTables_Click();
         frmTables* tables = fx.forms().loaded<frmTables>();
@@ -305,7 +337,7 @@ private slots:
     void tableOkWaitsForAnEditor()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuPopupTables_Click(); // the right-click item is not guarded
         frmTables* tables = fx.forms().loaded<frmTables>();
         QVERIFY(tables && !tables->isHidden());
@@ -326,7 +358,7 @@ private slots:
     {
         QFETCH(QString, how);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.mnuTables_Click();
         frmTables* tables = fx.forms().loaded<frmTables>();
@@ -346,7 +378,7 @@ private slots:
     void marqueeDefaultsAndCombos()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuCrollingtext_Click();
         QVERIFY(!fx.forms().isLoaded<frmScrollingtext>()); // "&Marquee" is guarded
         fx.showEditor();
@@ -381,7 +413,7 @@ private slots:
     void marqueeOkWithoutEditorSettlesOnly()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuPopUpScrollingtext_Click(); // the right-click item is not guarded
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee && !marquee->isHidden());
@@ -427,7 +459,7 @@ private slots:
     void pickerOutlivesTheMarqueeDialog()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.mnuCrollingtext_Click();
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();

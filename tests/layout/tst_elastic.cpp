@@ -1,7 +1,7 @@
+#include "FakeServices.h"
 #include "TestRegistry.h"
 #include "layout/Elastic.h"
 #include "layout/ElasticMath.h"
-#include "platform/FakeServices.h"
 #include "platform/Twips.h"
 
 #include <QAction>

@@ -231,4 +231,18 @@ QByteArray corrupt(const QByteArray& whole)
     return bytes;
 }
 
+QByteArray garbled(const QByteArray& whole, int round)
+{
+    quint32 seed = 12345u + quint32(round) * 7919u;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    QByteArray bytes = whole;
+    const int flips = 1 + int(next() % 4);
+    for (int i = 0; i < flips; ++i)
+        bytes[qsizetype(40 + next() % quint32(bytes.size() - 40))] = char(next() & 0xFF);
+    return bytes;
+}
+
 } // namespace picturefiles

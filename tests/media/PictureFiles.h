@@ -17,6 +17,9 @@ QByteArray make(const QString& extension, QSize size, QColor fill = QColor(200, 
 QByteArray truncated(const QByteArray& whole);
 // The same bytes with the format's signature destroyed.
 QByteArray corrupt(const QByteArray& whole);
+// The same bytes with a few bytes past the first 40 overwritten, the same for the same round:
+// a file that still looks whole, damaged inside.
+QByteArray garbled(const QByteArray& whole, int round);
 
 // A metafile of the given size in pixels at 96 per inch: a rectangle over the whole picture,
 // filled with `fill`.

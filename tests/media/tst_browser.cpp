@@ -3,15 +3,15 @@
 // pictures, and the file list following its folder.
 
 #include "Fixture.h"
+#include "MainView.h"
 #include "PictureFiles.h"
 #include "TestRegistry.h"
-#include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
+#include "controls/EditorBox.h"
 #include "controls/FileListBox.h"
-#include "editor/EditorBox.h"
 #include "media/PictureLoader.h"
 #include "platform/Twips.h"
 
@@ -30,7 +30,7 @@ QString clean(const QString& path)
 }
 
 // Clicks a listed file the way the user does: the list's selection moves to it.
-bool choose(frmOrnaquil& w, const QString& name)
+bool choose(MainView& w, const QString& name)
 {
     w.File1->refresh();
     const int row = int(w.File1->fileNames().indexOf(name));
@@ -41,24 +41,24 @@ bool choose(frmOrnaquil& w, const QString& name)
     return w.File1->fileName() == name;
 }
 
-bool picturePanel(const frmOrnaquil& w)
+bool picturePanel(const MainView& w)
 {
     return !w.imgImage->isHidden() && w.Image2->isHidden() && w.Image3->isHidden() &&
            w.lblSounds->isHidden();
 }
 
-bool soundPanel(const frmOrnaquil& w)
+bool soundPanel(const MainView& w)
 {
     return w.imgImage->isHidden() && !w.Image2->isHidden() && !w.Image3->isHidden() &&
            !w.lblSounds->isHidden();
 }
 
-bool soundsMenuShown(const frmOrnaquil& w)
+bool soundsMenuShown(const MainView& w)
 {
     return w.mnuSounds->menuAction()->isVisible() && !w.mnuImages->isVisible();
 }
 
-bool imagesMenuShown(const frmOrnaquil& w)
+bool imagesMenuShown(const MainView& w)
 {
     return !w.mnuSounds->menuAction()->isVisible() && w.mnuImages->isVisible();
 }
@@ -84,7 +84,7 @@ private slots:
     void startsOnThePictureFolder()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLIB"))));
         QCOMPARE(w.File1->path(), w.Dir1->path());
         QCOMPARE(w.Drive1->drive(), w.Drive1->driveOf(w.Dir1->path()));
@@ -102,7 +102,7 @@ private slots:
     void driveNotReady()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         const QString missing = QDir(fx.programFolder()).filePath(QStringLiteral("no medium"));
         w.Drive1->addItem(missing);
         w.Drive1->setCurrentIndex(w.Drive1->count() - 1);
@@ -124,7 +124,7 @@ private slots:
         for (const char* name : {"a.BMP", "b.Ico", "c.wmf", "d.GIF", "e.jpg", "f.WAV", "g.mid",
                                  "h.png", "i.jpeg", "j.txt"})
             Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLIB/") + QLatin1String(name)), "x");
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QCOMPARE(w.File1->fileNames(),
                  QStringList({"a.BMP", "b.Ico", "c.wmf", "d.GIF", "e.jpg", "f.WAV", "g.mid"}));
     }
@@ -149,7 +149,7 @@ private slots:
             QSKIP("built without WMF support");
         Fixture fx;
         putPicture(fx, QStringLiteral("HTMLIB/") + file, size, QColor(20, 40, 220));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         // Coming from the sound panel with the Images menu offered.
         w.Image2->show();
         w.Image3->show();
@@ -175,7 +175,7 @@ private slots:
     {
         Fixture fx;
         putPicture(fx, QStringLiteral("HTMLIB/photo.jpg"), QSize(6000, 4000));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QVERIFY(choose(w, QStringLiteral("photo.jpg")));
         QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1500));
         const QSize held = w.Picture2->pixmap().size();
@@ -199,7 +199,7 @@ private slots:
         Fixture fx;
         putPicture(fx, QStringLiteral("HTMLIB/first.jpg"), QSize(40, 20));
         Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLIB/") + file), "RIFF");
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QVERIFY(choose(w, QStringLiteral("first.jpg")));
         const QRect thumbnail = w.imgImage->geometry();
         w.mnuImages->setVisible(imagesOffered);
@@ -217,7 +217,7 @@ private slots:
         Fixture fx;
         putPicture(fx, QStringLiteral("HTMLWAV/odd one.gif"), QSize(60, 30));
         Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLWAV/bell.wav")), "RIFF");
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuSoundsWave_Click();
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLWAV"))));
         QCOMPARE(w.File1->fileNames(), QStringList({"bell.wav", "odd one.gif"}));
@@ -252,7 +252,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, message);
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         const QString pictures = clean(fx.hostFile(QStringLiteral("HTMLIB")));
         auto sounds = [&] { midi ? w.mnuSoundsMidi_Click() : w.mnuSoundsWave_Click(); };
 
@@ -277,7 +277,7 @@ private slots:
     {
         Fixture fx;
         QDir(fx.hostFolder()).mkdir(QStringLiteral("HTMLMID"));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuSoundsMidi_Click();
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLMID"))));
         w.mnuImages_Click();
@@ -292,7 +292,7 @@ private slots:
     void soundFolderThatCannotBeMade()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         const QString gone = QDir(fx.programFolder()).filePath(QStringLiteral("gone"));
         QVERIFY(QDir().mkdir(gone));
         QCOMPARE(fx.forms().frmPath2Zendrel().Dir1->setPath(gone), DirListBox::SetPathResult::Ok);
@@ -311,7 +311,7 @@ private slots:
     {
         Fixture fx;
         QDir(fx.hostFolder()).mkdir(QStringLiteral("HTMLWAV"));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         w.mnuSoundsWave_Click();
         QVERIFY(QDir(fx.hostFile(QStringLiteral("HTMLIB"))).removeRecursively());
         w.mnuImages_Click();
@@ -369,7 +369,7 @@ private slots:
         putPicture(fx, QStringLiteral("HTMLIB/my dog.gif"), QSize(40, 40));
         Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLIB/old tune.mid")), "MThd");
         Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLIB/Bell.WAV")), "RIFF");
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         if (writing)
             fx.showEditor();
         if (!file.isEmpty())
@@ -388,7 +388,7 @@ private slots:
     {
         Fixture fx;
         putPicture(fx, QStringLiteral("HTMLIB/dog.gif"), QSize(40, 40));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         fx.showEditor();
         w.txtSendMessage->setText(QStringLiteral("see here\r\nbye"));
         QTextCursor cursor = w.txtSendMessage->textCursor();
@@ -431,7 +431,7 @@ private slots:
             Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLIB/") + QLatin1String(name)), "x");
         if (!hostSoundFolder.isEmpty())
             QDir(fx.hostFolder()).mkdir(hostSoundFolder);
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         if (!file.isEmpty())
             QVERIFY(choose(w, file));
         w.Image2_Click();
@@ -455,6 +455,8 @@ private slots:
                                         << "unreadable";
         QTest::newRow("empty gif") << "bad.gif"
                                    << "empty";
+        QTest::newRow("garbled wmf") << "bad.wmf"
+                                     << "garbled";
     }
     void damagedPictureKeepsThePrevious()
     {
@@ -471,6 +473,17 @@ private slots:
             bytes = picturefiles::corrupt(whole);
         else if (damage == QLatin1String("unreadable"))
             bytes = whole;
+        else if (damage == QLatin1String("garbled")) {
+            if (!media::wmfSupported())
+                QSKIP("built without WMF support");
+            // Damage inside that the decoder notices: the file still looks whole.
+            for (int round = 0; round < 100 && bytes.isEmpty(); ++round) {
+                const QByteArray candidate = picturefiles::garbled(whole, round);
+                if (!media::decodePicture(candidate))
+                    bytes = candidate;
+            }
+            QVERIFY(!bytes.isEmpty());
+        }
         const QString badPath = fx.hostFile(QStringLiteral("HTMLIB/") + file);
         Fixture::writeFile(badPath, bytes);
         if (damage == QLatin1String("unreadable")) {
@@ -479,7 +492,7 @@ private slots:
             if (probe.open(QIODevice::ReadOnly))
                 QSKIP("permissions don't keep this user from reading");
         }
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
 
         // Nothing shown yet: the thumbnail stays empty.
         QVERIFY(choose(w, file));
@@ -508,7 +521,7 @@ private slots:
     {
         Fixture fx;
         putPicture(fx, QStringLiteral("HTMLIB/kept.gif"), QSize(10, 10));
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         QVERIFY(choose(w, QStringLiteral("kept.gif")));
 
         Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLIB/Arrived.JPG")), "x");
@@ -524,7 +537,7 @@ private slots:
     void folderListTellsMissingFromUnusable()
     {
         Fixture fx;
-        frmOrnaquil& w = fx.start();
+        MainView& w = fx.start();
         const QString pictures = clean(fx.hostFile(QStringLiteral("HTMLIB")));
         Fixture::writeFile(fx.hostFile(QStringLiteral("notafolder")), "x");
         QCOMPARE(w.Dir1->setPath(fx.hostFile(QStringLiteral("nowhere"))),

@@ -210,24 +210,34 @@ private slots:
             decodePicture(picturefiles::wmf(QSize(20, 10), Qt::blue))); // and the next one shows
     }
 
-    // Random damage inside a metafile that still looks whole must never bring the program down.
-    void garbledMetafileNeverCrashes()
+    // Damage inside a metafile that still looks whole never brings the program down: each
+    // garbled file is either refused or a sound picture no larger than asked for, and the
+    // decoder shows the next whole file as before.
+    void garbledMetafileRefusedOrSound()
     {
         if (!formatAvailable(QStringLiteral("wmf")))
             QSKIP("built without WMF support");
+        const QSize asked(150, 100);
         const QByteArray whole = picturefiles::wmf(QSize(64, 48), Qt::blue);
-        quint32 seed = 12345;
-        auto next = [&seed] {
-            seed = seed * 1103515245u + 12345u;
-            return (seed >> 16) & 0x7FFF;
-        };
+        bool someRefused = false;
         for (int round = 0; round < 100; ++round) {
-            QByteArray bytes = whole;
-            const int flips = 1 + int(next() % 4);
-            for (int i = 0; i < flips; ++i)
-                bytes[qsizetype(40 + next() % quint32(bytes.size() - 40))] = char(next() & 0xFF);
-            decodePicture(bytes, [](const QSize&) { return QSize(150, 100); });
+            const auto picture = decodePicture(picturefiles::garbled(whole, round),
+                                               [asked](const QSize&) { return asked; });
+            if (!picture) {
+                someRefused = true;
+                continue;
+            }
+            QVERIFY2(!picture->image.isNull(), qPrintable(QString::number(round)));
+            QVERIFY2(picture->size.isValid(), qPrintable(QString::number(round)));
+            QVERIFY2(picture->image.width() <= asked.width() &&
+                         picture->image.height() <= asked.height(),
+                     qPrintable(QString::number(round)));
         }
+        // The damage this makes is of the kind a decoder has to notice.
+        QVERIFY(someRefused);
+        const auto after = decodePicture(whole);
+        QVERIFY(after);
+        QCOMPARE(after->size, QSize(64, 48));
     }
 };
 

@@ -5,11 +5,11 @@
 
 #include "Fixture.h"
 
-#include "app/frmOrnaquil.h"
+#include "MainView.h"
 #include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -38,7 +38,7 @@ double randomFor(int n)
 // in the editor. fields: type, topic chosen from the list, callsign, At, title.
 void writeMessage(Fixture& fx, const QStringList& fields, const QString& body)
 {
-    frmOrnaquil& main = fx.main();
+    MainView& main = fx.main();
     main.lblCall->setText(QStringLiteral("PA3XYZ"));
     main.mnuSendMessage_Click();
     frmWritemessage& dialog = fx.forms().frmWritemessage();
@@ -152,7 +152,7 @@ private slots:
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H\r\n");
         writeMessage(fx, personal, QStringLiteral("body"));
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         fx.fake().randoms = {randomFor(123456), randomFor(7)};
         main.Image1_Click();
 
@@ -181,7 +181,7 @@ private slots:
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "<type>|<to>|<subject>|");
         writeMessage(fx, personal, QString());
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         fx.forms().frmWritemessage().cmdCancel->click();
         QVERIFY(!fx.forms().isLoaded<frmWritemessage>());
         main.txtSendMessage->setText(QStringLiteral("kept"));
@@ -200,7 +200,7 @@ private slots:
     {
         Fixture fx;
         writeMessage(fx, personal, QStringLiteral("my text"));
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         main.Image1_Click();
 
         QCOMPARE(
@@ -220,7 +220,7 @@ private slots:
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
         QVERIFY(QDir(fx.hostFile(QStringLiteral("Mail/SEND"))).removeRecursively());
         writeMessage(fx, personal, QStringLiteral("my text"));
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         main.Image1_Click();
 
         QVERIFY(fx.forms().frmPath2Zendrel().isVisible());
@@ -272,7 +272,7 @@ private slots:
         const QString waiting = fx.hostFile(QStringLiteral("Mail/SEND/G5000000.txt"));
         Fixture::writeFile(waiting, "waiting message");
         writeMessage(fx, personal, QStringLiteral("my text"));
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         main.Image1_Click();
 
         QCOMPARE(Fixture::readFile(waiting), QByteArray("waiting message"));
@@ -296,7 +296,7 @@ private slots:
         const QString workFile = fx.programFile(QStringLiteral("Message.txt"));
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), workFile));
         writeMessage(fx, personal, QStringLiteral("my text"));
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         main.Image1_Click();
 
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
@@ -319,7 +319,7 @@ private slots:
         const QString send = fx.hostFile(QStringLiteral("Mail/SEND"));
         QVERIFY(::chmod(QFile::encodeName(send).constData(), 0555) == 0);
         writeMessage(fx, personal, QStringLiteral("my text"));
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         fx.fake().randoms = {randomFor(42)};
         main.Image1_Click();
         ::chmod(QFile::encodeName(send).constData(), 0755);

@@ -5,11 +5,11 @@
 
 #include "Fixture.h"
 
-#include "app/frmOrnaquil.h"
+#include "MainView.h"
 #include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -55,7 +55,7 @@ private slots:
     void opening()
     {
         Fixture fx;
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         main.Label3->show(); // as after an earlier message
         frmWritemessage& dialog = openDialog(fx);
 
@@ -320,7 +320,7 @@ private slots:
     void okWithoutTitle()
     {
         Fixture fx;
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         frmWritemessage& dialog = openDialog(fx);
         dialog.txtCall->setText(QStringLiteral("DL1ABC"));
         dialog.cmdOK->click();
@@ -336,7 +336,7 @@ private slots:
     void okAndShownAgain()
     {
         Fixture fx;
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         fx.beginMessage(QStringLiteral("Hello"));
         frmWritemessage* dialog = fx.forms().loaded<frmWritemessage>();
         QVERIFY(dialog);
@@ -370,7 +370,7 @@ private slots:
     {
         QFETCH(bool, closeBox);
         Fixture fx;
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         fx.beginMessage();
         main.txtSendMessage->setText(QStringLiteral("a body"));
         main.mnuPopUp1SendMessage_Click();

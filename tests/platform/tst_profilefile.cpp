@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
-#include "app/modInifile.h"
 #include "platform/ProfileFile.h"
+#include "platform/modInifile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "Fixture.h"
 #include "TestRegistry.h"
 
+#include "MainView.h"
 #include "app/Defaults.h"
-#include "app/frmOrnaquil.h"
-#include "app/modInifile.h"
 #include "controls/ClickLabel.h"
 #include "platform/Twips.h"
+#include "platform/modInifile.h"
 #include "preview/frmAbout.h"
 #include "preview/modAboutBugfix.h"
 
@@ -55,9 +55,9 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         Fixture fx;
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
         main.moveOuter(left, top);
 
         main.mnuHelpAbout->trigger();
@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("shown");
         QTest::newRow("no key: the author's address")
-            << QByteArray("[PATH]\r\nZENDREL=C:\\Zendrel\r\n") << defaults::authorEmail();
+            << QByteArray("[PATH]\r\nZENDREL=C:\\Zendrel\r\n") << frmAbout::authorEmail();
         QTest::newRow("stored address")
             << QByteArray("[PROGRAM_DONT_CHANGE]\r\nEMAIL=  \"sysop@db0xyz.example\"  \r\n")
             << QStringLiteral("sysop@db0xyz.example");
@@ -107,7 +107,7 @@ private slots:
 
         // The link always reaches the author, whatever the label shows.
         QTest::mouseClick(about.Label2, Qt::LeftButton);
-        QCOMPARE(fx.fake().opened, QStringList{QStringLiteral("mailto:") + defaults::authorEmail() +
+        QCOMPARE(fx.fake().opened, QStringList{QStringLiteral("mailto:") + frmAbout::authorEmail() +
                                                QStringLiteral("?Subject=Ornaquil")});
 
         // Exit writes the shown address back even though nobody changed it.

@@ -3,8 +3,8 @@
 #include "Fixture.h"
 #include "TestRegistry.h"
 
-#include "app/frmOrnaquil.h"
-#include "editor/EditorBox.h"
+#include "MainView.h"
+#include "controls/EditorBox.h"
 #include "message/frmWritemessage.h"
 
 #include <QComboBox>
@@ -21,7 +21,7 @@ namespace {
 void writeMessage(Fixture& fx, const QString& type, const QString& topic, const QString& call,
                   const QString& title, const QString& body)
 {
-    frmOrnaquil& main = fx.main();
+    MainView& main = fx.main();
     main.lblCall->setText(QStringLiteral("pa3xyz"));
     main.mnuSendMessage_Click();
     frmWritemessage& dialog = fx.forms().frmWritemessage();
@@ -88,7 +88,7 @@ private slots:
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), headerTxt);
         const QString call = topic.isEmpty() ? QStringLiteral("dl1abc") : QString();
         writeMessage(fx, type, topic, call, QStringLiteral("Hello World"), body);
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         main.mnuPreview_Click();
 
         const QString pagePath = fx.hostFile(QStringLiteral("Temp/preview.htm"));
@@ -141,7 +141,7 @@ private slots:
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "");
         writeMessage(fx, QStringLiteral("p"), QString(), QString(), QStringLiteral("Hello"),
                      QStringLiteral("first"));
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         main.mnuPreview_Click();
         main.txtSendMessage->setText(QStringLiteral("second"));
         main.mnuPreview_Click();
@@ -169,7 +169,7 @@ private slots:
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "");
         writeMessage(fx, QStringLiteral("p"), QString(), QString(), QStringLiteral("Hello"),
                      QStringLiteral("my text"));
-        frmOrnaquil& main = fx.main();
+        MainView& main = fx.main();
         main.mnuPreview_Click();
 
         QCOMPARE(fx.fake().messageBoxes.size(), 1);

@@ -1,9 +1,9 @@
 #include "Fixture.h"
 #include "TestRegistry.h"
 
+#include "FakeServices.h"
+#include "MainView.h"
 #include "app/Forms.h"
-#include "app/frmOrnaquil.h"
-#include "platform/FakeServices.h"
 
 #include <QAction>
 #include <QDir>
@@ -34,7 +34,7 @@ struct OddProgramFolder
     ~OddProgramFolder() { forms.reset(); }
 };
 
-QAction* setupItem(frmOrnaquil& main, const QString& name)
+QAction* setupItem(MainView& main, const QString& name)
 {
     for (QAction* item :
          {main.mnuSetupHeader, main.mnuSetupHTML, main.mnuSetupSig, main.mnuEditOrnaquilini})
@@ -79,7 +79,7 @@ private slots:
         OddProgramFolder odd;
         if (!onDisk.isEmpty())
             Fixture::writeFile(QDir(odd.folder).filePath(onDisk), "x");
-        frmOrnaquil& main = odd.forms->frmOrnaquil();
+        MainView main(odd.forms->frmOrnaquil());
         QAction* action = setupItem(main, item);
         QVERIFY(action);
         action->trigger();
@@ -94,7 +94,7 @@ private slots:
     void editorThatCannotStart()
     {
         Fixture fx;
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         fx.fake().editSucceeds = false;
         main.mnuSetupSig->trigger();
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
@@ -114,7 +114,7 @@ private slots:
         QFETCH(bool, opens);
         OddProgramFolder odd;
         odd.services.fake.openSucceeds = opens;
-        frmOrnaquil& main = odd.forms->frmOrnaquil();
+        MainView main(odd.forms->frmOrnaquil());
 
         main.mnuHelpHelp->trigger();
         const QString address = QStringLiteral("http://example.org/a b/Ornaquil?v=1;x=\"2\"&y");
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<title>"), Qt::CaseInsensitive));
 
         Fixture fx;
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         QStringList captions;
         for (QAction* top : main.menuBar->actions()) {
             if (!top->menu() || !top->isVisible())

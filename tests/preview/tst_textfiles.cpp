@@ -1,11 +1,11 @@
 #include "Fixture.h"
 #include "TestRegistry.h"
 
-#include "app/frmOrnaquil.h"
+#include "MainView.h"
 #include "controls/CheckButton.h"
 #include "controls/DirListBox.h"
+#include "controls/EditorBox.h"
 #include "controls/FileListBox.h"
-#include "editor/EditorBox.h"
 #include "preview/frmOpenFile.h"
 #include "preview/frmSaveFile.h"
 
@@ -47,7 +47,7 @@ private slots:
         Fixture::writeFile(fx.programFile(QStringLiteral("a.txt")), "x");
         Fixture::writeFile(fx.programFile(QStringLiteral("B.TXT")), "y");
         Fixture::writeFile(fx.programFile(QStringLiteral("c.doc")), "z");
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
 
         main.mnuMessageEdit->trigger();
         QVERIFY(!fx.forms().isLoaded<frmOpenFile>());
@@ -110,7 +110,7 @@ private slots:
 
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("add.txt")), content);
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         fx.showEditor();
         main.txtSendMessage->setText(before);
         QTextCursor cursor = main.txtSendMessage->textCursor();
@@ -144,9 +144,9 @@ private slots:
     {
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("only.txt")), "from the file");
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
         fx.showEditor();
         main.mnuMessageEdit->trigger();
         frmOpenFile* dialog = fx.forms().loaded<frmOpenFile>();
@@ -175,7 +175,7 @@ private slots:
         Fixture fx;
         const QString path = fx.programFile(QStringLiteral("locked.txt"));
         Fixture::writeFile(path, "secret");
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         fx.showEditor();
         main.txtSendMessage->setText(QStringLiteral("my message"));
         main.mnuMessageEdit->trigger();
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QString, written);
 
         Fixture fx;
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         fx.showEditor();
         main.txtSendMessage->setText(QStringLiteral("Line 1\r\n\u20ac 5 \u263a\r\nend"));
 
@@ -278,7 +278,7 @@ private slots:
     void cancelEndsWithoutSaving()
     {
         Fixture fx;
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         fx.showEditor();
         main.txtSendMessage->setText(QStringLiteral("unsent"));
         frmSaveFile& dialog = fx.forms().frmSaveFile();
@@ -300,7 +300,7 @@ private slots:
     {
         QFETCH(QString, how);
         Fixture fx;
-        frmOrnaquil& main = fx.start();
+        MainView& main = fx.start();
         fx.showEditor();
         main.txtSendMessage->setText(QStringLiteral("precious"));
 

@@ -1,21 +1,24 @@
 #pragma once
-// Base of every window of the program. A window is created (and its Form_Load run) by Forms
-// when first referred to; closing it unloads it: Forms forgets it at once and it is deleted.
+// Base of every window of the program. A window is created (and its Form_Load run) by the
+// window registry when first referred to; closing it unloads it: the registry forgets it at
+// once and it is deleted.
 
 #include <QWidget>
 
 #include <optional>
 
-class Forms;
+class WindowRegistry;
 
 class Form : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form(Forms& forms, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    explicit Form(WindowRegistry& windows, QWidget* parent = nullptr,
+                  Qt::WindowFlags flags = Qt::Window);
     ~Form() override;
 
-    Forms& forms() const { return m_forms; }
+    // The registry that made this window; through it a window opens the others.
+    WindowRegistry& windows() const { return m_windows; }
 
     // Runs once, right after construction, before the window is first shown.
     virtual void Form_Load() {}
@@ -48,7 +51,7 @@ protected:
 private:
     QSize frameExtra() const;
     void applyPendingOuterSize();
-    Forms& m_forms;
+    WindowRegistry& m_windows;
     // An outer size asked for before the window system told us the frame's size; applied
     // as soon as it does, so that sizes read back and stored again never grow by a frame.
     std::optional<QSize> m_pendingOuter;

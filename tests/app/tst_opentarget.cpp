@@ -1,7 +1,7 @@
 // Opening a file or an address: what reaches the desktop, and what is said instead.
 
 #include "TestRegistry.h"
-#include "platform/RealServices.h"
+#include "app/RealServices.h"
 
 #include <QDesktopServices>
 #include <QDir>

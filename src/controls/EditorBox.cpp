@@ -1,4 +1,4 @@
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "platform/WindowChrome.h"
+#include "controls/WindowChrome.h"
 
 #include <QWidget>
 
-namespace platform {
+namespace windowchrome {
 
 void removeCloseButton(QWidget* window)
 {
@@ -25,4 +25,4 @@ void removeCloseButton(QWidget* window)
         window->show();
 }
 
-} // namespace platform
+} // namespace windowchrome

@@ -1,4 +1,4 @@
-#include "app/modInifile.h"
+#include "platform/modInifile.h"
 
 #include "platform/AnsiCodec.h"
 #include "platform/ProfileFile.h"

@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "platform/WindowChrome.h"
+#include "controls/WindowChrome.h"
 
 #include <QTest>
 #include <QWidget>
@@ -13,7 +13,7 @@ private slots:
         QWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        platform::removeCloseButton(&window);
+        windowchrome::removeCloseButton(&window);
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -29,12 +29,12 @@ private slots:
         QWidget tool(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
         const Qt::WindowFlags before = tool.windowFlags();
-        platform::removeCloseButton(&tool);
+        windowchrome::removeCloseButton(&tool);
         QCOMPARE(tool.windowFlags(), before & ~Qt::WindowCloseButtonHint);
         QVERIFY(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(tool.windowType(), Qt::Tool);
         QVERIFY(!tool.isVisible()); // a hidden window is not shown
-        platform::removeCloseButton(nullptr);
+        windowchrome::removeCloseButton(nullptr);
     }
 };
 

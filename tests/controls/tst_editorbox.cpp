@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "app/Form.h"
+#include "forms/Form.h"
 
-#include "app/Forms.h"
+#include "forms/WindowRegistry.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -11,16 +11,16 @@
 using platform::toTwips;
 using platform::twips;
 
-Form::Form(Forms& forms, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_forms(forms)
+Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_windows(windows)
 {
 }
 
 Form::~Form()
 {
-    // An unloaded window was forgotten already, and Forms may be gone by the time it dies.
+    // An unloaded window was forgotten already, and the registry may be gone by the time it dies.
     if (!m_unloading)
-        m_forms.forget(this);
+        m_windows.forget(this);
 }
 
 void Form::unload()
@@ -28,7 +28,7 @@ void Form::unload()
     if (m_unloading)
         return;
     m_unloading = true;
-    m_forms.forget(this);
+    m_windows.forget(this);
     hide();
     deleteLater();
 }

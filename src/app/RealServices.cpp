@@ -1,6 +1,7 @@
-#include "platform/RealServices.h"
+#include "app/RealServices.h"
 
 #include "platform/OpenTarget.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,21 +13,6 @@
 #include <QUrl>
 
 namespace platform {
-
-namespace {
-Services* installed = nullptr;
-} // namespace
-
-Services& services()
-{
-    static RealServices real;
-    return installed ? *installed : real;
-}
-
-void setServices(Services* s)
-{
-    installed = s;
-}
 
 void RealServices::messageBox(const QString& text)
 {
@@ -64,11 +50,7 @@ bool RealServices::editFile(const QString& path)
     // handlers refuse a file that doesn't exist, where Notepad would offer to create it, so
     // a missing set-up file is created empty first.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!QFileInfo::exists(absolute)) {
-        QFile file(absolute);
-        if (file.open(QIODevice::Append))
-            file.close();
-    }
+    createIfMissing(absolute);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 #endif
 }

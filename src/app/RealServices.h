@@ -1,4 +1,6 @@
 #pragma once
+// The services of the running program: message boxes, the desktop's handlers, the clock.
+// main() installs them; tests install recording ones instead.
 
 #include "platform/Services.h"
 

@@ -2,10 +2,10 @@
 
 class QWidget;
 
-namespace platform {
+namespace windowchrome {
 
 // Takes the close button off a window's title bar, keeping its other buttons and flags. A
 // visible window is shown again (changing the flags hides it).
 void removeCloseButton(QWidget* window);
 
-} // namespace platform
+} // namespace windowchrome

@@ -1,0 +1,218 @@
+#include "editor/EditorFrame.h"
+
+#include "controls/ClassicLook.h"
+#include "controls/ClickLabel.h"
+#include "controls/EditorBox.h"
+#include "editor/QuoteBlock.h"
+#include "forms/Form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+using classiclook::designFont;
+
+EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), parent)
+{
+    setObjectName(QStringLiteral("Frame5"));
+    setProperty("elasticControl", true);
+    Form::place(this, 2040, 2880, 7455, 3255);
+    setToolTip(QStringLiteral("Right click for menu"));
+
+    // The notice lies beneath the editor and shows only while it is hidden.
+    Label3 = new ClickLabel(QStringLiteral("Your message is queued in Zendrel. Select Send "
+                                           "Message from the Edit menu for a new message "
+                                           "or Exit to quit Ornaquil"),
+                            this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setProperty("elasticControl", true);
+    Form::place(Label3, 360, 600, 5295, 1215);
+    Label3->setWordWrap(true);
+    Label3->setFont(designFont(12, true));
+    Label3->setForeColor(QColor(0, 0, 255));
+    Label3->setToolTip(QStringLiteral("Right click for menu"));
+    Label3->hide();
+
+    txtSendMessage = new EditorBox(this);
+    txtSendMessage->setObjectName(QStringLiteral("txtSendMessage"));
+    txtSendMessage->setProperty("elasticControl", true);
+    Form::place(txtSendMessage, 120, 240, 7215, 2835);
+    txtSendMessage->setFont(designFont(9.75));
+    txtSendMessage->setToolTip(QStringLiteral("Right click for menu"));
+
+    connect(txtSendMessage, &EditorBox::textChanged, this, &EditorFrame::txtSendMessage_Change);
+    connect(txtSendMessage, &EditorBox::keyPressed, this, &EditorFrame::txtSendMessage_KeyPress);
+    connect(txtSendMessage, &EditorBox::mouseDown, this,
+            [this](Qt::MouseButton b, QPoint pos) { txtSendMessage_MouseDown(b, pos); });
+    connect(Label3, &ClickLabel::mouseDown, this, [this](Qt::MouseButton b, QPoint pos) {
+        Label3_MouseDown(b, Label3->mapToGlobal(pos));
+    });
+}
+
+void EditorFrame::setMenus(QMenu* editorMenu, QMenu* frameMenu)
+{
+    m_editorMenu = editorMenu;
+    m_frameMenu = frameMenu;
+}
+
+// ---- The message being written ------------------------------------------------------------
+
+bool EditorFrame::isBeingWritten() const
+{
+    // Its own shown/hidden state, whether or not the main window is on screen.
+    return !txtSendMessage->isHidden();
+}
+
+void EditorFrame::insertAtCaret(const QString& text)
+{
+    txtSendMessage->insertAtCaret(text);
+}
+
+void EditorFrame::focus()
+{
+    if (isBeingWritten())
+        txtSendMessage->setFocus(Qt::OtherFocusReason);
+}
+
+QString EditorFrame::text() const
+{
+    return txtSendMessage->text();
+}
+
+void EditorFrame::insertGuarded(const QString& text)
+{
+    if (!isBeingWritten())
+        return;
+    insertAtCaret(text);
+    focus();
+}
+
+void EditorFrame::beginMessage()
+{
+    txtSendMessage->show();
+    focus();
+    txtSendMessage->setText(QString());
+}
+
+void EditorFrame::cancelMessage()
+{
+    txtSendMessage->hide();
+}
+
+void EditorFrame::messageQueued()
+{
+    txtSendMessage->setText(QString());
+    txtSendMessage->hide();
+    Label3->show();
+}
+
+void EditorFrame::hideNotice()
+{
+    Label3->hide();
+}
+
+void EditorFrame::appendFile(const QString& text)
+{
+    txtSendMessage->moveCaretToEnd();
+    if (!text.isEmpty())
+        txtSendMessage->insertAtCaret(text);
+    txtSendMessage->show();
+    window()->activateWindow();
+    focus();
+    txtSendMessage->moveCaretToEnd();
+}
+
+// ---- Handlers -------------------------------------------------------------------------------
+
+void EditorFrame::txtSendMessage_Change()
+{
+    emit messageChanged();
+}
+
+void EditorFrame::txtSendMessage_KeyPress(int keyAscii)
+{
+    // The editor adds its own line break after the tag.
+    if (keyAscii == 13)
+        insertAtCaret(QStringLiteral("<BR>"));
+}
+
+void EditorFrame::txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos)
+{
+    if (button == Qt::RightButton && m_editorMenu)
+        popUp(m_editorMenu, globalPos, true);
+}
+
+void EditorFrame::Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos)
+{
+    if (button == Qt::RightButton && m_frameMenu)
+        popUp(m_frameMenu, globalPos, false);
+}
+
+void EditorFrame::Label3_MouseDown(Qt::MouseButton button, QPoint globalPos)
+{
+    if (button == Qt::RightButton && m_frameMenu)
+        popUp(m_frameMenu, globalPos, false);
+}
+
+void EditorFrame::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the notice passes on to the frame as well; the notice has handled it.
+    if (!childAt(event->position().toPoint()))
+        Frame5_MouseDown(event->button(), event->globalPosition().toPoint());
+    event->accept();
+}
+
+void EditorFrame::popUp(QMenu* menu, QPoint globalPos, bool disableEditor)
+{
+    setUpdatesEnabled(false);
+    // Disabling the editor pushes the focus on to the next control; it comes back afterwards,
+    // so typing goes on where it was.
+    const bool hadFocus = txtSendMessage->hasFocus();
+    if (disableEditor)
+        txtSendMessage->setEnabled(false);
+    QApplication::processEvents();
+    // The chosen command runs inside exec, while the frame is still frozen.
+    menu->exec(globalPos);
+    if (disableEditor) {
+        txtSendMessage->setEnabled(true);
+        if (hadFocus)
+            txtSendMessage->setFocus(Qt::PopupFocusReason);
+    }
+    setUpdatesEnabled(true);
+}
+
+// ---- Clipboard commands ---------------------------------------------------------------------
+
+void EditorFrame::mnuPopupCopy_Click()
+{
+    if (!txtSendMessage->hasSelection())
+        return;
+    // The clipboard carries '\n' line breaks; Qt gives other programs their native ones.
+    QGuiApplication::clipboard()->setText(EditorBox::toWidget(txtSendMessage->selectedText()));
+}
+
+void EditorFrame::mnuPopupCutnPaste_Click()
+{
+    if (!txtSendMessage->hasSelection())
+        return;
+    mnuPopupCopy_Click();
+    insertAtCaret(QString());
+}
+
+void EditorFrame::mnuPopupPaste_Click()
+{
+    // A blank first, so pasted text never runs into the word before the caret.
+    insertAtCaret(QLatin1Char(' ') + QGuiApplication::clipboard()->text());
+}
+
+void EditorFrame::mnuPopupPasteQuote_Click(const QString& iniFile)
+{
+    // Read anew each time, so an edited settings file counts at once.
+    const quoteblock::QuoteSettings settings = quoteblock::readQuoteSettings(iniFile);
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString quoted = clipboard ? clipboard->text() : QString();
+    // The selection stays: it goes back in, with the block behind it.
+    insertAtCaret(txtSendMessage->selectedText() + quoteblock::buildQuoteBlock(settings, quoted));
+}

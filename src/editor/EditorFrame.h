@@ -1,0 +1,74 @@
+#pragma once
+// The main window's editor frame ("Editor", Frame5): the message editor and, beneath it, the
+// notice that a message is queued. It is the message being written for every other window, and
+// shows the main window's right-click menus over the editor and over the frame.
+
+#include "forms/MessageText.h"
+
+#include <QGroupBox>
+
+class ClickLabel;
+class EditorBox;
+class QMenu;
+
+class EditorFrame : public QGroupBox, public MessageText
+{
+    Q_OBJECT
+public:
+    explicit EditorFrame(QWidget* parent = nullptr);
+
+    EditorBox* txtSendMessage = nullptr;
+    ClickLabel* Label3 = nullptr; // the queued notice
+
+    // The right-click menus: over the editor, and over the frame and the notice.
+    void setMenus(QMenu* editorMenu, QMenu* frameMenu);
+
+    // ---- The message being written ------------------------------------------------------
+    bool isBeingWritten() const override;
+    void insertAtCaret(const QString& text) override;
+    void focus() override;
+    QString text() const override;
+    void insertGuarded(const QString& text) override;
+
+    // A header was confirmed: the editor is shown, empty and focused.
+    void beginMessage();
+    // The header dialog was cancelled: no message is being written.
+    void cancelMessage();
+    // The message is queued: the editor is emptied and hidden, and the notice says so.
+    void messageQueued();
+    // A new message is asked for: the notice goes.
+    void hideNotice();
+    // The text of a file, added at the very end of the message: a selection is left in the
+    // text, never replaced. The focus comes back to the message, in the main window.
+    void appendFile(const QString& text);
+
+    // ---- Handlers -------------------------------------------------------------------------
+    void txtSendMessage_Change();
+    // Before the editor handles a typed carriage return.
+    void txtSendMessage_KeyPress(int keyAscii);
+    void txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos);
+    void Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos);
+    void Label3_MouseDown(Qt::MouseButton button, QPoint globalPos);
+
+    // The clipboard commands of the editor's right-click menu. They are reached only through
+    // the shown editor, so they neither test its visibility nor move the focus.
+    void mnuPopupCopy_Click();
+    void mnuPopupCutnPaste_Click();
+    void mnuPopupPaste_Click();
+    // The quotation block, its look read from the settings file each time.
+    void mnuPopupPasteQuote_Click(const QString& iniFile);
+
+signals:
+    // The editor's text changed.
+    void messageChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // Shows a right-click menu with the frame's drawing frozen until it closes.
+    void popUp(QMenu* menu, QPoint globalPos, bool disableEditor);
+
+    QMenu* m_editorMenu = nullptr;
+    QMenu* m_frameMenu = nullptr;
+};

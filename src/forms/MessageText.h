@@ -1,0 +1,26 @@
+#pragma once
+// The message being written, as the windows that add to it see it: the editor frame is the
+// one that implements it, and the main window hands it to the others.
+
+#include <QString>
+
+class MessageText
+{
+public:
+    // A message is being written exactly while the editor is shown.
+    virtual bool isBeingWritten() const = 0;
+    // The given text (CR LF line breaks) replaces the selection; the caret ends after it.
+    // Works hidden or shown, never moves the focus.
+    virtual void insertAtCaret(const QString& text) = 0;
+    // Gives the editor the focus, only while it is shown.
+    virtual void focus() = 0;
+    // The whole text with CR LF line breaks.
+    virtual QString text() const = 0;
+
+    // The guarded command's insert: nothing while no message is being written, otherwise the
+    // text at the caret and the focus to the editor.
+    virtual void insertGuarded(const QString& text) = 0;
+
+protected:
+    ~MessageText() = default;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The main window's media browser (Frames 1 to 4): drive, folder and file lists down the left,
+// and the thumbnail frame, where the picture panel and the sound panel take turns. The
+// thumbnail, speaker and pen insert or play what is chosen; the Images and Sounds menus switch
+// between the host's picture and sound folders.
+
+#include <QWidget>
+
+class ClickLabel;
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class MessageText;
+class QAction;
+class QGroupBox;
+class QLabel;
+class WindowRegistry;
+
+class MediaBrowser : public QWidget
+{
+    Q_OBJECT
+public:
+    MediaBrowser(WindowRegistry& windows, MessageText& message, QWidget* parent = nullptr);
+
+    QGroupBox* Frame1 = nullptr; // "Drive:"
+    DriveListBox* Drive1 = nullptr;
+    QGroupBox* Frame2 = nullptr; // "Folder:"
+    DirListBox* Dir1 = nullptr;
+    QGroupBox* Frame3 = nullptr; // "Files:"
+    FileListBox* File1 = nullptr;
+
+    QGroupBox* Frame4 = nullptr;    // "Thumbnail"
+    ClickLabel* imgImage = nullptr; // the thumbnail
+    ClickLabel* Image2 = nullptr;   // speaker
+    ClickLabel* Image3 = nullptr;   // pen
+    QLabel* lblSounds = nullptr;
+    QLabel* Picture1 = nullptr; // hidden picture boxes; Picture2 holds the last picture loaded
+    QLabel* Picture2 = nullptr;
+
+    // The menu-bar entries that switch folders: "&Images" and "&Sounds". Only one shows.
+    void setFolderMenus(QAction* images, QAction* sounds);
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void imgImage_Click();
+    void Image2_Click();
+    void Image3_Click();
+    void mnuSoundsMidi_Click();
+    void mnuSoundsWave_Click();
+    void mnuImages_Click();
+
+private:
+    void buildLists();
+    void buildThumbnail();
+    void showSoundPanel();
+    void hideSoundPanel();
+    void showImagesMenu(bool images);
+    void soundFolderSwitch(int kind);
+
+    WindowRegistry& m_windows;
+    MessageText& m_message;
+    QAction* m_images = nullptr;
+    QAction* m_sounds = nullptr;
+};

@@ -1,0 +1,185 @@
+#include "message/SendFrame.h"
+
+#include "controls/ClickLabel.h"
+#include "controls/FileListBox.h"
+#include "forms/Form.h"
+#include "forms/MessageText.h"
+#include "forms/PersonalSettings.h"
+#include "forms/WindowRegistry.h"
+#include "message/frmWritemessage.h"
+#include "platform/AnsiCodec.h"
+#include "platform/DurableFile.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+// How many numbers are drawn before giving up when every name drawn is taken.
+constexpr int kNumberAttempts = 100;
+// Where a message is assembled when the program and the host lie on different file systems,
+// so that it still shows up in the outgoing folder in one rename. Not a name the host sends.
+const char* const kCrossDeviceName = "~Ornaquil.tmp";
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString drawNumber()
+{
+    return MessageFile::numberText(MessageFile::numberFromRandom(platform::services().random()));
+}
+
+} // namespace
+
+SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
+                     const PersonalSettings& personal, QWidget* parent)
+    : QGroupBox(QString(), parent), m_windows(windows), m_message(message), m_personal(personal)
+{
+    setObjectName(QStringLiteral("Frame6"));
+    setProperty("elasticControl", true);
+    Form::place(this, 8280, 240, 1215, 2535);
+
+    Label2 = new QLabel(QStringLiteral("Click icon to send"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setProperty("elasticControl", true);
+    Form::place(Label2, 120, 240, 975, 495);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Image1 = new ClickLabel(QString(), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setProperty("elasticControl", true);
+    Form::place(Image1, 368, 840, 480, 480);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/send.png")));
+    Image1->setEnabled(false);
+    File2 = new FileListBox(this);
+    File2->setObjectName(QStringLiteral("File2"));
+    File2->setProperty("elasticControl", true);
+    Form::place(File2, 120, 1560, 975, 735);
+    File2->hide();
+
+    connect(Image1, &ClickLabel::clicked, this, &SendFrame::Image1_Click);
+}
+
+void SendFrame::messageChanged()
+{
+    Image1->setEnabled(true);
+}
+
+void SendFrame::Image1_Click()
+{
+    // A disabled icon takes no clicks: nothing has changed since the last message was queued.
+    if (!Image1->isEnabled())
+        return;
+    const QString number = drawNumber();
+    const std::optional<QString> templateText = readTemplate();
+    if (!templateText)
+        return;
+    if (!deliver(buildMessage(*templateText), number))
+        return;
+    emit queued();
+    m_windows.unload<frmWritemessage>();
+    Image1->setEnabled(false);
+}
+
+// The header template of the program folder; without one nothing is queued.
+std::optional<QString> SendFrame::readTemplate() const
+{
+    const platform::FileRead read =
+        platform::readWhole(m_windows.programFile(QStringLiteral("header.txt")));
+    if (read.error && read.error->notFound()) {
+        platform::services().messageBox(
+            QStringLiteral("Be sure to have a file called header.txt in") +
+            QStringLiteral("the Ornaquil folder....."));
+        return std::nullopt;
+    }
+    if (read.error) {
+        platform::services().messageBox(
+            QStringLiteral("The message has not been queued: ") + native(read.error->file) +
+            QStringLiteral(" can't be read (") + read.error->reason + QStringLiteral(")."));
+        return std::nullopt;
+    }
+    return platform::ansi::decode(read.bytes);
+}
+
+// The file as the host reads it, the number left open.
+MessageFile::Queued SendFrame::buildMessage(const QString& templateText) const
+{
+    // Referring to the dialog loads it with its designed values when it was closed meanwhile.
+    const MessageFile::Header header = m_windows.window<frmWritemessage>().header();
+    const QString from = m_personal.callsign();
+    return MessageFile::queuedFile(
+        header, from, MessageFile::fillTemplate(templateText, header, from), m_message.text());
+}
+
+void SendFrame::notQueued(const QString& file, const QString& reason) const
+{
+    QFile::remove(m_windows.programFile(QStringLiteral("Message.txt")));
+    platform::services().messageBox(QStringLiteral("The message has not been queued: ") +
+                                    native(file) + QStringLiteral(" can't be written (") + reason +
+                                    QStringLiteral(")."));
+}
+
+// The work file is on the disk before it is renamed, and the rename never replaces a message
+// still waiting in the outgoing folder: a taken name draws another number.
+bool SendFrame::deliver(const MessageFile::Queued& queued, QString number)
+{
+    const QString workFile = m_windows.programFile(QStringLiteral("Message.txt"));
+    const QString sendFolder = platform::joinPath(
+        m_windows.hostFolder(), QStringList{QStringLiteral("Mail"), QStringLiteral("SEND")});
+    for (int attempt = 0; attempt < kNumberAttempts; ++attempt) {
+        if (attempt > 0)
+            number = drawNumber();
+        const QByteArray digits = number.toLatin1();
+        const QList<QByteArrayView> parts = queued.parts(digits);
+        QString error;
+        if (!platform::writeDurably(workFile, parts, &error)) {
+            notQueued(workFile, error);
+            return false;
+        }
+        const QString target = platform::joinPath(sendFolder, MessageFile::queuedName(number));
+        platform::MoveResult result = platform::moveNoReplace(workFile, target, &error);
+        if (result == platform::MoveResult::CrossDevice && !QFileInfo(sendFolder).isDir())
+            result = platform::MoveResult::NotFound;
+        if (result == platform::MoveResult::CrossDevice) {
+            // Built again beside its final name, then renamed there in one step.
+            const QString staging =
+                platform::joinPath(sendFolder, QString::fromLatin1(kCrossDeviceName));
+            if (!platform::writeDurably(staging, parts, &error)) {
+                QFile::remove(staging);
+                notQueued(target, error);
+                return false;
+            }
+            result = platform::moveNoReplace(staging, target, &error);
+            if (result != platform::MoveResult::Moved)
+                QFile::remove(staging);
+            else
+                QFile::remove(workFile);
+        }
+        switch (result) {
+        case platform::MoveResult::Moved:
+            return true;
+        case platform::MoveResult::TargetExists:
+            break;
+        case platform::MoveResult::NotFound:
+            // The host folder is wrong or incomplete: let the user set it and send again.
+            QFile::remove(workFile);
+            m_windows.askForHostFolder();
+            return false;
+        case platform::MoveResult::CrossDevice:
+        case platform::MoveResult::Failed:
+            notQueued(target, error);
+            return false;
+        }
+    }
+    notQueued(sendFolder, QStringLiteral("every message number drawn is taken"));
+    return false;
+}

@@ -1,0 +1,43 @@
+#include "platform/Services.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+// In force until the program installs its own: nothing waits for a person and nothing is
+// opened; a message goes to the error output, where the one running the program sees it.
+class UnattendedServices : public Services
+{
+public:
+    void messageBox(const QString& text) override
+    {
+        std::fprintf(stderr, "Ornaquil: %s\n", qPrintable(text));
+    }
+    void beep() override {}
+    bool open(const QString&) override { return false; }
+    bool editFile(const QString&) override { return false; }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    double random() override { return QRandomGenerator::global()->generateDouble(); }
+};
+
+Services* installed = nullptr;
+
+} // namespace
+
+Services& services()
+{
+    static UnattendedServices unattended;
+    return installed ? *installed : unattended;
+}
+
+void setServices(Services* s)
+{
+    installed = s;
+}
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// The set-up files of the program folder, edited in the system's text editor.
+
+#include <QString>
+
+class WindowRegistry;
+
+namespace setupfiles {
+
+// The path goes to the editor as one argument, whatever it holds; a file that doesn't exist
+// yet is handed over all the same. A failure to start an editor is reported.
+void edit(const WindowRegistry& windows, const QString& name);
+
+} // namespace setupfiles

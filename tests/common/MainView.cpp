@@ -1,0 +1,644 @@
+#include "MainView.h"
+
+#include "app/frmOrnaquil.h"
+#include "controls/EditorBox.h"
+#include "editor/EditorFrame.h"
+#include "editor/FontFrame.h"
+#include "media/MediaBrowser.h"
+#include "message/SendFrame.h"
+
+#include <QMenu>
+
+MainView::MainView(frmOrnaquil& main) : m_main(main)
+{
+    menuBar = main.menuBar;
+    client = main.client;
+    Frame1 = main.media->Frame1;
+    Drive1 = main.media->Drive1;
+    Frame2 = main.media->Frame2;
+    Dir1 = main.media->Dir1;
+    Frame3 = main.media->Frame3;
+    File1 = main.media->File1;
+    Frame4 = main.media->Frame4;
+    imgImage = main.media->imgImage;
+    Image2 = main.media->Image2;
+    Image3 = main.media->Image3;
+    lblSounds = main.media->lblSounds;
+    Picture1 = main.media->Picture1;
+    Picture2 = main.media->Picture2;
+    Frame7 = main.Frame7;
+    vslKleur = main.Frame7->vslKleur;
+    Option1 = main.Frame7->Option1;
+    Option2 = main.Frame7->Option2;
+    Option3 = main.Frame7->Option3;
+    Option4 = main.Frame7->Option4;
+    Option5 = main.Frame7->Option5;
+    Option6 = main.Frame7->Option6;
+    Option7 = main.Frame7->Option7;
+    lblC = main.Frame7->lblC;
+    lblB = main.Frame7->lblB;
+    lblI = main.Frame7->lblI;
+    lblU = main.Frame7->lblU;
+    lblP = main.Frame7->lblP;
+    Label1 = main.Frame7->Label1;
+    lblMixer = main.Frame7->lblMixer;
+    lblBackcolor = main.Frame7->lblBackcolor;
+    Line2 = main.Frame7->Line2;
+    Line3 = main.Frame7->Line3;
+    Line4 = main.Frame7->Line4;
+    Frame6 = main.Frame6;
+    Label2 = main.Frame6->Label2;
+    Image1 = main.Frame6->Image1;
+    File2 = main.Frame6->File2;
+    Frame5 = main.Frame5;
+    txtSendMessage = main.Frame5->txtSendMessage;
+    Label3 = main.Frame5->Label3;
+    lblURL = main.lblURL;
+    lblEmail = main.lblEmail;
+    lblCall = main.lblCall;
+    lblDownloadURL = main.lblDownloadURL;
+    Line1 = main.Line1;
+    mnuFile = main.mnuFile;
+    mnuSetup = main.mnuSetup;
+    mnuSetupEdit = main.mnuSetupEdit;
+    mnuSetupHeader = main.mnuSetupHeader;
+    mnuSetupHTML = main.mnuSetupHTML;
+    mnuSetupSig = main.mnuSetupSig;
+    mnuEditOrnaquilini = main.mnuEditOrnaquilini;
+    mnuPersonal = main.mnuPersonal;
+    mnuSetPathtozendrel = main.mnuSetPathtozendrel;
+    mnuFileExit = main.mnuFileExit;
+    mnuMessage = main.mnuMessage;
+    mnuSendMessage = main.mnuSendMessage;
+    mnuMessageEdit = main.mnuMessageEdit;
+    mnuAdditionaltokens = main.mnuAdditionaltokens;
+    mnuOptions = main.mnuOptions;
+    mnuDateTime = main.mnuDateTime;
+    mnuHTMLEmail = main.mnuHTMLEmail;
+    mnuHTMLhomepage = main.mnuHTMLhomepage;
+    mnuCrollingtext = main.mnuCrollingtext;
+    mnuPreview = main.mnuPreview;
+    mnuSig = main.mnuSig;
+    mnuTables = main.mnuTables;
+    mnufontsize = main.mnufontsize;
+    mnuFontFontcolor = main.mnuFontFontcolor;
+    mnuFontFontsize = main.mnuFontFontsize;
+    mnuFontSize1 = main.mnuFontSize1;
+    MnuFontsize2 = main.MnuFontsize2;
+    mnufontsize3 = main.mnufontsize3;
+    mnuFontsize4 = main.mnuFontsize4;
+    mnuFontSize5 = main.mnuFontSize5;
+    mnufontSize6 = main.mnufontSize6;
+    mnufontsize7 = main.mnufontsize7;
+    mnuFontfontstyle = main.mnuFontfontstyle;
+    mnuFontFontstyle1 = main.mnuFontFontstyle1;
+    mnuFontfontstyle2 = main.mnuFontfontstyle2;
+    mnuFontfontstyle3 = main.mnuFontfontstyle3;
+    mnuFontfontstyle4 = main.mnuFontfontstyle4;
+    mnuFontfontstyle5 = main.mnuFontfontstyle5;
+    mnuTags = main.mnuTags;
+    mnuTagsBold = main.mnuTagsBold;
+    mnuTagsCenter = main.mnuTagsCenter;
+    mnuTagsHR = main.mnuTagsHR;
+    mnuTagsItalic = main.mnuTagsItalic;
+    mnuTagsLi = main.mnuTagsLi;
+    mnuTagsP = main.mnuTagsP;
+    mnuTagsSUB = main.mnuTagsSUB;
+    mnuTagssup = main.mnuTagssup;
+    mnuTagsunderline = main.mnuTagsunderline;
+    mnuTagsnbsp = main.mnuTagsnbsp;
+    mnuImages = main.mnuImages;
+    mnuSounds = main.mnuSounds;
+    mnuSoundsMidi = main.mnuSoundsMidi;
+    mnuSoundsWave = main.mnuSoundsWave;
+    mnuInfo = main.mnuInfo;
+    mnuHelpAbout = main.mnuHelpAbout;
+    mnuHelpCheck = main.mnuHelpCheck;
+    mnuHelpHelp = main.mnuHelpHelp;
+    mnuPopup = main.mnuPopup;
+    mnuPopupCopy = main.mnuPopupCopy;
+    mnuPopupCutnPaste = main.mnuPopupCutnPaste;
+    mnuPopupDateTime = main.mnuPopupDateTime;
+    mnuPopUpEmail = main.mnuPopUpEmail;
+    mnuPopUpFontstyles = main.mnuPopUpFontstyles;
+    mnuPopUpHome = main.mnuPopUpHome;
+    mnuPopUpScrollingtext = main.mnuPopUpScrollingtext;
+    mnuPopupPaste = main.mnuPopupPaste;
+    mnuPopupPasteQuote = main.mnuPopupPasteQuote;
+    mnuPopUpPreview = main.mnuPopUpPreview;
+    mnuPopupSig = main.mnuPopupSig;
+    mnuPopupTables = main.mnuPopupTables;
+    mnuPopUp1 = main.mnuPopUp1;
+    mnuPopUp1SendMessage = main.mnuPopUp1SendMessage;
+}
+
+QWidget* MainView::widget() const
+{
+    return &m_main;
+}
+
+Form& MainView::form() const
+{
+    return m_main;
+}
+
+std::array<QRadioButton*, 7> MainView::sizeButtons() const
+{
+    return m_main.Frame7->sizeButtons();
+}
+
+std::array<QAction*, 7> MainView::sizeItems() const
+{
+    return m_main.sizeItems();
+}
+
+std::array<QAction*, 5> MainView::faceItems() const
+{
+    return m_main.faceItems();
+}
+
+Elastic* MainView::elastic() const
+{
+    return m_main.elastic();
+}
+
+bool MainView::programEnded() const
+{
+    return m_main.programEnded();
+}
+
+void MainView::show()
+{
+    m_main.show();
+}
+
+void MainView::hide()
+{
+    m_main.hide();
+}
+
+bool MainView::isVisible() const
+{
+    return m_main.isVisible();
+}
+
+bool MainView::isHidden() const
+{
+    return m_main.isHidden();
+}
+
+void MainView::activateWindow()
+{
+    m_main.activateWindow();
+}
+
+bool MainView::close()
+{
+    return m_main.close();
+}
+
+void MainView::resize(int width, int height)
+{
+    m_main.resize(width, height);
+}
+
+Qt::WindowFlags MainView::windowFlags() const
+{
+    return m_main.windowFlags();
+}
+
+QString MainView::windowTitle() const
+{
+    return m_main.windowTitle();
+}
+
+int MainView::outerLeft() const
+{
+    return m_main.outerLeft();
+}
+
+int MainView::outerTop() const
+{
+    return m_main.outerTop();
+}
+
+int MainView::outerWidth() const
+{
+    return m_main.outerWidth();
+}
+
+int MainView::outerHeight() const
+{
+    return m_main.outerHeight();
+}
+
+void MainView::moveOuter(int left, int top)
+{
+    m_main.moveOuter(left, top);
+}
+
+void MainView::setOuterSize(int width, int height)
+{
+    m_main.setOuterSize(width, height);
+}
+
+bool MainView::editorVisible() const
+{
+    return m_main.Frame5->isBeingWritten();
+}
+
+void MainView::insertAtCaret(const QString& text)
+{
+    m_main.Frame5->insertAtCaret(text);
+}
+
+void MainView::focusEditor()
+{
+    m_main.Frame5->focus();
+}
+
+void MainView::insertGuarded(const QString& text)
+{
+    m_main.Frame5->insertGuarded(text);
+}
+
+QString MainView::editorText() const
+{
+    return m_main.Frame5->text();
+}
+
+QString MainView::szReplace(const QString& szText, const QString& szFind,
+                            const QString& szRepl) const
+{
+    return m_main.szReplace(szText, szFind, szRepl);
+}
+
+void MainView::Form_Load()
+{
+    m_main.Form_Load();
+}
+
+void MainView::Form_Resize()
+{
+    m_main.Form_Resize();
+}
+
+void MainView::Form_Unload()
+{
+    m_main.Form_Unload();
+}
+
+void MainView::mnuFileExit_Click()
+{
+    m_main.mnuFileExit_Click();
+}
+
+void MainView::mnuPersonal_Click()
+{
+    m_main.mnuPersonal_Click();
+}
+
+void MainView::mnuSetPathtozendrel_Click()
+{
+    m_main.mnuSetPathtozendrel_Click();
+}
+
+void MainView::endProgram()
+{
+    m_main.endProgram();
+}
+
+void MainView::mnuSendMessage_Click()
+{
+    m_main.mnuSendMessage_Click();
+}
+
+void MainView::mnuPopUp1SendMessage_Click()
+{
+    m_main.mnuPopUp1SendMessage_Click();
+}
+
+void MainView::Image1_Click()
+{
+    m_main.Frame6->Image1_Click();
+}
+
+void MainView::txtSendMessage_Change()
+{
+    m_main.Frame5->txtSendMessage_Change();
+}
+
+void MainView::txtSendMessage_KeyPress(int keyAscii)
+{
+    m_main.Frame5->txtSendMessage_KeyPress(keyAscii);
+}
+
+void MainView::txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos)
+{
+    m_main.Frame5->txtSendMessage_MouseDown(button, globalPos);
+}
+
+void MainView::Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos)
+{
+    m_main.Frame5->Frame5_MouseDown(button, globalPos);
+}
+
+void MainView::Label3_MouseDown(Qt::MouseButton button, QPoint globalPos)
+{
+    m_main.Frame5->Label3_MouseDown(button, globalPos);
+}
+
+void MainView::lblB_Click()
+{
+    m_main.Frame7->lblB_Click();
+}
+
+void MainView::lblC_Click()
+{
+    m_main.Frame7->lblC_Click();
+}
+
+void MainView::lblI_Click()
+{
+    m_main.Frame7->lblI_Click();
+}
+
+void MainView::lblU_Click()
+{
+    m_main.Frame7->lblU_Click();
+}
+
+void MainView::lblP_Click()
+{
+    m_main.Frame7->lblP_Click();
+}
+
+void MainView::mnuTagsBold_Click()
+{
+    m_main.mnuTagsBold_Click();
+}
+
+void MainView::mnuTagsCenter_Click()
+{
+    m_main.mnuTagsCenter_Click();
+}
+
+void MainView::mnuTagsHR_Click()
+{
+    m_main.mnuTagsHR_Click();
+}
+
+void MainView::mnuTagsItalic_Click()
+{
+    m_main.mnuTagsItalic_Click();
+}
+
+void MainView::mnuTagsLi_Click()
+{
+    m_main.mnuTagsLi_Click();
+}
+
+void MainView::mnuTagsP_Click()
+{
+    m_main.mnuTagsP_Click();
+}
+
+void MainView::mnuTagsSUB_Click()
+{
+    m_main.mnuTagsSUB_Click();
+}
+
+void MainView::mnuTagssup_Click()
+{
+    m_main.mnuTagssup_Click();
+}
+
+void MainView::mnuTagsunderline_Click()
+{
+    m_main.mnuTagsunderline_Click();
+}
+
+void MainView::mnuTagsnbsp_Click()
+{
+    m_main.mnuTagsnbsp_Click();
+}
+
+void MainView::mnuPopupCopy_Click()
+{
+    m_main.mnuPopupCopy_Click();
+}
+
+void MainView::mnuPopupCutnPaste_Click()
+{
+    m_main.mnuPopupCutnPaste_Click();
+}
+
+void MainView::mnuPopupPaste_Click()
+{
+    m_main.mnuPopupPaste_Click();
+}
+
+void MainView::mnuPopupDateTime_Click()
+{
+    m_main.mnuPopupDateTime_Click();
+}
+
+void MainView::mnuPopUpEmail_Click()
+{
+    m_main.mnuPopUpEmail_Click();
+}
+
+void MainView::mnuPopUpHome_Click()
+{
+    m_main.mnuPopUpHome_Click();
+}
+
+void MainView::mnuPopupSig_Click()
+{
+    m_main.mnuPopupSig_Click();
+}
+
+void MainView::mnuPopUpPreview_Click()
+{
+    m_main.mnuPopUpPreview_Click();
+}
+
+void MainView::Option_Click(int n)
+{
+    m_main.Frame7->Option_Click(n);
+}
+
+void MainView::mnuFontSize_Click(int n)
+{
+    m_main.mnuFontSize_Click(n);
+}
+
+void MainView::mnuFontFontstyle_Click(int n)
+{
+    m_main.mnuFontFontstyle_Click(n);
+}
+
+void MainView::mnuPopUpFontstyles_Click()
+{
+    m_main.mnuPopUpFontstyles_Click();
+}
+
+void MainView::mnuPopupPasteQuote_Click()
+{
+    m_main.mnuPopupPasteQuote_Click();
+}
+
+void MainView::mnuDateTime_Click()
+{
+    m_main.mnuDateTime_Click();
+}
+
+void MainView::mnuHTMLEmail_Click()
+{
+    m_main.mnuHTMLEmail_Click();
+}
+
+void MainView::mnuHTMLhomepage_Click()
+{
+    m_main.mnuHTMLhomepage_Click();
+}
+
+void MainView::mnuSig_Click()
+{
+    m_main.mnuSig_Click();
+}
+
+void MainView::Label1_Click()
+{
+    m_main.Frame7->Label1_Click();
+}
+
+void MainView::Drive1_Change()
+{
+    m_main.media->Drive1_Change();
+}
+
+void MainView::Dir1_Change()
+{
+    m_main.media->Dir1_Change();
+}
+
+void MainView::File1_Click()
+{
+    m_main.media->File1_Click();
+}
+
+void MainView::mnuSoundsMidi_Click()
+{
+    m_main.mnuSoundsMidi_Click();
+}
+
+void MainView::mnuSoundsWave_Click()
+{
+    m_main.mnuSoundsWave_Click();
+}
+
+void MainView::mnuImages_Click()
+{
+    m_main.mnuImages_Click();
+}
+
+void MainView::imgImage_Click()
+{
+    m_main.media->imgImage_Click();
+}
+
+void MainView::Image2_Click()
+{
+    m_main.media->Image2_Click();
+}
+
+void MainView::Image3_Click()
+{
+    m_main.media->Image3_Click();
+}
+
+void MainView::mnuPreview_Click()
+{
+    m_main.mnuPreview_Click();
+}
+
+void MainView::mnuMessageEdit_Click()
+{
+    m_main.mnuMessageEdit_Click();
+}
+
+void MainView::mnuSetupHeader_Click()
+{
+    m_main.mnuSetupHeader_Click();
+}
+
+void MainView::mnuSetupHTML_Click()
+{
+    m_main.mnuSetupHTML_Click();
+}
+
+void MainView::mnuSetupSig_Click()
+{
+    m_main.mnuSetupSig_Click();
+}
+
+void MainView::mnuEditOrnaquilini_Click()
+{
+    m_main.mnuEditOrnaquilini_Click();
+}
+
+void MainView::mnuHelpAbout_Click()
+{
+    m_main.mnuHelpAbout_Click();
+}
+
+void MainView::mnuHelpCheck_Click()
+{
+    m_main.mnuHelpCheck_Click();
+}
+
+void MainView::mnuHelpHelp_Click()
+{
+    m_main.mnuHelpHelp_Click();
+}
+
+void MainView::vslKleur_Change(int index)
+{
+    m_main.Frame7->vslKleur_Change(index);
+}
+
+void MainView::lblMixer_Click()
+{
+    m_main.Frame7->lblMixer_Click();
+}
+
+void MainView::lblBackcolor_Click()
+{
+    m_main.Frame7->lblBackcolor_Click();
+}
+
+void MainView::mnuFontFontcolor_Click()
+{
+    m_main.mnuFontFontcolor_Click();
+}
+
+void MainView::mnuTables_Click()
+{
+    m_main.mnuTables_Click();
+}
+
+void MainView::mnuPopupTables_Click()
+{
+    m_main.mnuPopupTables_Click();
+}
+
+void MainView::mnuCrollingtext_Click()
+{
+    m_main.mnuCrollingtext_Click();
+}
+
+void MainView::mnuPopUpScrollingtext_Click()
+{
+    m_main.mnuPopUpScrollingtext_Click();
+}
