@@ -9,7 +9,7 @@
 // writes the same bytes to a file, flushes them to the disk and renames the file.
 // Medians of the repetitions and their ratios are printed at the end.
 
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "platform/AnsiCodec.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 
 #include "TestRegistry.h"
 
-#include "editor/EditorBox.h"
+#include "controls/EditorBox.h"
 #include "message/MessageFile.h"
 
 #include <QTest>
