@@ -103,8 +103,8 @@ void frmOrnaquil::offerDraft()
         return;
     }
     const QString kept = keptDraftName(draft->written);
-    const QString when = QLocale::system().toString(draft->written.toLocalTime(),
-                                                    QLocale::ShortFormat);
+    const QString when =
+        QLocale::system().toString(draft->written.toLocalTime(), QLocale::ShortFormat);
     const QString question =
         QStringLiteral("A message you were writing was kept on %1:\n\n%2\n\nTake it back "
                        "into the editor?\n\nNo keeps it as the text file %3.")

@@ -38,10 +38,9 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message)
     const QList<media::Reference> missing = missingIn(windows, message);
     if (missing.isEmpty())
         return true;
-    if (platform::services().ask(notThere(windows, missing) +
-                                     QStringLiteral("\n\nQueue the message anyway?"),
-                                 QStringLiteral("&Queue anyway"),
-                                 QStringLiteral("&Back to the editor")))
+    if (platform::services().ask(
+            notThere(windows, missing) + QStringLiteral("\n\nQueue the message anyway?"),
+            QStringLiteral("&Queue anyway"), QStringLiteral("&Back to the editor")))
         return true;
     message.focus();
     return false;
