@@ -11,6 +11,7 @@
 #include "editor/FontFrame.h"
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
+#include "message/DraftKeeper.h"
 #include "platform/Paths.h"
 #include "preview/frmSaveFile.h"
 
@@ -65,6 +66,9 @@ void frmOrnaquil::Form_Load()
 
 void frmOrnaquil::endProgram()
 {
+    // Exit ends the program: whatever was to be kept of the message, the user has decided.
+    discardDraft();
+    drafts()->waitForDone();
     m_ended = true;
     m_closeAllowed = true;
     QCoreApplication::exit(0);

@@ -6,6 +6,7 @@
 #include "forms/MessageText.h"
 #include "forms/PersonalSettings.h"
 #include "forms/WindowRegistry.h"
+#include "message/ReferenceCheck.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
 #include "platform/DurableFile.h"
@@ -78,6 +79,9 @@ void SendFrame::Image1_Click()
 {
     // A disabled icon takes no clicks: nothing has changed since the last message was queued.
     if (!Image1->isEnabled())
+        return;
+    // Pictures and sounds that won't arrive are said before anything is written.
+    if (!referencecheck::readyToQueue(m_windows, m_message))
         return;
     const QString number = drawNumber();
     const std::optional<QString> templateText = readTemplate();

@@ -204,6 +204,9 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     connect(cmdCancel, &QPushButton::clicked, this, &frmWritemessage::cmdCancel_Click);
     txtType->installEventFilter(this);
     cboTo->installEventFilter(this);
+    for (QLineEdit* field : {txtType, txtCall, txtName, txtAt, txtTitle})
+        connect(field, &QLineEdit::textChanged, this, &frmWritemessage::headerChanged);
+    connect(cboTo, &QComboBox::editTextChanged, this, &frmWritemessage::headerChanged);
 
     // A fixed border: the client area is the designed outer size less the frame, which the
     // window system tells us once the window is shown.
@@ -410,6 +413,27 @@ MessageFile::Header frmWritemessage::header() const
 {
     return MessageFile::Header{txtType->text(), cboTo->currentText() + txtCall->text(),
                                txtAt->text(), txtTitle->text()};
+}
+
+void frmWritemessage::fillDraft(Draft::Content& draft) const
+{
+    draft.type = txtType->text();
+    draft.topic = cboTo->currentText();
+    draft.call = txtCall->text();
+    draft.name = txtName->text();
+    draft.at = txtAt->text();
+    draft.title = txtTitle->text();
+}
+
+void frmWritemessage::restoreDraft(const Draft::Content& draft)
+{
+    // The type first: its change handling shows the fields of that type and empties them.
+    txtType->setText(draft.type);
+    cboTo->setEditText(draft.topic);
+    txtCall->setText(draft.call);
+    txtName->setText(draft.name);
+    txtAt->setText(draft.at);
+    txtTitle->setText(draft.title);
 }
 
 bool frmWritemessage::acceptClose()

@@ -4,6 +4,7 @@
 // that queueing and the preview read until the message is queued.
 
 #include "forms/Form.h"
+#include "message/Draft.h"
 #include "message/MessageFile.h"
 
 class QComboBox;
@@ -55,10 +56,15 @@ signals:
     void accepted();
     // Cancel or the close box: the dialog goes, and with it the message.
     void cancelled();
+    // A field of the header changed, by the user or by a handler.
+    void headerChanged();
 
 public:
     // The header the fields hold: type, addressee (topic and callsign), address, title.
     MessageFile::Header header() const;
+    // The fields as they stand, into a draft; and back from one, exactly as they were.
+    void fillDraft(Draft::Content& draft) const;
+    void restoreDraft(const Draft::Content& draft);
     // The host folder as it was when the dialog loaded.
     QString hostFolder() const { return m_hostFolder; }
 
