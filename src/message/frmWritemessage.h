@@ -59,6 +59,9 @@ signals:
 public:
     // The header the fields hold: type, addressee (topic and callsign), address, title.
     MessageFile::Header header() const;
+    // Fills the fields with a header, as typing it would: the type first, which shows the
+    // fields of that type, then the addressee, the address and the title.
+    void setHeader(const MessageFile::Header& header);
     // The host folder as it was when the dialog loaded.
     QString hostFolder() const { return m_hostFolder; }
 
