@@ -92,7 +92,7 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
     layout->addWidget(lblTotal);
     layout->addWidget(lblStatus);
     layout->addLayout(buttons);
-    setOuterSize(9600, 4800);
+    setOuterSize(12600, 4800);
 
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
@@ -201,9 +201,16 @@ void frmOutbox::fill()
                                           .arg(settings.slow.baud)
                                           .arg(settings.fast.baud));
             item->setText(Queued, locale.toString(e.queued, QLocale::ShortFormat));
-            if (f.overLimit())
+            if (f.overLimit()) {
                 item->setToolTip(Size, QStringLiteral("Over the limit of %1 bytes")
                                            .arg(locale.toString(settings.maxSize)));
+                QFont bold = lstOutbox->font();
+                bold.setBold(true);
+                item->setFont(Size, bold);
+                const QColor base = lstOutbox->palette().color(QPalette::Base);
+                item->setForeground(Size, base.lightness() >= 128 ? QColor(160, 0, 0)
+                                                                  : QColor(255, 150, 150));
+            }
             ++messages;
             bytes += e.size;
             slow += f.slow.seconds;
@@ -216,6 +223,8 @@ void frmOutbox::fill()
         items.append(item);
     }
     lstOutbox->addTopLevelItems(items);
+    lstOutbox->headerItem()->setText(
+        Airtime, QStringLiteral("Airtime %1 / %2").arg(settings.slow.baud).arg(settings.fast.baud));
     for (int c = 0; c < Columns; ++c)
         lstOutbox->resizeColumnToContents(c);
     if (!selected.isEmpty())
