@@ -72,8 +72,10 @@ QList<QByteArrayView> Queued::parts(const QByteArray& number) const
     return {head, number, page, html, body, QByteArrayView(kEnd, sizeof kEnd - 1)};
 }
 
-Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
-                  const QString& body)
+namespace {
+
+// Everything but the body.
+Queued queuedFrame(const Header& header, const QString& from, const QString& filledTemplate)
 {
     using platform::ansi::encodeHtml;
     using platform::ansi::encodePlain;
@@ -93,7 +95,24 @@ Queued queuedFile(const Header& header, const QString& from, const QString& fill
     q.page.append(crlf);
     q.page.append("<BODY>").append(crlf);
     q.html = encodeHtml(filledTemplate);
-    q.body = encodeHtml(body);
+    return q;
+}
+
+} // namespace
+
+Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
+                  const QString& body)
+{
+    Queued q = queuedFrame(header, from, filledTemplate);
+    q.body = platform::ansi::encodeHtml(body);
+    return q;
+}
+
+Queued queuedFileFromEditor(const Header& header, const QString& from,
+                            const QString& filledTemplate, QStringView editorText)
+{
+    Queued q = queuedFrame(header, from, filledTemplate);
+    q.body = platform::ansi::encodeHtmlCrLf(editorText);
     return q;
 }
 

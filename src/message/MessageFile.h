@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace MessageFile {
 
@@ -49,6 +50,11 @@ struct Queued
 // in the host's lines and character references in the HTML.
 Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
                   const QString& body);
+// The same file for the body as the editor holds it (QTextDocument::toRawText: line breaks
+// '\n', U+2028 or U+2029): the body is converted to the code page and CR LF in one pass, with
+// no CR LF copy of it made first. Byte for byte what queuedFile gives for the CR LF text.
+Queued queuedFileFromEditor(const Header& header, const QString& from,
+                            const QString& filledTemplate, QStringView editorText);
 
 // The queued file's name for a number text: "G429.txt".
 QString queuedName(const QString& numberText);
