@@ -1,6 +1,7 @@
 // The send frame's meter against typing: a key (a character, and Enter) in the middle of a
 // 1 MB and a 5 MB message, with the meter following the editor and with it detached, each key
-// timed on its own with the repaint it causes (medians). Then, in a 10 MB message, the time
+// timed on its own with the repaint it causes (medians); once in separate runs, once key for
+// key in turn with a second program whose meter is detached. Then, in a 10 MB message, the time
 // from a key to the meter showing the new size (the pause after typing included), and the
 // cost of the recount alone.
 //
@@ -133,6 +134,49 @@ struct Setup
 };
 
 Setup* setup = nullptr;
+Setup* other = nullptr; // a second program whose meter stays detached
+
+void typeOne(Setup* s, bool enter)
+{
+    if (enter)
+        press(s->editor(), Qt::Key_Return, QStringLiteral("\r"));
+    else
+        press(s->editor(), Qt::Key_A, QStringLiteral("a"));
+    QCoreApplication::processEvents();
+}
+
+double timeOne(Setup* s, bool enter)
+{
+    QElapsedTimer timer;
+    timer.start();
+    typeOne(s, enter);
+    return double(timer.nsecsElapsed()) / 1000.0;
+}
+
+// The same key in two programs in turn, one with the meter and one without, so that the
+// machine's drift hits both alike. range(0): megabytes; range(1): 0 a character, 1 Enter.
+void BM_KeystrokeInterleaved(benchmark::State& state)
+{
+    const qsizetype size = state.range(0) * kMegabyte;
+    const bool enter = state.range(1) != 0;
+    setup->fill(size);
+    setup->setMeter(true);
+    other->fill(size);
+    other->setMeter(false);
+    std::vector<double> on, off;
+    for (auto _ : state) {
+        other->editor()->setFocus();
+        off.push_back(timeOne(other, enter));
+        setup->editor()->setFocus();
+        on.push_back(timeOne(setup, enter));
+    }
+    const double a = median(on), b = median(off);
+    state.counters["meter_on_us"] = a;
+    state.counters["meter_off_us"] = b;
+    state.counters["ratio"] = b > 0 ? a / b : 0;
+    state.SetLabel(enter ? "Enter" : "character");
+    other->setMeter(true);
+}
 
 // range(0): megabytes; range(1): 0 a character, 1 Enter; range(2): meter on.
 void BM_Keystroke(benchmark::State& state)
@@ -141,16 +185,8 @@ void BM_Keystroke(benchmark::State& state)
     setup->setMeter(state.range(2) != 0);
     const bool enter = state.range(1) != 0;
     std::vector<double> micros;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (enter)
-            press(setup->editor(), Qt::Key_Return, QStringLiteral("\r"));
-        else
-            press(setup->editor(), Qt::Key_A, QStringLiteral("a"));
-        QCoreApplication::processEvents(); // the repaint belongs to the latency
-        micros.push_back(double(timer.nsecsElapsed()) / 1000.0);
-    }
+    for (auto _ : state)
+        micros.push_back(timeOne(setup, enter)); // the repaint belongs to the latency
     state.counters["median_us"] = median(micros);
     state.SetLabel(std::string(enter ? "Enter" : "character") +
                    (state.range(2) ? ", meter on" : ", meter off"));
@@ -201,6 +237,10 @@ BENCHMARK(BM_Keystroke)
     ->ArgsProduct({{1, 5}, {0, 1}, {0, 1}})
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInterleaved)
+    ->ArgsProduct({{1, 5}, {0, 1}})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FigureCurrent10MB)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recount10MB)->Iterations(50)->Unit(benchmark::kMillisecond);
 
@@ -211,10 +251,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Setup s;
+    Setup t;
     setup = &s;
+    other = &t;
     std::printf("the figure is made %d ms after the typing pauses\n", SendFrame::meterPauseMs);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     setup = nullptr;
+    other = nullptr;
     return 0;
 }
