@@ -21,6 +21,7 @@
 #include "message/MessageFile.h"
 #include "message/ReferenceCheck.h"
 #include "message/SendFrame.h"
+#include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
 #include "platform/Services.h"
 #include "preview/PreviewCommand.h"
@@ -165,6 +166,8 @@ void frmOrnaquil::buildMenus()
     mnuSendMessage = item(mnuMessage, "mnuSendMessage", QStringLiteral("Edit a &Message"),
                           QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", QStringLiteral("Edit a &Text-file"));
+    mnuOutbox = item(mnuMessage, "mnuOutbox", QStringLiteral("Out&box"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B));
 
     mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", QStringLiteral("Additional tokens"));
     mnuAdditionaltokens->menuAction()->setVisible(false);
@@ -286,6 +289,7 @@ void frmOrnaquil::wire()
     on(mnuFileExit, &frmOrnaquil::mnuFileExit_Click);
     on(mnuSendMessage, &frmOrnaquil::mnuSendMessage_Click);
     on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
+    on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
     on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
     on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
     on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
@@ -338,6 +342,7 @@ void frmOrnaquil::wire()
     media->setFolderMenus(mnuImages, mnuSounds->menuAction());
     connect(Frame5, &EditorFrame::messageChanged, Frame6, &SendFrame::messageChanged);
     connect(Frame5, &EditorFrame::messageChanged, this, &frmOrnaquil::message_Changed);
+    Frame6->attachMeter(Frame5->txtSendMessage->document());
     connect(Frame6, &SendFrame::queued, this, &frmOrnaquil::message_Queued);
 }
 
@@ -418,6 +423,10 @@ void frmOrnaquil::windowCreated(Form& window)
         connect(tables, &frmTables::tableChosen, this, &frmOrnaquil::insertTable);
     } else if (auto* marquee = qobject_cast<frmScrollingtext*>(&window)) {
         connect(marquee, &frmScrollingtext::marqueeChosen, this, &frmOrnaquil::insertMarquee);
+    } else if (auto* outbox = qobject_cast<frmOutbox*>(&window)) {
+        outbox->setMessage(Frame5, this);
+        outbox->setAirtime(&Frame6->airtimeSettings());
+        connect(outbox, &frmOutbox::messageBack, this, &frmOrnaquil::outbox_MessageBack);
     }
 }
 
@@ -443,6 +452,17 @@ void frmOrnaquil::message_Queued()
     discardDraft();
     mnuSendMessage->setEnabled(true);
     mnuMessageEdit->setEnabled(false);
+}
+
+void frmOrnaquil::outbox_MessageBack(const QueuedMessage::Message& message)
+{
+    // As if the header had been typed and confirmed and the body written: the dialog holds the
+    // header, hidden, and the send icon queues the message again.
+    Frame5->hideNotice();
+    forms().frmWritemessage().setHeader(message.header);
+    mnuSendMessage->setEnabled(false);
+    header_Accepted();
+    Frame5->txtSendMessage->setText(message.body);
 }
 
 void frmOrnaquil::insertFace(const QString& name)
@@ -516,6 +536,11 @@ void frmOrnaquil::mnuSendMessage_Click()
 void frmOrnaquil::mnuPopUp1SendMessage_Click()
 {
     mnuSendMessage_Click();
+}
+
+void frmOrnaquil::mnuOutbox_Click()
+{
+    showInFront(forms().frmOutbox());
 }
 
 void frmOrnaquil::mnuMessageEdit_Click()

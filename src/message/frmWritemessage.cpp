@@ -293,6 +293,20 @@ void frmWritemessage::txtType_MouseDown()
     txtType->setFocus(Qt::MouseFocusReason);
 }
 
+void frmWritemessage::setHeader(const MessageFile::Header& header)
+{
+    if (txtType->text() == header.type)
+        txtType_Change(); // the same type: the other fields are emptied all the same
+    else
+        txtType->setText(header.type);
+    if (txtType->text() == u'B')
+        cboTo->setEditText(header.to); // as a topic chosen from the list: kept as it was
+    else
+        txtCall->setText(header.to);
+    txtAt->setText(header.at);
+    txtTitle->setText(header.title);
+}
+
 void frmWritemessage::txtType_Change()
 {
     const QString type = txtType->text().toUpper();
