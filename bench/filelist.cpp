@@ -1,10 +1,16 @@
-// Showing a folder of 20,000 files in the browser's file list, next to QDir::entryList with
-// the same pattern, filter and order on the same folder.
-//   QT_QPA_PLATFORM=offscreen bench_filelist
-// Two such folders are made at start in a temporary folder; each round shows the other one, so
-// every round is a real change of folder (the list is laid out and painted, and its folder
-// watch moves). Medians of the repetitions, and of rounds that run the two in turn, are
-// printed at the end with their ratios.
+// Listing folders of 2,000, 20,000 and 200,000 files with the media browser's pattern.
+//
+//   QT_QPA_PLATFORM=offscreen bench_filelist --benchmark_repetitions=5
+//       --benchmark_enable_random_interleaving=true
+//
+// BM_Floor: the least any sorted list costs: a readdir walk that decodes the names, tests the
+// extension and sorts on lower-case keys. BM_ReadFolder: the list's own reading of a folder.
+// BM_QDirEntryList: QDir::entryList with the same pattern, filter and order.
+// BM_ShownInList: the browser's list, shown at its design size, moved to the folder from a
+// folder of one file, until the names are listed and painted; its longest UI-thread block is
+// the longest the user-interface thread was kept busy in one go (the move itself, or one
+// round of the event loop), over every round.
+// Medians of the repetitions, and their ratios to the floor, are printed at the end.
 
 #include "controls/FileListBox.h"
 
@@ -18,25 +24,29 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <dirent.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 const QString pattern = QStringLiteral("*.bmp;*.ico;*.wmf;*.gif;*.jpg;*.wav;*.mid");
-constexpr int fileCount = 20000;
-QString folders[2];
+const int sizes[] = {2000, 20000, 200000};
+std::map<int, QString> folders;
+std::map<int, qsizetype> matching;
+std::map<int, double> longestBlock;
+QString oneFile;
 FileListBox* list = nullptr;
-int turn = 0;
 
-void makeFolder(const QString& path)
+void makeFolder(const QString& path, int count)
 {
     QDir().mkpath(path);
     const char* extensions[] = {"jpg", "GIF", "bmp", "wav", "MID", "ico", "wmf", "txt", "htm"};
-    for (int i = 0; i < fileCount; ++i) {
-        const QString name = QStringLiteral("picture %1.%2")
-                                 .arg(i * 7919 % fileCount, 5, 10, QLatin1Char('0'))
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("Picture %1 ä.%2")
+                                 .arg(i * 7919 % count, 6, 10, QLatin1Char('0'))
                                  .arg(QLatin1String(extensions[i % 9]));
         QFile file(QDir(path).filePath(name));
         if (!file.open(QIODevice::WriteOnly))
@@ -44,51 +54,97 @@ void makeFolder(const QString& path)
     }
 }
 
-bool showInList()
+QStringList floorListing(const QString& folder)
 {
-    const bool ok = list->setPath(folders[turn++ % 2]);
-    QCoreApplication::processEvents(); // layout and paint
-    benchmark::DoNotOptimize(list->fileNames().size());
-    return ok && !list->fileNames().isEmpty();
+    static const QStringList extensions = {".bmp", ".ico", ".wmf", ".gif", ".jpg", ".wav", ".mid"};
+    std::vector<std::pair<QString, QString>> entries;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {};
+    while (const dirent* e = ::readdir(dir)) {
+        if (e->d_name[0] == '.' || e->d_type != DT_REG)
+            continue;
+        const QString name = QFile::decodeName(e->d_name);
+        for (const QString& ext : extensions) {
+            if (name.endsWith(ext, Qt::CaseInsensitive)) {
+                entries.emplace_back(name.toLower(), name);
+                break;
+            }
+        }
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (auto& entry : entries)
+        names.append(std::move(entry.second));
+    return names;
 }
 
-bool entryList()
+QStringList ourListing(const QString& folder)
 {
-    QDir dir(folders[turn++ % 2]);
+    return FileListBox::readFolder(folder, pattern);
+}
+
+QStringList listWithQDir(const QString& folder)
+{
+    QDir dir(folder);
     dir.setNameFilters(pattern.split(u';'));
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    const QStringList names = dir.entryList();
-    benchmark::DoNotOptimize(names.size());
-    return !names.isEmpty();
+    return dir.entryList();
 }
 
-void BM_FileListBox(benchmark::State& state)
+void BM_Listing(benchmark::State& state, QStringList (*listing)(const QString&))
 {
+    const int size = int(state.range(0));
     for (auto _ : state) {
-        if (!showInList())
-            state.SkipWithError("listing failed");
+        const QStringList names = listing(folders[size]);
+        if (names.size() != matching[size])
+            state.SkipWithError("wrong number of names");
+        benchmark::DoNotOptimize(names.constData());
     }
 }
 
-void BM_QDirEntryList(benchmark::State& state)
+void BM_ShownInList(benchmark::State& state)
 {
+    const int size = int(state.range(0));
+    double longest = 0;
     for (auto _ : state) {
-        if (!entryList())
-            state.SkipWithError("listing failed");
+        state.PauseTiming();
+        list->setPath(oneFile);
+        while (list->model()->rowCount() != 1)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        QElapsedTimer clock;
+        clock.start();
+        list->setPath(folders[size]);
+        longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+        // Until listed, and then one more round for the paint.
+        bool painted = false;
+        while (!painted) {
+            painted = list->model()->rowCount() == matching[size];
+            clock.restart();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+        }
     }
+    longestBlock[size] = std::max(longestBlock[size], longest);
 }
 
-BENCHMARK(BM_FileListBox)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_QDirEntryList)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+void args(benchmark::internal::Benchmark* b)
+{
+    for (int size : sizes)
+        b->Arg(size);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK_CAPTURE(BM_Listing, Floor, floorListing)->Apply(args);
+BENCHMARK_CAPTURE(BM_Listing, ReadFolder, ourListing)->Apply(args);
+BENCHMARK_CAPTURE(BM_Listing, QDirEntryList, listWithQDir)->Apply(args);
+BENCHMARK(BM_ShownInList)->Apply(args);
 
 class MedianReporter : public benchmark::ConsoleReporter
 {
@@ -98,35 +154,26 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median" && !run.error_occurred)
-                median[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                median[name] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Iteration && !median.count(name)) {
+                single[name] = run.GetAdjustedRealTime();
+            }
         }
     }
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-void interleaved(int rounds)
-{
-    std::vector<double> ours;
-    std::vector<double> dir;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        showInList();
-        ours.push_back(double(clock.nsecsElapsed()) / 1e6);
-        clock.restart();
-        entryList();
-        dir.push_back(double(clock.nsecsElapsed()) / 1e6);
+    std::map<std::string, double> single;
+    double get(const std::string& name) const
+    {
+        const auto m = median.find(name);
+        if (m != median.end())
+            return m->second;
+        const auto s = single.find(name);
+        return s != single.end() ? s->second : 0;
     }
-    std::printf("interleaved, median of %d rounds: file list %.1f ms, QDir::entryList %.1f ms, "
-                "ratio %.2f\n",
-                rounds, median(ours), median(dir), median(ours) / median(dir));
-}
+};
 
 } // namespace
 
@@ -134,28 +181,39 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir root;
-    folders[0] = QDir(root.path()).filePath(QStringLiteral("one"));
-    folders[1] = QDir(root.path()).filePath(QStringLiteral("two"));
-    makeFolder(folders[0]);
-    makeFolder(folders[1]);
+    for (int size : sizes) {
+        folders[size] = root.filePath(QStringLiteral("f%1").arg(size));
+        makeFolder(folders[size], size);
+        matching[size] = listWithQDir(folders[size]).size();
+    }
+    oneFile = root.filePath(QStringLiteral("one"));
+    makeFolder(oneFile, 1);
 
     FileListBox box;
     box.setPattern(pattern);
     box.resize(105, 193); // the browser's list at the design size
     box.show();
     list = &box;
-    std::printf("two folders of %d files; %lld of them match the pattern\n", fileCount,
-                (long long)(box.setPath(folders[0]), box.fileNames().size()));
 
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.median["BM_FileListBox"];
-    const double dir = reporter.median["BM_QDirEntryList"];
-    if (ours > 0 && dir > 0)
-        std::printf("median: file list %.1f ms, QDir::entryList %.1f ms, ratio %.2f\n", ours, dir,
-                    ours / dir);
-    interleaved(15);
+    std::printf("\nmedians, and ratios to the floor in this run\n");
+    for (int size : sizes) {
+        const std::string n = std::to_string(size);
+        const double floor = reporter.get("BM_Listing/Floor/" + n + "/real_time");
+        for (const char* what :
+             {"BM_Listing/ReadFolder/", "BM_Listing/QDirEntryList/", "BM_ShownInList/"}) {
+            const std::string name = what + n + "/real_time";
+            const double t = reporter.get(name);
+            if (t > 0 && floor > 0)
+                std::printf("%-40s %9.1f ms  floor %8.1f ms  ratio %.2f\n", name.c_str(), t, floor,
+                            t / floor);
+        }
+        if (longestBlock.count(size))
+            std::printf("%-40s longest UI-thread block %.1f ms\n", ("BM_ShownInList/" + n).c_str(),
+                        longestBlock[size]);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -91,5 +91,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     main.show();
+    // Over the shown window: a message kept by a run that ended without Exit.
+    QTimer::singleShot(0, &main, &frmOrnaquil::offerDraft);
     return QApplication::exec();
 }

@@ -1,9 +1,97 @@
 #include "controls/FileListBox.h"
 
+#include "platform/FolderFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPromise>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One entry of a ';'-separated pattern. "*.ext", the usual kind, is a plain test of the name's
+// end; anything else is matched as a wildcard.
+struct NameFilter
+{
+    QString suffix; // ".ext" for "*.ext"; empty for the others
+    bool any = false;
+    QRegularExpression wildcard;
+
+    explicit NameFilter(const QString& filter)
+    {
+        const auto isWild = [](QChar c) { return c == u'*' || c == u'?' || c == u'['; };
+        if (filter == QLatin1StringView("*")) {
+            any = true;
+        } else if (filter.startsWith(QLatin1StringView("*.")) &&
+                   std::none_of(filter.begin() + 1, filter.end(), isWild)) {
+            suffix = filter.mid(1);
+        } else {
+            wildcard.setPattern(QRegularExpression::wildcardToRegularExpression(filter));
+            wildcard.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+        }
+    }
+
+    bool matches(const QString& name) const
+    {
+        if (any)
+            return true;
+        if (!suffix.isEmpty())
+            return name.endsWith(suffix, Qt::CaseInsensitive);
+        return wildcard.match(name).hasMatch();
+    }
+};
+
+} // namespace
+
+QStringList FileListBox::readFolder(const QString& folder, const QString& pattern,
+                                    const std::function<bool()>& stop)
+{
+    std::vector<NameFilter> filters;
+    for (const QString& filter : pattern.split(u';', Qt::SkipEmptyParts))
+        filters.emplace_back(filter);
+    struct Entry
+    {
+        QString key;
+        QString name;
+        qsizetype order; // in the folder
+    };
+    std::vector<Entry> entries;
+    int count = 0;
+    bool stopped = false;
+    platform::forEachFile(folder, [&](const QString& name) {
+        if (stop && ++count % 4096 == 0 && stop()) {
+            stopped = true;
+            return false;
+        }
+        for (const NameFilter& filter : filters) {
+            if (filter.matches(name)) {
+                entries.push_back({name.toLower(), name, qsizetype(entries.size())});
+                break;
+            }
+        }
+        return true;
+    });
+    if (stopped)
+        return {};
+    // Names equal but for case keep the folder's order, which the toolkit's sorted listings
+    // mean to keep too.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int c = a.key.compare(b.key);
+        return c < 0 || (c == 0 && a.order < b.order);
+    });
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry& entry : entries)
+        names.append(std::move(entry.name));
+    return names;
+}
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent)
 {
@@ -27,10 +115,22 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changed,
             qOverload<>(&QTimer::start));
     connect(&m_changed, &QTimer::timeout, this, &FileListBox::refresh);
+    connect(&m_listing, &QFutureWatcherBase::finished, this, &FileListBox::listingDone);
+}
+
+FileListBox::~FileListBox()
+{
+    // A reading nobody will show stops early rather than hold up the end of the program.
+    m_listing.cancel();
 }
 
 void FileListBox::listLater()
 {
+    // A reading of another folder or pattern must never be shown.
+    if (m_reading) {
+        m_listing.cancel();
+        m_reading = false;
+    }
     m_listed = false;
     if (isVisible())
         refresh();
@@ -39,8 +139,13 @@ void FileListBox::listLater()
 void FileListBox::ensureListed() const
 {
     // Listing on demand fills the list the caller asks about; it changes nothing it can see.
+    auto* self = const_cast<FileListBox*>(this);
     if (!m_listed)
-        const_cast<FileListBox*>(this)->refresh();
+        self->refresh();
+    if (m_reading) {
+        self->m_listing.waitForFinished();
+        self->listingDone();
+    }
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* event)
@@ -69,7 +174,9 @@ void FileListBox::keyPressEvent(QKeyEvent* event)
 
 void FileListBox::showEvent(QShowEvent* event)
 {
-    ensureListed();
+    // Only started: the window shows at once and the names follow.
+    if (!m_listed)
+        refresh();
     QListView::showEvent(event);
 }
 
@@ -123,22 +230,47 @@ void FileListBox::refresh()
 {
     m_changed.stop();
     m_listed = true;
-    QDir dir(m_path);
-    dir.setNameFilters(m_pattern.split(u';', Qt::SkipEmptyParts));
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    const QStringList names = dir.entryList();
+    // A reading still going on is of no use any more.
+    if (m_reading)
+        m_listing.cancel();
+    auto promise = std::make_shared<QPromise<QStringList>>();
+    promise->start();
+    m_reading = true;
+    m_listing.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, path = m_path, pattern = m_pattern] {
+        promise->addResult(readFolder(path, pattern, [&] { return promise->isCanceled(); }));
+        promise->finish();
+    });
+    watch();
+}
+
+void FileListBox::listingDone()
+{
+    // Shown once, whether the reading was waited for or reported its end.
+    if (!m_reading || !m_listing.isFinished())
+        return;
+    m_reading = false;
+    if (m_listing.isCanceled() || m_listing.future().resultCount() == 0)
+        return;
+    showNames(m_listing.result());
+}
+
+void FileListBox::showNames(const QStringList& names)
+{
     if (names != m_model.stringList()) {
         // The selected file and the scroll position survive a file coming or going.
         const QString keep = fileName();
         const int scrolled = verticalScrollBar()->value();
         const QSignalBlocker block(this);
         m_model.setStringList(names);
-        if (!keep.isEmpty())
-            setFileName(keep);
+        if (!keep.isEmpty()) {
+            const int row = int(names.indexOf(keep));
+            if (row >= 0)
+                selectionModel()->setCurrentIndex(m_model.index(row),
+                                                  QItemSelectionModel::ClearAndSelect);
+        }
         verticalScrollBar()->setValue(scrolled);
     }
-    watch();
 }
 
 void FileListBox::watch()

@@ -55,6 +55,29 @@ QString numberText(int number)
     return text;
 }
 
+QString oneLine(const QString& text)
+{
+    const auto breaksLine = [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), breaksLine))
+        return text;
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!breaksLine(text[i])) {
+            line.append(text[i]);
+            continue;
+        }
+        line.append(u' ');
+        while (i + 1 < text.size() && breaksLine(text[i + 1]))
+            ++i;
+    }
+    return line;
+}
+
 QString fillTemplate(const QString& templateText, const Header& header, const QString& from)
 {
     QString text = replaceAll(templateText, QStringLiteral("<to>"), header.to.toUpper());
@@ -72,18 +95,20 @@ QList<QByteArrayView> Queued::parts(const QByteArray& number) const
     return {head, number, page, html, body, QByteArrayView(kEnd, sizeof kEnd - 1)};
 }
 
-Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
-                  const QString& body)
+namespace {
+
+// Everything but the body.
+Queued queuedFrame(const Header& header, const QString& from, const QString& filledTemplate)
 {
     using platform::ansi::encodeHtml;
     using platform::ansi::encodePlain;
     static const QByteArray crlf("\r\n");
 
     Queued q;
-    q.head.append(encodePlain(header.type)).append(crlf);
-    q.head.append(encodePlain(header.to)).append(crlf);
-    q.head.append(encodePlain(header.at)).append(crlf);
-    q.head.append(encodePlain(header.title)).append(":HTM").append(crlf);
+    q.head.append(encodePlain(oneLine(header.type))).append(crlf);
+    q.head.append(encodePlain(oneLine(header.to))).append(crlf);
+    q.head.append(encodePlain(oneLine(header.at))).append(crlf);
+    q.head.append(encodePlain(oneLine(header.title))).append(":HTM").append(crlf);
     q.head.append('G');
 
     q.page.append(crlf);
@@ -93,7 +118,24 @@ Queued queuedFile(const Header& header, const QString& from, const QString& fill
     q.page.append(crlf);
     q.page.append("<BODY>").append(crlf);
     q.html = encodeHtml(filledTemplate);
-    q.body = encodeHtml(body);
+    return q;
+}
+
+} // namespace
+
+Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
+                  const QString& body)
+{
+    Queued q = queuedFrame(header, from, filledTemplate);
+    q.body = platform::ansi::encodeHtml(body);
+    return q;
+}
+
+Queued queuedFileFromEditor(const Header& header, const QString& from,
+                            const QString& filledTemplate, QStringView editorText)
+{
+    Queued q = queuedFrame(header, from, filledTemplate);
+    q.body = platform::ansi::encodeHtmlCrLf(editorText);
     return q;
 }
 

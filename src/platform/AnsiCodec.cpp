@@ -75,6 +75,133 @@ QByteArray encodeSystemCodePoint(const char16_t* units, int count)
 
 enum class Mode { Html, Plain };
 
+// The longest thing one UTF-16 unit becomes: "&#1114111;" (a surrogate pair is two units).
+constexpr qsizetype kMostPerUnit = 10;
+
+inline char* writeReplacement(char* d, char32_t codePoint, Mode mode)
+{
+    if (mode == Mode::Plain) {
+        *d++ = '?';
+        return d;
+    }
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + codePoint % 10);
+        codePoint /= 10;
+    } while (codePoint != 0);
+    *d++ = '&';
+    *d++ = '#';
+    while (n > 0)
+        *d++ = digits[--n];
+    *d++ = ';';
+    return d;
+}
+
+inline bool isBreak(char16_t u)
+{
+    return u == u'\n' || u == 0x2028 || u == 0x2029;
+}
+
+// Windows-1252 in blocks: a block of plain ASCII (without a line break, when breaks are
+// converted) is narrowed by a loop the compiler vectorises; any other block is written unit by
+// unit. A character without a byte costs its own block only, so the speed never depends on
+// what came before it. With `crlf`, '\n', U+2028 and U+2029 each become CR LF.
+template <bool crlf> QByteArray encode1252(const char16_t* units, qsizetype length, Mode mode)
+{
+    constexpr qsizetype kBlock = 32;
+    QByteArray out;
+    if (length == 0)
+        return out;
+    // Room for the text, a line break every 16 characters, and the worst of one block.
+    qsizetype room = length + (crlf ? length / 16 : 0) + kBlock * kMostPerUnit;
+    out.resize(room);
+    char* start = out.data();
+    qsizetype written = 0;
+    qsizetype i = 0;
+    while (i < length) {
+        const qsizetype end = std::min(length, i + kBlock);
+        if (room - written < (end - i) * kMostPerUnit) {
+            room = std::max(room * 2, written + kBlock * kMostPerUnit);
+            out.resize(room);
+            start = out.data();
+        }
+        char* d = start + written;
+        // Whole blocks only: a loop of a fixed count is one the compiler vectorises.
+        if (end - i == kBlock) {
+            const char16_t* block = units + i;
+            char16_t seen = 0; // every unit but the line breaks
+            char16_t breaks = 0;
+            for (qsizetype j = 0; j < kBlock; ++j) {
+                const char16_t u = block[j];
+                const bool isBrk = crlf && (u == u'\n' || u == 0x2028 || u == 0x2029);
+                seen |= isBrk ? char16_t(0) : u;
+                breaks |= char16_t(isBrk);
+            }
+            if (seen < 0x80) {
+                if (breaks == 0) {
+                    for (qsizetype j = 0; j < kBlock; ++j)
+                        d[j] = char(block[j]);
+                    written += kBlock;
+                } else {
+                    // ASCII lines: a block mostly holds one break.
+                    for (qsizetype j = 0; j < kBlock; ++j) {
+                        const char16_t u = block[j];
+                        if (u == u'\n' || u >= 0x80) {
+                            *d++ = '\r';
+                            *d++ = '\n';
+                        } else {
+                            *d++ = char(u);
+                        }
+                    }
+                    written = d - start;
+                }
+                i = end;
+                continue;
+            }
+        }
+        while (i < end) {
+            const char16_t u = units[i];
+            if (u < 0x80) {
+                if (crlf && u == u'\n') {
+                    *d++ = '\r';
+                    *d++ = '\n';
+                } else {
+                    *d++ = char(u);
+                }
+                ++i;
+                continue;
+            }
+            if (crlf && isBreak(u)) {
+                *d++ = '\r';
+                *d++ = '\n';
+                ++i;
+                continue;
+            }
+            const int b = byte1252(u);
+            if (b >= 0) {
+                *d++ = char(b);
+                ++i;
+            } else if (QChar::isHighSurrogate(u) && i + 1 < length &&
+                       QChar::isLowSurrogate(units[i + 1])) {
+                // The pair may reach one unit into the next block; its ten bytes at most
+                // still fit the room made for this one.
+                d = writeReplacement(d, QChar::surrogateToUcs4(u, units[i + 1]), mode);
+                i += 2;
+            } else {
+                // A lone surrogate is no character at all; the replacement character stands in.
+                d = writeReplacement(d, QChar::isSurrogate(u) ? char32_t(0xFFFD) : char32_t(u),
+                                     mode);
+                ++i;
+            }
+        }
+        written = d - start;
+    }
+    out.resize(written);
+    return out;
+}
+
+#ifdef Q_OS_WIN
 void appendReplacement(QByteArray& out, char32_t codePoint, Mode mode)
 {
     if (mode == Mode::Plain) {
@@ -86,101 +213,58 @@ void appendReplacement(QByteArray& out, char32_t codePoint, Mode mode)
     out.append(';');
 }
 
-QByteArray encode(const QString& text, Mode mode)
+QByteArray encodeSystem(QStringView text, Mode mode)
 {
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype length = text.size();
     QByteArray out;
-#ifdef Q_OS_WIN
     if (systemIsUtf8())
         return text.toUtf8(); // holds every character
-    if (!systemIs1252()) {
-        // A multi-byte or other single-byte code page: let Windows encode, one code point at a
-        // time only where the whole text does not encode exactly.
-        BOOL usedDefault = FALSE;
-        if (length == 0)
-            return out;
-        const int needed = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS,
-                                               reinterpret_cast<const wchar_t*>(units), int(length),
-                                               nullptr, 0, nullptr, &usedDefault);
-        if (needed > 0 && !usedDefault) {
-            out.resize(needed);
-            WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS,
-                                reinterpret_cast<const wchar_t*>(units), int(length), out.data(),
-                                needed, nullptr, nullptr);
-            return out;
-        }
-        out.reserve(length);
-        for (qsizetype i = 0; i < length;) {
-            int count = 1;
-            char32_t cp = units[i];
-            if (QChar::isHighSurrogate(units[i]) && i + 1 < length &&
-                QChar::isLowSurrogate(units[i + 1])) {
-                cp = QChar::surrogateToUcs4(units[i], units[i + 1]);
-                count = 2;
-            } else if (QChar::isSurrogate(units[i])) {
-                cp = 0xFFFD;
-            }
-            QByteArray bytes;
-            if (!(count == 1 && QChar::isSurrogate(units[i])))
-                bytes = encodeSystemCodePoint(units + i, count);
-            if (bytes.isEmpty())
-                appendReplacement(out, cp, mode);
-            else
-                out.append(bytes);
-            i += count;
-        }
+    // A multi-byte or other single-byte code page: let Windows encode, one code point at a
+    // time only where the whole text does not encode exactly.
+    BOOL usedDefault = FALSE;
+    if (length == 0)
+        return out;
+    const int needed =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t*>(units),
+                            int(length), nullptr, 0, nullptr, &usedDefault);
+    if (needed > 0 && !usedDefault) {
+        out.resize(needed);
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t*>(units),
+                            int(length), out.data(), needed, nullptr, nullptr);
         return out;
     }
-#endif
-    // Fast path: one byte per unit while every unit has one. Message bodies are mostly ASCII,
-    // so whole blocks of ASCII are narrowed in loops the compiler can vectorise.
-    out.resize(length);
-    char* dst = out.data();
-    qsizetype i = 0;
-    constexpr qsizetype kBlock = 256;
-    while (i < length) {
-        const qsizetype end = std::min(length, i + kBlock);
-        char16_t seen = 0;
-        for (qsizetype j = i; j < end; ++j)
-            seen |= units[j];
-        if (seen < 0x80) {
-            for (qsizetype j = i; j < end; ++j)
-                dst[j] = char(units[j]);
-            i = end;
-            continue;
+    out.reserve(length);
+    for (qsizetype i = 0; i < length;) {
+        int count = 1;
+        char32_t cp = units[i];
+        if (QChar::isHighSurrogate(units[i]) && i + 1 < length &&
+            QChar::isLowSurrogate(units[i + 1])) {
+            cp = QChar::surrogateToUcs4(units[i], units[i + 1]);
+            count = 2;
+        } else if (QChar::isSurrogate(units[i])) {
+            cp = 0xFFFD;
         }
-        for (; i < end; ++i) {
-            const int b = byte1252(units[i]);
-            if (b < 0)
-                break;
-            dst[i] = char(b);
-        }
-        if (i < end)
-            break;
-    }
-    if (i == length)
-        return out;
-
-    out.truncate(i);
-    out.reserve(length + 16);
-    while (i < length) {
-        const char16_t u = units[i];
-        const int b = byte1252(u);
-        if (b >= 0) {
-            out.append(char(b));
-            ++i;
-        } else if (QChar::isHighSurrogate(u) && i + 1 < length &&
-                   QChar::isLowSurrogate(units[i + 1])) {
-            appendReplacement(out, QChar::surrogateToUcs4(u, units[i + 1]), mode);
-            i += 2;
-        } else {
-            // A lone surrogate is no character at all; the replacement character stands in.
-            appendReplacement(out, QChar::isSurrogate(u) ? char32_t(0xFFFD) : char32_t(u), mode);
-            ++i;
-        }
+        QByteArray bytes;
+        if (!(count == 1 && QChar::isSurrogate(units[i])))
+            bytes = encodeSystemCodePoint(units + i, count);
+        if (bytes.isEmpty())
+            appendReplacement(out, cp, mode);
+        else
+            out.append(bytes);
+        i += count;
     }
     return out;
+}
+#endif
+
+QByteArray encode(QStringView text, Mode mode)
+{
+#ifdef Q_OS_WIN
+    if (!systemIs1252())
+        return encodeSystem(text, mode);
+#endif
+    return encode1252<false>(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), mode);
 }
 
 } // namespace
@@ -212,6 +296,25 @@ QByteArray encodeHtml(const QString& text)
 QByteArray encodePlain(const QString& text)
 {
     return encode(text, Mode::Plain);
+}
+
+QByteArray encodeHtmlCrLf(QStringView text)
+{
+#ifdef Q_OS_WIN
+    if (!systemIs1252()) {
+        QString crlfText;
+        crlfText.reserve(text.size() + text.size() / 16);
+        for (const QChar c : text) {
+            if (isBreak(c.unicode()))
+                crlfText.append(QLatin1StringView("\r\n"));
+            else
+                crlfText.append(c);
+        }
+        return encodeSystem(crlfText, Mode::Html);
+    }
+#endif
+    return encode1252<true>(reinterpret_cast<const char16_t*>(text.utf16()), text.size(),
+                            Mode::Html);
 }
 
 } // namespace platform::ansi

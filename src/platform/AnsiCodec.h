@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace platform::ansi {
 
@@ -13,6 +14,11 @@ QString decode(const QByteArray& bytes);
 // For HTML text: a character the code page cannot hold becomes a numeric character reference
 // of its code point ("&#9786;"); a surrogate pair is one code point.
 QByteArray encodeHtml(const QString& text);
+
+// encodeHtml for text whose line breaks are '\n', U+2028 or U+2029, as a text document gives
+// out its raw text: each break becomes CR LF in the same pass, so the text is read once and
+// the bytes are written once.
+QByteArray encodeHtmlCrLf(QStringView text);
 
 // For plain text (header lines, settings): a character the code page cannot hold becomes '?'.
 QByteArray encodePlain(const QString& text);

@@ -1,10 +1,13 @@
-// The pure parts of a queued message: its number, and the placeholder replacement.
+// The pure parts of a queued message: its number, the placeholder replacement, and the file's
+// bytes.
 
 #include "TestRegistry.h"
 
+#include "controls/EditorBox.h"
 #include "message/MessageFile.h"
 
 #include <QTest>
+#include <QTextCursor>
 
 class TestMessageFile : public QObject
 {
@@ -108,6 +111,38 @@ private slots:
         QCOMPARE(MessageFile::replaceAll(text, find, repl), result);
     }
 
+    void headerFieldsStayOneLine_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("CR LF") << QStringLiteral("Hello\r\nSP ALL @ WW\r\nX")
+                               << QStringLiteral("Hello SP ALL @ WW X");
+        QTest::newRow("lone CR and LF") << QStringLiteral("a\rb\nc") << QStringLiteral("a b c");
+        QTest::newRow("run of breaks and tabs")
+            << QStringLiteral("a\r\n\r\n\tb") << QStringLiteral("a b");
+        QTest::newRow("at both ends") << QStringLiteral("\nab\r") << QStringLiteral(" ab ");
+        QTest::newRow("other controls")
+            << (QStringLiteral("a") + QChar(0) + u'b' + QChar(0x7f) + u'c' + QChar(0x85) + u'd')
+            << QStringLiteral("a b c d");
+        QTest::newRow("line and paragraph separators")
+            << (QStringLiteral("a") + QChar(0x2028) + u'b' + QChar(0x2029) + u'c')
+            << QStringLiteral("a b c");
+        QTest::newRow("plain text untouched")
+            << QStringLiteral(" a  b ") << QStringLiteral(" a  b ");
+    }
+    void headerFieldsStayOneLine()
+    {
+        // Whatever a field holds, the host finds its four header lines and then the number.
+        QFETCH(QString, field);
+        QFETCH(QString, line);
+        QCOMPARE(MessageFile::oneLine(field), line);
+        const MessageFile::Queued file =
+            MessageFile::queuedFile(MessageFile::Header{field, field, field, field},
+                                    QStringLiteral("PA3XYZ"), QString(), QString());
+        const QByteArray l = line.toLatin1();
+        QCOMPARE(file.head, l + "\r\n" + l + "\r\n" + l + "\r\n" + l + ":HTM\r\nG");
+    }
+
     void fillTemplate()
     {
         // Each placeholder is filled on the result of the one before, in a fixed order: a title
@@ -117,6 +152,37 @@ private slots:
         QCOMPARE(MessageFile::fillTemplate(QStringLiteral("<to>|<type>|<from>|<subject>|<TO>"),
                                            header, QStringLiteral("x<subject>")),
                  QStringLiteral("DL1ABC|P|xsee <to>|see <to>|<TO>"));
+    }
+
+    // The body taken straight from the editor's document gives the bytes that its CR LF text
+    // gives: breaks typed with Enter and Shift+Enter, set with the text, characters with and
+    // without a byte in the code page.
+    void queuedFromEditorText()
+    {
+        EditorBox editor;
+        editor.setText(QString::fromUtf8("Grüße →\r\nline two 😀\r\n\r\n") + QString(70, u'x'));
+        editor.moveCaretToEnd();
+        QTextCursor cursor = editor.textCursor();
+        cursor.insertText(QStringLiteral("para"));
+        cursor.insertBlock();
+        cursor.insertText(QString(QChar::LineSeparator) + QString::fromUtf8("\u00A0€ end"));
+        editor.setTextCursor(cursor);
+
+        const MessageFile::Header header{QStringLiteral("P"), QStringLiteral("DL1ABC"),
+                                         QStringLiteral("DB0XYZ"), QString::fromUtf8("Tschüß →")};
+        const QString filled = QString::fromUtf8("<B>To:</B> DL1ABC ☺\r\n");
+        const QByteArray number("1234567");
+        const QString raw = editor.document()->toRawText();
+        QVERIFY(raw.contains(QChar::ParagraphSeparator));
+        QVERIFY(raw.contains(QChar::LineSeparator));
+        const MessageFile::Queued crlf =
+            MessageFile::queuedFile(header, QStringLiteral("DL2XYZ"), filled, editor.text());
+        const MessageFile::Queued oneStep =
+            MessageFile::queuedFileFromEditor(header, QStringLiteral("DL2XYZ"), filled, raw);
+        QCOMPARE(oneStep.parts(number), crlf.parts(number));
+        QVERIFY(oneStep.body.contains("\xFC\xDF"
+                                      "e &#8594;\r\nline two &#128512;\r\n\r\n"));
+        QVERIFY(oneStep.body.endsWith("para\r\n\r\n\xA0\x80 end"));
     }
 };
 

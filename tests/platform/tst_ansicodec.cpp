@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "platform/AnsiCodec.h"
 
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
@@ -91,7 +92,100 @@ private slots:
         QCOMPARE(platform::ansi::encodePlain(text), plain);
     }
 
-    // The fast path hands over to the careful one at the first character without a byte.
+    // The editor's raw text: each of its three kinds of line break becomes CR LF, whatever
+    // stands around it, in and across the blocks the encoder works in.
+    void crlfInOnePass_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        const QChar para(QChar::ParagraphSeparator);
+        const QChar line(QChar::LineSeparator);
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("three kinds of break")
+            << (QStringLiteral("a\nb") + para + u'c' + line + u'd')
+            << QByteArray("a\r\nb\r\nc\r\nd");
+        QTest::newRow("breaks only")
+            << (QString(para) + para + u'\n') << QByteArray("\r\n\r\n\r\n");
+        QTest::newRow("a CR of its own stays")
+            << QStringLiteral("a\rb\r\n") << QByteArray("a\rb\r\r\n");
+        QTest::newRow("code page, references and breaks")
+            << (QString::fromUtf8("é\u2192") + para + QString::fromUtf8("\U0001F600\n€"))
+            << QByteArray("\xE9&#8594;\r\n&#128512;\r\n\x80");
+        QTest::newRow("lone surrogate before a break")
+            << (QString(QChar(0xD83D)) + para + QChar(0xDE00))
+            << QByteArray("&#65533;\r\n&#65533;");
+        QTest::newRow("break on a block's last and next block's first place")
+            << (QString(31, u'a') + u'\n' + para + QString(40, u'b'))
+            << (QByteArray(31, 'a') + "\r\n\r\n" + QByteArray(40, 'b'));
+        QTest::newRow("pair across two blocks")
+            << (QString(31, u'a') + QString::fromUtf8("\U0001F600") + QString(3, u'b'))
+            << (QByteArray(31, 'a') + "&#128512;" + QByteArray(3, 'b'));
+        QString refs;
+        QByteArray refBytes;
+        for (int i = 0; i < 500; ++i) {
+            refs += QString::fromUtf8("\U0010FFFF");
+            refBytes += "&#1114111;";
+        }
+        QTest::newRow("nothing but the longest references") << refs << refBytes;
+    }
+
+    void crlfInOnePass()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(platform::ansi::encodeHtmlCrLf(text), bytes);
+    }
+
+    // Random texts from characters of every kind: encoding is character by character, and the
+    // one-pass form is the CR LF text encoded.
+    void randomTexts()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the system code page is used on Windows");
+#endif
+        const QList<QString> pieces = {QStringLiteral("a"),
+                                       QStringLiteral("<B>"),
+                                       QStringLiteral("\n"),
+                                       QStringLiteral("\r"),
+                                       QString(QChar(0x2028)),
+                                       QString(QChar(0x2029)),
+                                       QString::fromUtf8("é"),
+                                       QString::fromUtf8("€"),
+                                       QString::fromUtf8("☺"),
+                                       QString(QChar(0x0080)),
+                                       QString(QChar(0xD83D)),
+                                       QString(QChar(0xDE00)),
+                                       QString::fromUtf8("\U0001F600"),
+                                       QString(QChar(0x00A0)),
+                                       QString(40, u'x')};
+        QRandomGenerator random(16);
+        for (int round = 0; round < 2000; ++round) {
+            QString text;
+            QString crlfText;
+            QByteArray expected;
+            const int count = int(random.bounded(60));
+            for (int i = 0; i < count; ++i) {
+                const QString& piece = pieces.at(int(random.bounded(int(pieces.size()))));
+                text += piece;
+            }
+            // The reference: each code point on its own, lone surrogates as they stand.
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text.at(i);
+                qsizetype n = 1;
+                if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                    n = 2;
+                const QString one = text.mid(i, n);
+                const bool isBreak = c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029);
+                crlfText += isBreak ? QStringLiteral("\r\n") : one;
+                expected += isBreak ? QByteArray("\r\n") : platform::ansi::encodeHtml(one);
+                i += n - 1;
+            }
+            QCOMPARE(platform::ansi::encodeHtml(crlfText), expected);
+            QCOMPARE(platform::ansi::encodeHtmlCrLf(text), expected);
+        }
+    }
+
+    // A character without a byte in a long text changes only its own bytes, before or after.
     void largeText()
     {
         const QString chunk = QString::fromUtf8("Grüße, <B>€</B>\r\n");

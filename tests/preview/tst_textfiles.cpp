@@ -152,6 +152,8 @@ private slots:
         frmOpenFile* dialog = fx.forms().loaded<frmOpenFile>();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // The names come from a worker thread, just after the dialog shows.
+        QTRY_COMPARE(dialog->File1->model()->rowCount(), 1);
         const QRect row = dialog->File1->visualRect(dialog->File1->model()->index(0, 0));
         QTest::mouseClick(dialog->File1->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(main.editorText(), QStringLiteral("from the file"));
@@ -187,6 +189,7 @@ private slots:
                 QSKIP("the file stays readable for this user (root)");
             }
         } else {
+            QVERIFY(dialog->File1->fileNames().contains(QStringLiteral("locked.txt")));
             QVERIFY(QFile::remove(path));
         }
         clickFile(*dialog, QStringLiteral("locked.txt"));
