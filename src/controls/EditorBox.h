@@ -20,6 +20,9 @@ public:
     void insertAtCaret(const QString& text);
     void moveCaretToEnd();
     bool isEmpty() const;
+    // Empties the box at once: a large text is handed to a thread of its own to be freed, so
+    // the window doesn't wait for megabytes to be given back.
+    void clearQuickly();
 
     static QString toWidget(const QString& crlfText);
     static QString fromWidget(QString widgetText);

@@ -7,7 +7,9 @@
 #include "media/MediaBrowser.h"
 #include "message/SendFrame.h"
 
+#include <QEventLoop>
 #include <QMenu>
+#include <QTimer>
 
 MainView::MainView(frmOrnaquil& main) : m_main(main)
 {
@@ -321,6 +323,29 @@ void MainView::mnuPopUp1SendMessage_Click()
 void MainView::Image1_Click()
 {
     m_main.Frame6->Image1_Click();
+    waitForQueueing();
+}
+
+SendFrame& MainView::sendFrame()
+{
+    return *m_main.Frame6;
+}
+
+EditorFrame& MainView::editorFrame()
+{
+    return *m_main.Frame5;
+}
+
+void MainView::waitForQueueing()
+{
+    // The file is written away from the window; its answer comes through the event loop.
+    SendFrame* frame = m_main.Frame6;
+    if (!frame->isQueueing())
+        return;
+    QEventLoop loop;
+    QObject::connect(frame, &SendFrame::queueingEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void MainView::txtSendMessage_Change()
