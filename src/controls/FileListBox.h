@@ -42,9 +42,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 signals:
-    // The user clicked (or moved the selection to) a file.
+    // The user clicked (or moved the selection to) a file; a click on the file selected
+    // already counts as well.
     void clicked();
 
 private:
@@ -56,6 +58,8 @@ private:
     void ensureListed() const;
     void showNames(const QStringList& names);
     void listingDone();
+    // The row a press landed on when it was selected already: its click is a click too.
+    QPersistentModelIndex m_pressedSelected;
     bool m_listed = false;
     // A reading of the folder whose names haven't been shown yet.
     bool m_reading = false;

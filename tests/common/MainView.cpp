@@ -551,6 +551,19 @@ void MainView::Dir1_Change()
 void MainView::File1_Click()
 {
     m_main.media->File1_Click();
+    waitForPicture();
+}
+
+void MainView::waitForPicture()
+{
+    // Pictures are decoded away from the window; the thumbnail follows through the event loop.
+    MediaBrowser* browser = m_main.media;
+    if (!browser->isLoadingPicture())
+        return;
+    QEventLoop loop;
+    QObject::connect(browser, &MediaBrowser::pictureShown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void MainView::mnuSoundsMidi_Click()

@@ -264,7 +264,9 @@ public:
     void Label1_Click();
     void Drive1_Change();
     void Dir1_Change();
+    // Clicks the file and waits until its thumbnail (if a picture) is shown.
     void File1_Click();
+    void waitForPicture();
     void mnuSoundsMidi_Click();
     void mnuSoundsWave_Click();
     void mnuImages_Click();
