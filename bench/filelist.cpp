@@ -87,7 +87,7 @@ QStringList ourListing(const QString& folder)
     return FileListBox::readFolder(folder, pattern);
 }
 
-QStringList entryList(const QString& folder)
+QStringList listWithQDir(const QString& folder)
 {
     QDir dir(folder);
     dir.setNameFilters(pattern.split(u';'));
@@ -143,7 +143,7 @@ void args(benchmark::internal::Benchmark* b)
 }
 BENCHMARK_CAPTURE(BM_Listing, Floor, floorListing)->Apply(args);
 BENCHMARK_CAPTURE(BM_Listing, ReadFolder, ourListing)->Apply(args);
-BENCHMARK_CAPTURE(BM_Listing, QDirEntryList, entryList)->Apply(args);
+BENCHMARK_CAPTURE(BM_Listing, QDirEntryList, listWithQDir)->Apply(args);
 BENCHMARK(BM_ShownInList)->Apply(args);
 
 class MedianReporter : public benchmark::ConsoleReporter
@@ -184,7 +184,7 @@ int main(int argc, char** argv)
     for (int size : sizes) {
         folders[size] = root.filePath(QStringLiteral("f%1").arg(size));
         makeFolder(folders[size], size);
-        matching[size] = entryList(folders[size]).size();
+        matching[size] = listWithQDir(folders[size]).size();
     }
     oneFile = root.filePath(QStringLiteral("one"));
     makeFolder(oneFile, 1);

@@ -146,7 +146,7 @@ public:
     }
 };
 
-void quiet()
+void muteWindowHintWarnings()
 {
     // The offscreen platform's complaints about window hints would drown the figures.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -217,10 +217,10 @@ int main(int argc, char** argv)
     QElapsedTimer sinceMain;
     sinceMain.start();
     if (argc == 2 && std::strncmp(argv[1], "--cold=", 7) == 0) {
-        quiet();
+        muteWindowHintWarnings();
         return coldStart(argv[1] + 7, sinceMain, argc, argv);
     }
-    quiet();
+    muteWindowHintWarnings();
     QApplication app(argc, argv);
     platform::ScopedFakeServices services;
     Installation here;

@@ -93,6 +93,8 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     main.show();
+    // Over the shown window: a message kept by a run that ended without Exit.
+    QTimer::singleShot(0, &main, &frmOrnaquil::offerDraft);
     const int code = QApplication::exec();
     if (main.programEnded()) {
         // Ended through Exit: the settings and any unsent message are on the disk, and a

@@ -13,7 +13,10 @@
 #include "editor/FaceItems.h"
 #include "editor/frmFontstyles.h"
 #include "media/MediaBrowser.h"
+#include "message/AirtimeSettings.h"
+#include "message/SendFrame.h"
 #include "platform/Paths.h"
+#include "platform/Services.h"
 #include "platform/modInifile.h"
 
 #include <QAction>
@@ -175,6 +178,9 @@ void LoadSettings(Forms& forms)
     for (int n = 1; n <= 5; ++n)
         faceitems::setCaption(faces[std::size_t(n - 1)],
                               ReadIni(kHtml, fontStyleKey(n), file, defaults::fontStyle(n)));
+
+    // 8. The link and the size limit the send frame's meter and the outbox reckon with.
+    frm.Frame6->setAirtimeSettings(airtimesettings::read(file));
 }
 
 bool SaveSettings(Forms& forms)
@@ -222,6 +228,12 @@ bool SaveSettings(Forms& forms)
     for (int n = 1; n <= 5; ++n)
         write(kHtml, fontStyleKey(n), labels[n - 1]->text(), file);
     return written;
+}
+
+void reportNotSaved(const QString& file)
+{
+    platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
+                                        .arg(QDir::toNativeSeparators(file)));
 }
 
 } // namespace ReadWrite2INI

@@ -17,6 +17,9 @@ void LoadSettings(Forms& forms);
 // when they aren't loaded, since their controls hold what is written. False when any key could
 // not be written.
 bool SaveSettings(Forms& forms);
+// Tells the user that the settings file `file` could not be written, naming it: the settings
+// would otherwise be lost without a word.
+void reportNotSaved(const QString& file);
 
 // Numbers in the settings file always use '.' as decimal separator, whatever the regional
 // settings, so a file keeps its meaning when they change.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -26,19 +27,31 @@ void RealServices::beep()
     QApplication::beep();
 }
 
-bool RealServices::open(const QString& fileOrAddress)
+bool RealServices::ask(const QString& text, const QString& yes, const QString& no)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Ornaquil"), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* first = box.addButton(yes, QMessageBox::YesRole);
+    QPushButton* second = box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(first);
+    box.setEscapeButton(second);
+    box.exec();
+    return box.clickedButton() == first;
+}
+
+OpenResult RealServices::open(const QString& fileOrAddress)
 {
     const OpenTarget target = openTarget(fileOrAddress);
     switch (target.kind) {
     case OpenTarget::Kind::Nothing:
-        return false;
+        return OpenResult::Told;
     case OpenTarget::Kind::Refused:
         messageBox(target.message);
-        return false;
+        return OpenResult::Told;
     case OpenTarget::Kind::Open:
         break;
     }
-    return QDesktopServices::openUrl(target.url);
+    return QDesktopServices::openUrl(target.url) ? OpenResult::Opened : OpenResult::NotAccepted;
 }
 
 bool RealServices::editFile(const QString& path)

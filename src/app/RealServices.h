@@ -11,7 +11,8 @@ class RealServices : public Services
 public:
     void messageBox(const QString& text) override;
     void beep() override;
-    bool open(const QString& fileOrAddress) override;
+    bool ask(const QString& text, const QString& yes, const QString& no) override;
+    OpenResult open(const QString& fileOrAddress) override;
     bool editFile(const QString& path) override;
     QDateTime now() override;
     double random() override;

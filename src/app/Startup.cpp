@@ -11,14 +11,13 @@
 #include "editor/FontFrame.h"
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
+#include "message/DraftKeeper.h"
 #include "message/SendFrame.h"
 #include "platform/Paths.h"
-#include "platform/Services.h"
 #include "preview/frmSaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QScrollBar>
@@ -68,6 +67,9 @@ void frmOrnaquil::Form_Load()
 
 void frmOrnaquil::endProgram()
 {
+    // Exit ends the program: whatever was to be kept of the message, the user has decided.
+    discardDraft();
+    drafts()->waitForDone();
     m_ended = true;
     m_closeAllowed = true;
     QCoreApplication::exit(0);
@@ -95,8 +97,7 @@ void frmOrnaquil::mnuFileExit_Click()
     // A missing preview page is no error.
     QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
     if (!ReadWrite2INI::SaveSettings(forms()))
-        platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
-                                            .arg(QDir::toNativeSeparators(forms().iniFile())));
+        ReadWrite2INI::reportNotSaved(forms().iniFile());
     if (Frame5->txtSendMessage->isEmpty()) {
         endProgram();
         return;

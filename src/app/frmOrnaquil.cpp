@@ -17,17 +17,22 @@
 #include "generators/frmTables.h"
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
+#include "message/DraftKeeper.h"
 #include "message/MessageFile.h"
+#include "message/ReferenceCheck.h"
 #include "message/SendFrame.h"
+#include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
 #include "platform/Services.h"
 #include "preview/PreviewCommand.h"
 #include "preview/SetupCommands.h"
+#include "preview/frmLivePreview.h"
 #include "preview/frmOpenFile.h"
 #include "preview/frmSaveFile.h"
 #include "preview/modAboutBugfix.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,6 +96,7 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : AppForm(forms, owner)
     buildHiddenLabels();
     buildPanels();
     buildMenus();
+    startDrafts();
     wire();
 
     setOuterSize(9585, 6345);
@@ -160,6 +166,8 @@ void frmOrnaquil::buildMenus()
     mnuSendMessage = item(mnuMessage, "mnuSendMessage", QStringLiteral("Edit a &Message"),
                           QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", QStringLiteral("Edit a &Text-file"));
+    mnuOutbox = item(mnuMessage, "mnuOutbox", QStringLiteral("Out&box"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B));
 
     mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", QStringLiteral("Additional tokens"));
     mnuAdditionaltokens->menuAction()->setVisible(false);
@@ -179,6 +187,11 @@ void frmOrnaquil::buildMenus()
                   QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuTables = item(mnuOptions, "mnuTables", QStringLiteral("&Tables"),
                      QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuOptions->addSeparator();
+    mnuLivePreview = item(mnuOptions, "mnuLivePreview", QStringLiteral("&Live preview"),
+                          QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuCheckReferences =
+        item(mnuOptions, "mnuCheckReferences", QStringLiteral("Check &references"));
 
     mnufontsize = topMenu(bar, "mnufontsize", QStringLiteral("Fo&nts"));
     mnuFontFontcolor = item(mnufontsize, "mnuFontFontcolor", QStringLiteral("Font &Color"));
@@ -276,6 +289,7 @@ void frmOrnaquil::wire()
     on(mnuFileExit, &frmOrnaquil::mnuFileExit_Click);
     on(mnuSendMessage, &frmOrnaquil::mnuSendMessage_Click);
     on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
+    on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
     on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
     on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
     on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
@@ -283,6 +297,8 @@ void frmOrnaquil::wire()
     on(mnuPreview, &frmOrnaquil::mnuPreview_Click);
     on(mnuSig, &frmOrnaquil::mnuSig_Click);
     on(mnuTables, &frmOrnaquil::mnuTables_Click);
+    on(mnuLivePreview, &frmOrnaquil::mnuLivePreview_Click);
+    on(mnuCheckReferences, &frmOrnaquil::mnuCheckReferences_Click);
     on(mnuFontFontcolor, &frmOrnaquil::mnuFontFontcolor_Click);
     const auto sizes = sizeItems();
     for (int n = 1; n <= 7; ++n)
@@ -325,6 +341,9 @@ void frmOrnaquil::wire()
     Frame5->setMenus(mnuPopup, mnuPopUp1);
     media->setFolderMenus(mnuImages, mnuSounds->menuAction());
     connect(Frame5, &EditorFrame::messageChanged, Frame6, &SendFrame::messageChanged);
+    connect(Frame5, &EditorFrame::messageChanged, this, &frmOrnaquil::message_Changed);
+    Frame6->attachMeter(Frame5->txtSendMessage->document());
+    connect(Frame5->txtSendMessage, &EditorBox::documentReplaced, Frame6, &SendFrame::attachMeter);
     connect(Frame6, &SendFrame::queued, this, &frmOrnaquil::message_Queued);
 }
 
@@ -391,6 +410,7 @@ void frmOrnaquil::windowCreated(Form& window)
     if (auto* header = qobject_cast<frmWritemessage*>(&window)) {
         connect(header, &frmWritemessage::accepted, this, &frmOrnaquil::header_Accepted);
         connect(header, &frmWritemessage::cancelled, this, &frmOrnaquil::header_Cancelled);
+        connect(header, &frmWritemessage::headerChanged, this, &frmOrnaquil::message_Changed);
     } else if (auto* faces = qobject_cast<frmFontstyles*>(&window)) {
         // The menu captions are the one authority for the face names.
         faces->setFaces(faceNames());
@@ -404,6 +424,10 @@ void frmOrnaquil::windowCreated(Form& window)
         connect(tables, &frmTables::tableChosen, this, &frmOrnaquil::insertTable);
     } else if (auto* marquee = qobject_cast<frmScrollingtext*>(&window)) {
         connect(marquee, &frmScrollingtext::marqueeChosen, this, &frmOrnaquil::insertMarquee);
+    } else if (auto* outbox = qobject_cast<frmOutbox*>(&window)) {
+        outbox->setMessage(Frame5, this);
+        outbox->setAirtime(&Frame6->airtimeSettings());
+        connect(outbox, &frmOutbox::messageBack, this, &frmOrnaquil::outbox_MessageBack);
     }
 }
 
@@ -426,8 +450,20 @@ void frmOrnaquil::header_Cancelled()
 void frmOrnaquil::message_Queued()
 {
     Frame5->messageQueued();
+    discardDraft();
     mnuSendMessage->setEnabled(true);
     mnuMessageEdit->setEnabled(false);
+}
+
+void frmOrnaquil::outbox_MessageBack(const QueuedMessage::Message& message)
+{
+    // As if the header had been typed and confirmed and the body written: the dialog holds the
+    // header, hidden, and the send icon queues the message again.
+    Frame5->hideNotice();
+    forms().frmWritemessage().setHeader(message.header);
+    mnuSendMessage->setEnabled(false);
+    header_Accepted();
+    Frame5->txtSendMessage->setText(message.body);
 }
 
 void frmOrnaquil::insertFace(const QString& name)
@@ -503,6 +539,11 @@ void frmOrnaquil::mnuPopUp1SendMessage_Click()
     mnuSendMessage_Click();
 }
 
+void frmOrnaquil::mnuOutbox_Click()
+{
+    showInFront(forms().frmOutbox());
+}
+
 void frmOrnaquil::mnuMessageEdit_Click()
 {
     // Not modal: the message stays editable while a file is chosen.
@@ -533,7 +574,27 @@ void frmOrnaquil::mnuSig_Click()
 
 void frmOrnaquil::mnuPreview_Click()
 {
-    preview::showPreview(forms(), *Frame5, callsign());
+    preview::showPreview(forms(), *Frame5, callsign(), [this] { mnuLivePreview_Click(); });
+}
+
+void frmOrnaquil::mnuLivePreview_Click()
+{
+    if (!m_livePreview) {
+        m_livePreview = new frmLivePreview(
+            [this] { return preview::livePage(forms(), *Frame5, callsign()); }, this);
+        m_livePreview->refresh();
+    }
+    showInFront(*m_livePreview);
+}
+
+frmLivePreview* frmOrnaquil::livePreview() const
+{
+    return m_livePreview;
+}
+
+void frmOrnaquil::mnuCheckReferences_Click()
+{
+    referencecheck::showReferences(forms(), *Frame5);
 }
 
 void frmOrnaquil::mnuTables_Click()
@@ -653,13 +714,23 @@ void frmOrnaquil::mnuHelpAbout_Click()
 
 void frmOrnaquil::mnuHelpCheck_Click()
 {
-    // Whatever the settings file names, exactly as it stands; a failure shows nothing.
-    platform::services().open(lblDownloadURL->text());
+    // Whatever the settings file names, exactly as it stands.
+    const QString address = lblDownloadURL->text();
+    if (platform::services().open(address) == platform::OpenResult::NotAccepted)
+        platform::services().messageBox(
+            QStringLiteral("The address %1 can't be opened: the desktop has no program that "
+                           "opens it.")
+                .arg(address));
 }
 
 void frmOrnaquil::mnuHelpHelp_Click()
 {
-    platform::services().open(forms().programFile(QStringLiteral("ornaquil.htm")));
+    const QString page = forms().programFile(QStringLiteral("ornaquil.htm"));
+    if (platform::services().open(page) == platform::OpenResult::NotAccepted)
+        platform::services().messageBox(
+            QStringLiteral("The help page %1 can't be opened: the desktop has no program for "
+                           "web pages. Open the file in a web browser to read it.")
+                .arg(QDir::toNativeSeparators(page)));
 }
 
 // ---- The editor's right-click menu -------------------------------------------------------------

@@ -8,12 +8,17 @@
 
 #include "app/AppForm.h"
 #include "forms/PersonalSettings.h"
+#include "message/Draft.h"
+#include "message/QueuedMessage.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 
+class DraftKeeper;
 class EditorFrame;
 class Elastic;
 class FontFrame;
@@ -24,6 +29,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class SendFrame;
+class frmLivePreview;
 
 class frmOrnaquil : public AppForm, public PersonalSettings
 {
@@ -62,6 +68,7 @@ public:
     QMenu* mnuMessage = nullptr; // "&Edit"
     QAction* mnuSendMessage = nullptr;
     QAction* mnuMessageEdit = nullptr;
+    QAction* mnuOutbox = nullptr;
 
     QMenu* mnuAdditionaltokens = nullptr; // hidden
 
@@ -73,6 +80,8 @@ public:
     QAction* mnuPreview = nullptr;
     QAction* mnuSig = nullptr;
     QAction* mnuTables = nullptr;
+    QAction* mnuLivePreview = nullptr;
+    QAction* mnuCheckReferences = nullptr;
 
     QMenu* mnufontsize = nullptr; // "Fo&nts"
     QAction* mnuFontFontcolor = nullptr;
@@ -156,6 +165,14 @@ public:
     void endProgram();
     bool programEnded() const { return m_ended; }
 
+    // ---- The draft of the message being written -------------------------------------------
+    // At start: a draft left by a run that ended otherwise than through Exit is offered back.
+    void offerDraft();
+    QString draftFile() const;
+    DraftKeeper* drafts() const { return m_drafts; }
+    // The live preview window while it is open.
+    frmLivePreview* livePreview() const;
+
 public slots:
     // ---- Menu commands --------------------------------------------------------------------
     void mnuFileExit_Click();
@@ -169,6 +186,7 @@ public slots:
     void mnuSendMessage_Click();
     void mnuPopUp1SendMessage_Click();
     void mnuMessageEdit_Click();
+    void mnuOutbox_Click();
 
     void mnuDateTime_Click();
     void mnuHTMLEmail_Click();
@@ -177,6 +195,8 @@ public slots:
     void mnuPreview_Click();
     void mnuSig_Click();
     void mnuTables_Click();
+    void mnuLivePreview_Click();
+    void mnuCheckReferences_Click();
 
     void mnuFontFontcolor_Click();
     void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
@@ -230,11 +250,24 @@ private:
     void header_Accepted();
     void header_Cancelled();
     void message_Queued();
+    void outbox_MessageBack(const QueuedMessage::Message& message);
     void insertFace(const QString& name);
     void insertTable(const QString& table);
     void insertMarquee(const QString& marquee);
 
+    // The message or its header changed.
+    void message_Changed();
+    void startDrafts();
+    std::optional<Draft::Content> draftNow();
+    void draft_WriteFailed(const QString& reason);
+    QString keptDraftName(const QDateTime& written) const;
+    void restoreDraft(const Draft::Content& draft);
+    void keepDraftAside(const Draft::Content& draft, const QString& kept);
+    void discardDraft();
+
     std::unique_ptr<Elastic> m_elastic;
     bool m_closeAllowed = false;
     bool m_ended = false;
+    DraftKeeper* m_drafts = nullptr;
+    QPointer<frmLivePreview> m_livePreview;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Defaults.h"
 #include "app/Forms.h"
+#include "app/ReadWrite2INI.h"
 #include "controls/CheckButton.h"
 #include "controls/ClassicLook.h"
 #include "controls/DirListBox.h"
@@ -71,8 +72,10 @@ void frmPath2Zendrel::Dir1_Change()
 void frmPath2Zendrel::Check1_Click()
 {
     Check1->setValue(2);
-    modInifile::WriteIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
-                         QDir::toNativeSeparators(Dir1->path()), forms().iniFile());
+    const QString file = forms().iniFile();
+    if (!modInifile::WriteIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
+                              QDir::toNativeSeparators(Dir1->path()), file))
+        ReadWrite2INI::reportNotSaved(file);
     hide();
 }
 

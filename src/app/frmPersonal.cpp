@@ -97,7 +97,7 @@ void frmPersonal::cmdOK_Click()
     if (Text3->text().isEmpty())
         Text3->setText(QStringLiteral("CALL@BBS"));
 
-    ReadWrite2INI::SaveSettings(forms());
+    bool written = ReadWrite2INI::SaveSettings(forms());
 
     // The quoted paste's look goes back to its stock values with every OK.
     static const char* const quote[][2] = {
@@ -113,8 +113,11 @@ void frmPersonal::cmdOK_Click()
     };
     const QString file = forms().iniFile();
     for (const auto& [key, value] : quote)
-        modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
-                             QString::fromLatin1(value), file);
+        written = modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
+                                       QString::fromLatin1(value), file) &&
+                  written;
+    if (!written)
+        ReadWrite2INI::reportNotSaved(file);
 
     ReadWrite2INI::LoadSettings(forms());
     unload();

@@ -118,6 +118,7 @@ void EditorBox::clearQuickly()
     // freed elsewhere. Nothing else refers to it once the box has let go of it.
     old->setParent(nullptr);
     setDocument(fresh);
+    emit documentReplaced(fresh);
     QThread* freer = QThread::create([old] { delete old; });
     old->moveToThread(freer);
     connect(freer, &QThread::finished, freer, &QObject::deleteLater);

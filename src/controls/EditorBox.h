@@ -31,6 +31,9 @@ signals:
     // A key that produces a character, before the editor handles it (13 for Enter).
     void keyPressed(int keyAscii);
     void mouseDown(Qt::MouseButton button, QPoint globalPos);
+    // clearQuickly gave the box a new document; the old one is still whole while this runs,
+    // and is gone soon after: whoever follows the document moves over now.
+    void documentReplaced(QTextDocument* document);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -162,5 +162,13 @@ void Form::centerOn(const QWidget* owner)
     }
     const QRect ownerFrame = owner->frameGeometry();
     const QSize outer = size() + frameExtra();
-    move(ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    QPoint at = ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // A window wider or taller than its owner stays on the owner's screen, its top left
+    // corner (title bar and menus) always in reach.
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - outer.width())));
+        at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - outer.height())));
+    }
+    move(at);
 }

@@ -1,6 +1,7 @@
 #include "generators/frmScrollingtext.h"
 
 #include "controls/ClickLabel.h"
+#include "controls/EditableCombo.h"
 #include "controls/EditorBox.h"
 #include "forms/WindowRegistry.h"
 #include "generators/DialogLook.h"
@@ -10,7 +11,6 @@
 #include "platform/Twips.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,12 +47,9 @@ QComboBox* attributeBox(QWidget* parent, const char* name, const QString& attrib
                         const QStringList& choices, const QString& tip, int left, int top,
                         int width)
 {
-    auto* box = new QComboBox(parent);
+    // Whatever the user types is written as typed.
+    QComboBox* box = editablecombo::create(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    // Whatever the user types is written as typed: no list growth, no case folding.
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     box->addItems(choices);
     box->setCurrentIndex(-1);
     // The attribute's own name means nothing was chosen yet.

@@ -26,6 +26,7 @@ QByteArray serialize(const Content& d)
     out += field("TYPE", d.type);
     out += field("TOPIC", d.topic);
     out += field("CALL", d.call);
+    out += field("NAME", d.name);
     out += field("AT", d.at);
     out += field("TITLE", d.title);
     // The body's length is written before it: a file cut short is known as such.
@@ -67,6 +68,8 @@ std::optional<Content> parse(const QByteArray& bytes)
             d.topic = value;
         else if (key == "CALL")
             d.call = value;
+        else if (key == "NAME")
+            d.name = value;
         else if (key == "AT")
             d.at = value;
         else if (key == "TITLE")

@@ -23,6 +23,7 @@ struct Content
     QString type;
     QString topic; // cboTo
     QString call;  // txtCall
+    QString name;  // txtName, which only the user reads
     QString at;
     QString title;
     QString body; // CR LF line breaks

@@ -55,6 +55,29 @@ QString numberText(int number)
     return text;
 }
 
+QString oneLine(const QString& text)
+{
+    const auto breaksLine = [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), breaksLine))
+        return text;
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!breaksLine(text[i])) {
+            line.append(text[i]);
+            continue;
+        }
+        line.append(u' ');
+        while (i + 1 < text.size() && breaksLine(text[i + 1]))
+            ++i;
+    }
+    return line;
+}
+
 QString fillTemplate(const QString& templateText, const Header& header, const QString& from)
 {
     QString text = replaceAll(templateText, QStringLiteral("<to>"), header.to.toUpper());
@@ -82,10 +105,10 @@ Queued queuedFrame(const Header& header, const QString& from, const QString& fil
     static const QByteArray crlf("\r\n");
 
     Queued q;
-    q.head.append(encodePlain(header.type)).append(crlf);
-    q.head.append(encodePlain(header.to)).append(crlf);
-    q.head.append(encodePlain(header.at)).append(crlf);
-    q.head.append(encodePlain(header.title)).append(":HTM").append(crlf);
+    q.head.append(encodePlain(oneLine(header.type))).append(crlf);
+    q.head.append(encodePlain(oneLine(header.to))).append(crlf);
+    q.head.append(encodePlain(oneLine(header.at))).append(crlf);
+    q.head.append(encodePlain(oneLine(header.title))).append(":HTM").append(crlf);
     q.head.append('G');
 
     q.page.append(crlf);

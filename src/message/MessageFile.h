@@ -19,6 +19,10 @@ int numberFromRandom(double r);
 // Its decimal digits, with one "9" appended when they are fewer than seven.
 QString numberText(int number);
 
+// The text as one line: each run of line breaks and other control characters becomes one
+// space, so that no header field can start a line of its own in the host's header.
+QString oneLine(const QString& text);
+
 // The header as the header dialog holds it.
 struct Header
 {
@@ -46,8 +50,9 @@ struct Queued
 };
 
 // The host's header lines, then the HTML page: the filled template directly followed by the
-// body. CR LF ends every line the file adds. Characters the code page can't hold become "?"
-// in the host's lines and character references in the HTML.
+// body. CR LF ends every line the file adds. Every header field is taken as one line, so the
+// host always finds its four header lines. Characters the code page can't hold become "?" in
+// the host's lines and character references in the HTML.
 Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
                   const QString& body);
 // The same file for the body as the editor holds it (QTextDocument::toRawText: line breaks

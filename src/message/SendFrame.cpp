@@ -1,20 +1,25 @@
 #include "message/SendFrame.h"
 
+#include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/FileListBox.h"
 #include "forms/Form.h"
 #include "forms/MessageText.h"
 #include "forms/PersonalSettings.h"
 #include "forms/WindowRegistry.h"
+#include "message/BodySize.h"
+#include "message/ReferenceCheck.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QTextDocument>
 
 #include <atomic>
 
@@ -31,6 +36,16 @@ QString native(const QString& path)
 QString drawNumber()
 {
     return MessageFile::numberText(MessageFile::numberFromRandom(platform::services().random()));
+}
+
+// How often the meter looks at what can change without the editor: the header, the header
+// template, the sender. Each look costs a file's status and a few small strings.
+constexpr int kWatchMs = 500;
+
+// A red that keeps its contrast on the frame's background, light or dark.
+QColor warningColor(const QColor& background)
+{
+    return background.lightness() >= 128 ? QColor(160, 0, 0) : QColor(255, 150, 150);
 }
 
 } // namespace
@@ -62,8 +77,28 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     File2->setProperty("elasticControl", true);
     Form::place(File2, 120, 1560, 975, 735);
     File2->hide();
+    // Below the icon, where the frame has room; it scales with the frame like every control.
+    lblMeter = new ClickLabel(QString(), this);
+    lblMeter->setObjectName(QStringLiteral("lblMeter"));
+    lblMeter->setProperty("elasticControl", true);
+    Form::place(lblMeter, 30, 1380, 1155, 1095);
+    lblMeter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMeter->setFont(classiclook::designFont(7.5));
+    lblMeter->setCursor(Qt::PointingHandCursor);
+    lblMeter->hide();
+
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(meterPauseMs);
+    m_watch.setInterval(kWatchMs);
+    connect(&m_pause, &QTimer::timeout, this, &SendFrame::refreshMeter);
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        // While the typing goes on, the pause brings the figure.
+        if (!m_pause.isActive())
+            refreshMeter();
+    });
 
     connect(Image1, &ClickLabel::clicked, this, &SendFrame::Image1_Click);
+    connect(lblMeter, &ClickLabel::clicked, this, &SendFrame::lblMeter_Click);
 }
 
 SendFrame::~SendFrame()
@@ -97,6 +132,9 @@ void SendFrame::Image1_Click()
     // A disabled icon takes no clicks: nothing has changed since the last message was queued.
     // Nor does it while the message it sent is still being written.
     if (!Image1->isEnabled() || isQueueing())
+        return;
+    // Pictures and sounds that won't arrive are said before anything is written.
+    if (!referencecheck::readyToQueue(m_windows, m_message))
         return;
     const QString number = drawNumber();
     const std::optional<QString> templateText = readTemplate();
@@ -183,6 +221,169 @@ void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
     }
     m_message.endQueueing();
     emit queueingEnded();
+}
+
+// ---- The meter --------------------------------------------------------------------------------
+
+void SendFrame::attachMeter(QTextDocument* body)
+{
+    detachMeter();
+    if (!body)
+        return;
+    m_body = body;
+    m_bodySize = new BodySize(body, this);
+    m_bodyCounted = false;
+    connect(body, &QTextDocument::contentsChange, this, &SendFrame::bodyChanged);
+    m_watch.start();
+    m_pause.start();
+}
+
+void SendFrame::detachMeter()
+{
+    if (m_body)
+        disconnect(m_body, &QTextDocument::contentsChange, this, &SendFrame::bodyChanged);
+    delete m_bodySize;
+    m_bodySize = nullptr;
+    m_body = nullptr;
+    m_pause.stop();
+    m_watch.stop();
+    showMeter(std::nullopt, QString());
+}
+
+void SendFrame::setAirtimeSettings(const AirtimeSettings& settings)
+{
+    m_airtime = settings;
+    if (m_figures)
+        refreshMeter();
+}
+
+// On every key: the line sizes are forgotten by BodySize; here only the pause starts again.
+void SendFrame::bodyChanged()
+{
+    m_bodyCounted = false;
+    m_pause.start();
+}
+
+void SendFrame::recountNow()
+{
+    m_pause.stop();
+    refreshMeter();
+}
+
+MessageFile::Header SendFrame::headerNow() const
+{
+    // Looked at, never loaded: loading the dialog reads the address book. A closed dialog
+    // gives what queueing would load it with: its designed values.
+    if (const frmWritemessage* dialog = m_windows.loaded<frmWritemessage>())
+        return dialog->header();
+    return MessageFile::Header{QStringLiteral("P"), QString(), QString(), QString()};
+}
+
+// The header template, read again only when the file changed since.
+std::optional<QString> SendFrame::templateForMeter()
+{
+    const QString path = m_windows.programFile(QStringLiteral("header.txt"));
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        m_templateSize = -1;
+        m_template.reset();
+        return std::nullopt;
+    }
+    if (path == m_templatePath && info.size() == m_templateSize &&
+        info.lastModified() == m_templateTime && m_template)
+        return m_template;
+    const platform::FileRead read = platform::readWhole(path);
+    m_templatePath = path;
+    m_templateSize = info.size();
+    m_templateTime = info.lastModified();
+    if (read.error)
+        m_template.reset();
+    else
+        m_template = platform::ansi::decode(read.bytes);
+    return m_template;
+}
+
+void SendFrame::refreshMeter()
+{
+    if (!m_bodySize)
+        return;
+    if (!m_message.isBeingWritten()) {
+        showMeter(std::nullopt, QString());
+        return;
+    }
+    if (!m_bodyCounted) {
+        m_bodyBytes = m_bodySize->bytes();
+        m_bodyCounted = true;
+    }
+    const std::optional<QString> templateText = templateForMeter();
+    if (!templateText) {
+        showMeter(std::nullopt, QStringLiteral("no header.txt"));
+        return;
+    }
+    const MessageFile::Header header = headerNow();
+    const QString from = m_personal.callsign();
+    // The same builder as queueing, the body left out: its size is the running count.
+    const MessageFile::Queued around = MessageFile::queuedFile(
+        header, from, MessageFile::fillTemplate(*templateText, header, from), QString());
+    showMeter(SendMeter::figures(SendMeter::bytesAroundBody(around) + m_bodyBytes, m_airtime),
+              QString());
+}
+
+void SendFrame::showMeter(const std::optional<SendMeter::Figures>& figures, const QString& problem)
+{
+    m_figures = figures;
+    if (!figures && problem.isEmpty()) {
+        lblMeter->hide();
+        return;
+    }
+    const bool warn = !figures || figures->overLimit();
+    QPalette palette = this->palette();
+    if (warn)
+        palette.setColor(QPalette::WindowText, warningColor(palette.color(QPalette::Window)));
+    lblMeter->setPalette(palette);
+    QFont font = lblMeter->font();
+    font.setBold(warn);
+    lblMeter->setFont(font);
+    if (figures) {
+        lblMeter->setText(SendMeter::meterText(*figures));
+        lblMeter->setToolTip(SendMeter::details(*figures, std::nullopt));
+    } else {
+        lblMeter->setText(problem);
+        lblMeter->setToolTip(QStringLiteral("Without a header.txt in the program folder the "
+                                            "message can't be queued."));
+    }
+    lblMeter->show();
+}
+
+std::optional<QByteArray> SendFrame::fileNow() const
+{
+    const platform::FileRead read =
+        platform::readWhole(m_windows.programFile(QStringLiteral("header.txt")));
+    if (read.error)
+        return std::nullopt;
+    const QString templateText = platform::ansi::decode(read.bytes);
+    const MessageFile::Header header = headerNow();
+    const QString from = m_personal.callsign();
+    const MessageFile::Queued queued = MessageFile::queuedFile(
+        header, from, MessageFile::fillTemplate(templateText, header, from), m_message.text());
+    QByteArray file;
+    for (const QByteArrayView part : queued.parts(QByteArray(SendMeter::kNumberDigits, '9')))
+        file.append(part);
+    return file;
+}
+
+void SendFrame::lblMeter_Click()
+{
+    recountNow();
+    if (!m_figures)
+        return;
+    // Compressing reads the whole message, so it is done only when asked for.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QByteArray> file = fileNow();
+    const std::optional<qint64> compressed =
+        file ? std::optional<qint64>(Airtime::compressedSize(*file)) : std::nullopt;
+    QApplication::restoreOverrideCursor();
+    platform::services().messageBox(SendMeter::details(*m_figures, compressed));
 }
 
 // The header template of the program folder; without one nothing is queued.

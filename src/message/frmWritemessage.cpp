@@ -1,6 +1,7 @@
 #include "message/frmWritemessage.h"
 
 #include "controls/ClassicLook.h"
+#include "controls/EditableCombo.h"
 #include "forms/WindowRegistry.h"
 #include "platform/AnsiCodec.h"
 #include "platform/Paths.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QWindow>
 
 #include <algorithm>
@@ -66,6 +68,23 @@ void sortList(QStringList& lines)
     });
 }
 
+// Keeps a field to one line: a pasted or dropped text's line breaks and other control
+// characters become a space before the field takes them.
+class OneLineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString line = MessageFile::oneLine(input);
+        if (line != input) {
+            pos = int(MessageFile::oneLine(input.left(pos)).size());
+            input = line;
+        }
+        return Acceptable;
+    }
+};
+
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
               const QFont& font)
 {
@@ -87,8 +106,8 @@ QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int l, int t,
-                    const QFont& font, const QString& tip)
+QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int l, int t,
+                           const QFont& font, const QString& tip)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -130,13 +149,10 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     txtCall = textBox(fra1, "txtCall", 1920, 240, 1455, 360, fieldFont,
                       QStringLiteral("The addressees callsign"));
     txtCall->hide();
-    cboTo = new QComboBox(fra1);
+    cboTo = editablecombo::create(fra1); // the topic is taken as typed, never completed
     cboTo->setObjectName(QStringLiteral("cboTo"));
     place(cboTo, 1920, 240, 1455, 360);
     cboTo->setFont(fieldFont);
-    cboTo->setEditable(true);
-    cboTo->setInsertPolicy(QComboBox::NoInsert);
-    cboTo->setCompleter(nullptr); // the topic is typed as it is, never completed
     cboTo->setToolTip(QStringLiteral("Click to change to a bulletin"));
 
     lblName = label(fra1, "lblName", QStringLiteral("Name"), 3480, 300, 675, fieldFont);
@@ -154,10 +170,10 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
                        QStringLiteral("Write your subject here"));
     txtTitle->setMaxLength(26);
 
-    cmdOK = button(fra1, "cmdOK", QStringLiteral("&Ok"), 840, 1680, buttonFont,
-                   QStringLiteral("Click to edit your message in Ornaquil"));
-    cmdCancel =
-        button(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont, QString());
+    cmdOK = commandButton(fra1, "cmdOK", QStringLiteral("&Ok"), 840, 1680, buttonFont,
+                          QStringLiteral("Click to edit your message in Ornaquil"));
+    cmdCancel = commandButton(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont,
+                              QString());
 
     Label5 = label(fra2, "Label5", QStringLiteral("Address Book"), 120, 120, 2415, buttonFont);
     liAddress = new QListWidget(fra2);
@@ -174,6 +190,10 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
         QStringLiteral("Click to paste the full address to the fields in the upper area"));
     liAddress->setUniformItemSizes(true); // long lines are never measured one by one
 
+    auto* oneLine = new OneLineValidator(this);
+    for (QLineEdit* field : {txtType, txtCall, txtName, txtAt, txtTitle, cboTo->lineEdit()})
+        field->setValidator(oneLine);
+
     connect(txtType, &QLineEdit::textChanged, this, &frmWritemessage::txtType_Change);
     connect(txtCall, &QLineEdit::textChanged, this, &frmWritemessage::txtCall_Change);
     connect(txtAt, &QLineEdit::textChanged, this, &frmWritemessage::txtAt_Change);
@@ -184,6 +204,9 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     connect(cmdCancel, &QPushButton::clicked, this, &frmWritemessage::cmdCancel_Click);
     txtType->installEventFilter(this);
     cboTo->installEventFilter(this);
+    for (QLineEdit* field : {txtType, txtCall, txtName, txtAt, txtTitle})
+        connect(field, &QLineEdit::textChanged, this, &frmWritemessage::headerChanged);
+    connect(cboTo, &QComboBox::editTextChanged, this, &frmWritemessage::headerChanged);
 
     // A fixed border: the client area is the designed outer size less the frame, which the
     // window system tells us once the window is shown.
@@ -268,6 +291,20 @@ void frmWritemessage::txtType_KeyPress(int keyAscii)
 void frmWritemessage::txtType_MouseDown()
 {
     txtType->setFocus(Qt::MouseFocusReason);
+}
+
+void frmWritemessage::setHeader(const MessageFile::Header& header)
+{
+    if (txtType->text() == header.type)
+        txtType_Change(); // the same type: the other fields are emptied all the same
+    else
+        txtType->setText(header.type);
+    if (txtType->text() == u'B')
+        cboTo->setEditText(header.to); // as a topic chosen from the list: kept as it was
+    else
+        txtCall->setText(header.to);
+    txtAt->setText(header.at);
+    txtTitle->setText(header.title);
 }
 
 void frmWritemessage::txtType_Change()
@@ -390,6 +427,27 @@ MessageFile::Header frmWritemessage::header() const
 {
     return MessageFile::Header{txtType->text(), cboTo->currentText() + txtCall->text(),
                                txtAt->text(), txtTitle->text()};
+}
+
+void frmWritemessage::fillDraft(Draft::Content& draft) const
+{
+    draft.type = txtType->text();
+    draft.topic = cboTo->currentText();
+    draft.call = txtCall->text();
+    draft.name = txtName->text();
+    draft.at = txtAt->text();
+    draft.title = txtTitle->text();
+}
+
+void frmWritemessage::restoreDraft(const Draft::Content& draft)
+{
+    // The type first: its change handling shows the fields of that type and empties them.
+    txtType->setText(draft.type);
+    cboTo->setEditText(draft.topic);
+    txtCall->setText(draft.call);
+    txtName->setText(draft.name);
+    txtAt->setText(draft.at);
+    txtTitle->setText(draft.title);
 }
 
 bool frmWritemessage::acceptClose()

@@ -4,6 +4,7 @@
 // that queueing and the preview read until the message is queued.
 
 #include "forms/Form.h"
+#include "message/Draft.h"
 #include "message/MessageFile.h"
 
 class QComboBox;
@@ -55,10 +56,18 @@ signals:
     void accepted();
     // Cancel or the close box: the dialog goes, and with it the message.
     void cancelled();
+    // A field of the header changed, by the user or by a handler.
+    void headerChanged();
 
 public:
     // The header the fields hold: type, addressee (topic and callsign), address, title.
     MessageFile::Header header() const;
+    // The fields as they stand, into a draft; and back from one, exactly as they were.
+    void fillDraft(Draft::Content& draft) const;
+    void restoreDraft(const Draft::Content& draft);
+    // Fills the fields with a header, as typing it would: the type first, which shows the
+    // fields of that type, then the addressee, the address and the title.
+    void setHeader(const MessageFile::Header& header);
     // The host folder as it was when the dialog loaded.
     QString hostFolder() const { return m_hostFolder; }
 

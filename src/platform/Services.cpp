@@ -19,7 +19,13 @@ public:
         std::fprintf(stderr, "Ornaquil: %s\n", qPrintable(text));
     }
     void beep() override {}
-    bool open(const QString&) override { return false; }
+    // The second answer, which leaves everything as it is.
+    bool ask(const QString& text, const QString&, const QString& no) override
+    {
+        std::fprintf(stderr, "Ornaquil: %s (%s)\n", qPrintable(text), qPrintable(no));
+        return false;
+    }
+    OpenResult open(const QString&) override { return OpenResult::NotAccepted; }
     bool editFile(const QString&) override { return false; }
     QDateTime now() override { return QDateTime::currentDateTime(); }
     double random() override { return QRandomGenerator::global()->generateDouble(); }

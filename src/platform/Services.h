@@ -7,6 +7,13 @@
 
 namespace platform {
 
+// What came of asking the desktop to open something.
+enum class OpenResult {
+    Opened,      // the desktop took the request
+    Told,        // nothing to open, or refused with a message of its own: nothing more to say
+    NotAccepted, // the desktop has nothing that opens it
+};
+
 class Services
 {
 public:
@@ -15,9 +22,11 @@ public:
     // A message box titled "Ornaquil" with an OK button.
     virtual void messageBox(const QString& text) = 0;
     virtual void beep() = 0;
+    // A question titled "Ornaquil" with two answers; true for the first.
+    virtual bool ask(const QString& text, const QString& yes, const QString& no) = 0;
     // Opens a local file (by path) or an address ("http://…", "mailto:…") with the desktop's
-    // handler. Returns false when nothing could be asked to open it.
-    virtual bool open(const QString& fileOrAddress) = 0;
+    // handler.
+    virtual OpenResult open(const QString& fileOrAddress) = 0;
     // Opens a text file in the system's text editor; the path is passed as one argument.
     virtual bool editFile(const QString& path) = 0;
     virtual QDateTime now() = 0;

@@ -8,6 +8,12 @@ namespace platform {
 
 namespace {
 
+std::function<void(const QString&)>& beforeReplace()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 FileError failed(const QString& path, const QString& reason)
 {
     return FileError{FileError::Kind::Failed, path, reason};
@@ -40,9 +46,16 @@ std::optional<FileError> writeAtomically(const QString& path, const QByteArray& 
         save.cancelWriting();
         return failed(path, reason);
     }
+    if (beforeReplace())
+        beforeReplace()(path);
     if (!save.commit())
         return failed(path, save.errorString());
     return std::nullopt;
+}
+
+void setBeforeReplaceHook(std::function<void(const QString& path)> hook)
+{
+    beforeReplace() = std::move(hook);
 }
 
 std::optional<FileError> createIfMissing(const QString& path)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -38,6 +39,11 @@ FileRead readWhole(const QString& path, qint64 maxBytes = kWholeFile);
 // Writes the bytes beside the file and renames them over it in one step: a crash or a full
 // disk leaves the old file whole, and a failure leaves it as it was.
 std::optional<FileError> writeAtomically(const QString& path, const QByteArray& bytes);
+
+// For tests only: called by writeAtomically after the bytes are written beside the file and
+// before they replace it, so a test can stop the writer there (as a crash would). Set it
+// before any write starts and clear it with nullptr; it is called on the writing thread.
+void setBeforeReplaceHook(std::function<void(const QString& path)> hook);
 
 // A missing file is created empty; one that exists is left alone.
 std::optional<FileError> createIfMissing(const QString& path);

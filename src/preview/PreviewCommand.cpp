@@ -39,7 +39,8 @@ QString pagePath(WindowRegistry& windows)
 
 } // namespace
 
-void showPreview(WindowRegistry& windows, const MessageText& message, const QString& from)
+void showPreview(WindowRegistry& windows, const MessageText& message, const QString& from,
+                 const std::function<void()>& showLive)
 {
     if (!message.isBeingWritten())
         return;
@@ -55,7 +56,29 @@ void showPreview(WindowRegistry& windows, const MessageText& message, const QStr
             QStringLiteral(" can't be written (") + error->reason + QStringLiteral(")."));
         return;
     }
-    platform::services().open(path);
+    if (platform::services().open(path) != platform::OpenResult::NotAccepted)
+        return;
+    if (platform::services().ask(
+            QStringLiteral("The preview page %1 can't be opened: the desktop has no program for "
+                           "web pages.\n\nShow the message in the live preview instead?")
+                .arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("&Live preview"), QStringLiteral("&Close")) &&
+        showLive)
+        showLive();
+}
+
+frmLivePreview::Page livePage(WindowRegistry& windows, const MessageText& message,
+                              const QString& from)
+{
+    // Read, never created: the live preview changes nothing on disk.
+    const platform::FileRead read =
+        platform::readWhole(windows.programFile(QStringLiteral("header.txt")));
+    const QString templateText = read ? platform::ansi::decode(read.bytes) : QString();
+    MessageFile::Header header{QStringLiteral("P"), {}, {}, {}};
+    if (const frmWritemessage* dialog = windows.loaded<frmWritemessage>())
+        header = dialog->header();
+    return frmLivePreview::Page{MessageFile::fillTemplate(templateText, header, from),
+                                message.text(), windows.hostFolder()};
 }
 
 } // namespace preview

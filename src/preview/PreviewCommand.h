@@ -2,14 +2,24 @@
 // "Preview": the message being written, with its filled header template, as a web page below
 // the host folder, opened in the browser.
 
+#include "preview/frmLivePreview.h"
+
 #include <QString>
+
+#include <functional>
 
 class MessageText;
 class WindowRegistry;
 
 namespace preview {
 
-// Nothing while no message is being written. `from` is the sender's callsign.
-void showPreview(WindowRegistry& windows, const MessageText& message, const QString& from);
+// Nothing while no message is being written. `from` is the sender's callsign. Where the
+// desktop can't open the page, the user is told and offered `showLive` instead.
+void showPreview(WindowRegistry& windows, const MessageText& message, const QString& from,
+                 const std::function<void()>& showLive);
+
+// What the live preview draws: the filled header template and the message as they stand.
+frmLivePreview::Page livePage(WindowRegistry& windows, const MessageText& message,
+                              const QString& from);
 
 } // namespace preview

@@ -150,8 +150,13 @@ void frmAbout::Label2_MouseMove()
 void frmAbout::Label2_Click()
 {
     // The link always reaches the author, whatever address the settings file shows.
-    platform::services().open(QStringLiteral("mailto:") + authorEmail() +
-                              QStringLiteral("?Subject=Ornaquil"));
+    const QString address =
+        QStringLiteral("mailto:") + authorEmail() + QStringLiteral("?Subject=Ornaquil");
+    if (platform::services().open(address) == platform::OpenResult::NotAccepted)
+        platform::services().messageBox(
+            QStringLiteral("The address %1 can't be opened: the desktop has no program that "
+                           "opens it.")
+                .arg(address));
 }
 
 void frmAbout::Form_LostFocus()

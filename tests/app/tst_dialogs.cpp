@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <unistd.h>
+
 using apptest::ini;
 
 class TestDialogs : public QObject
@@ -75,6 +77,49 @@ private slots:
         Forms next(fx.programFolder());
         next.frmOrnaquil();
         QCOMPARE(next.hostFolder(), ok ? other : fx.hostFolder());
+    }
+
+    // A program folder that can't be written to: confirming either dialog says so, naming the
+    // settings file, and does the rest of its steps as ever.
+    void unwritableSettings_data()
+    {
+        QTest::addColumn<bool>("personal");
+        QTest::newRow("host folder OK") << false;
+        QTest::newRow("personal OK") << true;
+    }
+    void unwritableSettings()
+    {
+        QFETCH(bool, personal);
+        if (::geteuid() == 0)
+            QSKIP("permissions don't bind the super-user");
+        Fixture fx;
+        MainView& w = fx.start();
+        const QByteArray before = Fixture::readFile(fx.iniFile());
+        const QFile::Permissions writable = QFile::permissions(fx.programFolder());
+        QVERIFY(QFile::setPermissions(fx.programFolder(), QFile::ReadOwner | QFile::ExeOwner));
+        const QString other = fx.hostFile(QStringLiteral("HTMLIB"));
+        if (personal) {
+            w.mnuPersonal_Click();
+            QTest::keyClicks(fx.forms().frmPersonal().Text3, QStringLiteral("X"));
+            QTest::mouseClick(fx.forms().frmPersonal().cmdOK, Qt::LeftButton);
+        } else {
+            w.mnuSetPathtozendrel_Click();
+            frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
+            QCOMPARE(dialog.Dir1->setPath(other), DirListBox::SetPathResult::Ok);
+            QTest::mouseClick(dialog.Check1, Qt::LeftButton);
+        }
+        QVERIFY(QFile::setPermissions(fx.programFolder(), writable));
+
+        QCOMPARE(fx.fake().messageBoxes,
+                 QStringList(QStringLiteral("The settings could not be saved to %1.")
+                                 .arg(QDir::toNativeSeparators(fx.iniFile()))));
+        QCOMPARE(Fixture::readFile(fx.iniFile()), before);
+        if (personal) {
+            QVERIFY(!fx.forms().isLoaded<frmPersonal>());
+        } else {
+            QVERIFY(fx.forms().frmPath2Zendrel().isHidden());
+            QCOMPARE(fx.forms().hostFolder(), other);
+        }
     }
 
     // Empty boxes get placeholders; the quote section is reset whatever it held.

@@ -114,7 +114,8 @@ private slots:
         QFETCH(QString, said);
         m_handed.clear();
         RecordingServices services;
-        QCOMPARE(services.open(text), !handed.isEmpty());
+        QCOMPARE(services.open(text),
+                 handed.isEmpty() ? platform::OpenResult::Told : platform::OpenResult::Opened);
         QCOMPARE(m_handed.size(), handed.isEmpty() ? 0 : 1);
         if (!handed.isEmpty())
             QCOMPARE(m_handed.first().toString(QUrl::FullyEncoded), handed);

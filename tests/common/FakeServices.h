@@ -18,16 +18,27 @@ public:
     QDateTime clock = QDateTime(QDate(2026, 11, 3), QTime(9, 5, 9));
     // Consumed front first; when empty, random() returns 0.5.
     QList<double> randoms;
+    // The questions asked, and the answers given, front first; when none is left, the first
+    // answer is taken.
+    QStringList asked;
+    QList<bool> answers;
     // What open() and editFile() report back.
     bool openSucceeds = true;
     bool editSucceeds = true;
 
     void messageBox(const QString& text) override { messageBoxes << text; }
     void beep() override { ++beeps; }
-    bool open(const QString& fileOrAddress) override
+    bool ask(const QString& text, const QString& yes, const QString& no) override
+    {
+        Q_UNUSED(yes);
+        Q_UNUSED(no);
+        asked << text;
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+    OpenResult open(const QString& fileOrAddress) override
     {
         opened << fileOrAddress;
-        return openSucceeds;
+        return openSucceeds ? OpenResult::Opened : OpenResult::NotAccepted;
     }
     bool editFile(const QString& path) override
     {

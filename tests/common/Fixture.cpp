@@ -72,6 +72,12 @@ MainView& Fixture::start()
     return *m_view;
 }
 
+void Fixture::stop()
+{
+    m_view.reset();
+    m_forms.reset();
+}
+
 Forms& Fixture::forms()
 {
     if (!m_forms)

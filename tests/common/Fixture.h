@@ -35,6 +35,8 @@ public:
 
     // Creates the windows registry and the main window (its start-up runs).
     MainView& start();
+    // Drops every window as an ended process would, without Exit; start() begins anew.
+    void stop();
     Forms& forms();
     MainView& main();
     // The main window itself, for the tests of the program's own folder.

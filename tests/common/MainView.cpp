@@ -80,6 +80,8 @@ MainView::MainView(frmOrnaquil& main) : m_main(main)
     mnuHTMLhomepage = main.mnuHTMLhomepage;
     mnuCrollingtext = main.mnuCrollingtext;
     mnuPreview = main.mnuPreview;
+    mnuLivePreview = main.mnuLivePreview;
+    mnuCheckReferences = main.mnuCheckReferences;
     mnuSig = main.mnuSig;
     mnuTables = main.mnuTables;
     mnufontsize = main.mnufontsize;

@@ -119,6 +119,8 @@ public:
     QAction* mnuPreview = nullptr;
     QAction* mnuSig = nullptr;
     QAction* mnuTables = nullptr;
+    QAction* mnuLivePreview = nullptr;
+    QAction* mnuCheckReferences = nullptr;
 
     QMenu* mnufontsize = nullptr; // "Fo&nts"
     QAction* mnuFontFontcolor = nullptr;

@@ -410,6 +410,53 @@ private slots:
         QCOMPARE(w.editorText(), expected);
     }
 
+    // A start of a listed choice typed into a box is written as typed, not completed from
+    // the list; the list still offers every choice.
+    void marqueeTypedAsTyped_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Mid") << "cboAlign"
+                             << "Mid"
+                             << " ALIGN=\"Mid\"";
+        QTest::newRow("T") << "cboAlign"
+                           << "T"
+                           << " ALIGN=\"T\"";
+        QTest::newRow("Sl") << "cboBehavior"
+                            << "Sl"
+                            << " BEHAVIOR=\"Sl\"";
+        QTest::newRow("R") << "cboDirection"
+                           << "R"
+                           << " DIRECTION=\"R\"";
+    }
+    void marqueeTypedAsTyped()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Fixture fx;
+        MainView& w = fx.start();
+        fx.showEditor();
+        w.mnuCrollingtext_Click();
+        frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
+        QVERIFY(marquee);
+        auto* combo = marquee->findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        QVERIFY(combo->count() >= 2);
+        // Completion works on the box that has the focus, as the user's typing does.
+        marquee->activateWindow();
+        if (!QTest::qWaitForWindowActive(marquee))
+            QSKIP("the window can't be activated here");
+        combo->setFocus(Qt::TabFocusReason);
+        QVERIFY(combo->hasFocus());
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QCOMPARE(combo->currentText(), typed);
+        click(marquee->cmdOK);
+        QVERIFY2(w.editorText().contains(written), qPrintable(w.editorText()));
+    }
+
     void marqueeOkWithoutEditorSettlesOnly()
     {
         Fixture fx;

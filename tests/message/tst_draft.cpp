@@ -16,6 +16,7 @@ Draft::Content content(const QString& title, const QString& body)
     d.type = QStringLiteral("B");
     d.topic = QStringLiteral("ALL");
     d.call = QString();
+    d.name = QStringLiteral("Jo=%");
     d.at = QStringLiteral("WW");
     d.title = title;
     d.body = body;
@@ -46,6 +47,7 @@ private slots:
         QCOMPARE(back->type, draft.type);
         QCOMPARE(back->topic, draft.topic);
         QCOMPARE(back->call, draft.call);
+        QCOMPARE(back->name, draft.name);
         QCOMPARE(back->at, draft.at);
         QCOMPARE(back->title, draft.title);
         QCOMPARE(back->body, draft.body);

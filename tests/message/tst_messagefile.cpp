@@ -111,6 +111,38 @@ private slots:
         QCOMPARE(MessageFile::replaceAll(text, find, repl), result);
     }
 
+    void headerFieldsStayOneLine_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("CR LF") << QStringLiteral("Hello\r\nSP ALL @ WW\r\nX")
+                               << QStringLiteral("Hello SP ALL @ WW X");
+        QTest::newRow("lone CR and LF") << QStringLiteral("a\rb\nc") << QStringLiteral("a b c");
+        QTest::newRow("run of breaks and tabs")
+            << QStringLiteral("a\r\n\r\n\tb") << QStringLiteral("a b");
+        QTest::newRow("at both ends") << QStringLiteral("\nab\r") << QStringLiteral(" ab ");
+        QTest::newRow("other controls")
+            << (QStringLiteral("a") + QChar(0) + u'b' + QChar(0x7f) + u'c' + QChar(0x85) + u'd')
+            << QStringLiteral("a b c d");
+        QTest::newRow("line and paragraph separators")
+            << (QStringLiteral("a") + QChar(0x2028) + u'b' + QChar(0x2029) + u'c')
+            << QStringLiteral("a b c");
+        QTest::newRow("plain text untouched")
+            << QStringLiteral(" a  b ") << QStringLiteral(" a  b ");
+    }
+    void headerFieldsStayOneLine()
+    {
+        // Whatever a field holds, the host finds its four header lines and then the number.
+        QFETCH(QString, field);
+        QFETCH(QString, line);
+        QCOMPARE(MessageFile::oneLine(field), line);
+        const MessageFile::Queued file =
+            MessageFile::queuedFile(MessageFile::Header{field, field, field, field},
+                                    QStringLiteral("PA3XYZ"), QString(), QString());
+        const QByteArray l = line.toLatin1();
+        QCOMPARE(file.head, l + "\r\n" + l + "\r\n" + l + "\r\n" + l + ":HTM\r\nG");
+    }
+
     void fillTemplate()
     {
         // Each placeholder is filled on the result of the one before, in a fixed order: a title

@@ -15,10 +15,12 @@
 #include "message/frmWritemessage.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,10 +215,16 @@ private slots:
                  personalFile("H" + body.toLatin1()));
         QVERIFY(main.txtSendMessage->isEmpty());
         QCOMPARE(main.txtSendMessage->font(), main.txtSendMessage->document()->defaultFont());
-        main.mnuSendMessage_Click();
-        fx.forms().frmWritemessage().cmdOK->click();
+        writeMessage(fx, personal, QString());
+        QVERIFY(!main.txtSendMessage->isHidden());
         QTest::keyClicks(main.txtSendMessage, QStringLiteral("next"));
         QCOMPARE(main.editorText(), QStringLiteral("next"));
+        // The meter follows the editor's new text, not the one queued.
+        main.sendFrame().recountNow();
+        const std::optional<QByteArray> now = main.sendFrame().fileNow();
+        QVERIFY(now && now->contains("Hnext\r\n</BODY>"));
+        QVERIFY(main.sendFrame().meterFigures());
+        QCOMPARE(main.sendFrame().meterFigures()->bytes, qint64(now->size()));
     }
 
     void layout()
@@ -236,6 +244,32 @@ private slots:
         QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt"))), file);
         QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
         QVERIFY(fx.fake().messageBoxes.isEmpty());
+    }
+
+    void pastedLineBreaks()
+    {
+        // A pasted title with line breaks fits the field's 26 characters; the host still finds
+        // its four header lines, then the number.
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "<subject>\r\n");
+        MainView& main = fx.main();
+        main.mnuSendMessage_Click();
+        frmWritemessage& dialog = fx.forms().frmWritemessage();
+        QTest::keyClicks(dialog.txtType, QStringLiteral("p"));
+        dialog.txtCall->setText(QStringLiteral("dl1abc"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Hello\r\nSP ALL @ WW\r\nX"));
+        dialog.txtTitle->paste();
+        QCOMPARE(dialog.txtTitle->text(), QStringLiteral("Hello SP ALL @ WW X"));
+        dialog.cmdOK->click();
+        main.txtSendMessage->setText(QStringLiteral("Body"));
+        main.Image1->setEnabled(true);
+        fx.fake().randoms = {randomFor(42)};
+        main.Image1_Click();
+
+        const QByteArray file =
+            Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt")));
+        QVERIFY2(file.startsWith("P\r\nDL1ABC\r\n\r\nHello SP ALL @ WW X:HTM\r\nG429\r\n"),
+                 file.left(80).constData());
     }
 
     void windowsAfterQueueing()

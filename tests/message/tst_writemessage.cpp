@@ -259,6 +259,11 @@ private slots:
         dialog.cboTo->setFocus(Qt::TabFocusReason);
         QCOMPARE(items(dialog.cboTo), (QStringList{"ALL", "PACKET", "SALE"}));
         QCOMPARE(dialog.txtAt->text(), QString());
+        // The start of a listed topic, typed, stays as typed: never completed from the list.
+        QTest::keyClicks(dialog.cboTo, QStringLiteral("sa"));
+        QCOMPARE(dialog.cboTo->currentText(), QStringLiteral("SA"));
+        QTest::keyClicks(dialog.cboTo, QStringLiteral("l"));
+        QCOMPARE(dialog.cboTo->currentText(), QStringLiteral("SAL"));
         dialog.cboTo->setEditText(QStringLiteral("SALE"));
         dialog.txtAt->setFocus();
         dialog.txtAt->setText(QStringLiteral("EU"));

@@ -106,7 +106,7 @@ private slots:
     {
         QTest::addColumn<bool>("opens");
         QTest::newRow("the shell opens it") << true;
-        QTest::newRow("nothing opens it, nothing reported") << false;
+        QTest::newRow("nothing opens it: said, naming it") << false;
     }
 
     void helpAndUpdate()
@@ -121,11 +121,17 @@ private slots:
         main.lblDownloadURL->setText(address);
         main.mnuHelpCheck->trigger();
 
-        QCOMPARE(
-            odd.services.fake.opened,
-            (QStringList{QDir(odd.forms->programFolder()).filePath(QStringLiteral("ornaquil.htm")),
-                         address}));
-        QVERIFY(odd.services.fake.messageBoxes.isEmpty());
+        const QString help =
+            QDir(odd.forms->programFolder()).filePath(QStringLiteral("ornaquil.htm"));
+        QCOMPARE(odd.services.fake.opened, (QStringList{help, address}));
+        const QStringList& said = odd.services.fake.messageBoxes;
+        if (opens) {
+            QVERIFY(said.isEmpty());
+        } else {
+            QCOMPARE(said.size(), 2);
+            QVERIFY2(said[0].contains(QDir::toNativeSeparators(help)), qPrintable(said[0]));
+            QVERIFY2(said[1].contains(address), qPrintable(said[1]));
+        }
     }
 
     // The help page beside the program covers every menu the main window shows.

@@ -1,0 +1,64 @@
+#include "message/ReferenceCheck.h"
+
+#include "forms/MessageText.h"
+#include "forms/WindowRegistry.h"
+#include "platform/Services.h"
+
+#include <QDir>
+
+namespace referencecheck {
+
+namespace {
+
+QList<media::Reference> missingIn(WindowRegistry& windows, const MessageText& message)
+{
+    return media::missingReferences(media::findReferences(message.text()), windows.hostFolder());
+}
+
+QString notThere(WindowRegistry& windows, const QList<media::Reference>& missing)
+{
+    return QStringLiteral("These pictures and sounds are not in the folders of %1, so the "
+                          "readers of the message won't see or hear them:\n\n%2")
+        .arg(QDir::toNativeSeparators(windows.hostFolder()), listed(missing));
+}
+
+} // namespace
+
+QString listed(const QList<media::Reference>& references)
+{
+    QStringList lines;
+    for (const media::Reference& r : references)
+        lines << r.text();
+    lines.removeDuplicates();
+    return lines.join(u'\n');
+}
+
+bool readyToQueue(WindowRegistry& windows, MessageText& message)
+{
+    const QList<media::Reference> missing = missingIn(windows, message);
+    if (missing.isEmpty())
+        return true;
+    if (platform::services().ask(
+            notThere(windows, missing) + QStringLiteral("\n\nQueue the message anyway?"),
+            QStringLiteral("&Queue anyway"), QStringLiteral("&Back to the editor")))
+        return true;
+    message.focus();
+    return false;
+}
+
+void showReferences(WindowRegistry& windows, const MessageText& message)
+{
+    const QList<media::Reference> all = media::findReferences(message.text());
+    const QList<media::Reference> missing = media::missingReferences(all, windows.hostFolder());
+    if (all.isEmpty())
+        platform::services().messageBox(
+            QStringLiteral("The message names no pictures or sounds of the host's folders."));
+    else if (missing.isEmpty())
+        platform::services().messageBox(
+            QStringLiteral("Every picture and sound the message names is in the folders of %1.")
+                .arg(QDir::toNativeSeparators(windows.hostFolder())));
+    else
+        platform::services().messageBox(notThere(windows, missing));
+}
+
+} // namespace referencecheck

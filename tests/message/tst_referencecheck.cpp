@@ -1,0 +1,120 @@
+// Before a message is queued, the pictures and sounds it names are looked up in the host's
+// folders; what isn't there is said, and the user queues anyway or goes back to the editor.
+
+#include "Fixture.h"
+#include "MainView.h"
+#include "TestRegistry.h"
+#include "controls/ClickLabel.h"
+#include "controls/EditorBox.h"
+#include "message/frmWritemessage.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void writeMessage(Fixture& fx, const QString& body)
+{
+    Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H\r\n");
+    for (const char* media :
+         {"HTMLIB/Sky.JPG", "HTMLIB/My Picture.gif", "HTMLWAV/hello.WAV", "HTMLMID/tune.mid"})
+        Fixture::writeFile(fx.hostFile(QString::fromLatin1(media)), "x");
+    MainView& main = fx.start();
+    fx.beginMessage();
+    main.txtSendMessage->setText(body);
+}
+
+int queued(const Fixture& fx)
+{
+    return int(QDir(fx.hostFile(QStringLiteral("Mail/SEND"))).entryList(QDir::Files).size());
+}
+
+} // namespace
+
+class TestReferenceCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void beforeQueueing_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("queueAnyway");
+        QTest::addColumn<QStringList>("listed"); // empty: no question
+        QTest::newRow("none") << "plain text" << false << QStringList();
+        QTest::newRow("present, case differs")
+            << R"(<IMG SRC="../htmlib/sky.jpg"> <EMBED SRC="../HTMLWAV/Hello.wav" HIDDEN="true">)"
+            << false << QStringList();
+        QTest::newRow("present, blanks in the name")
+            << R"(<IMG SRC="../HTMLIB/my picture.GIF">)" << false << QStringList();
+        QTest::newRow("picture from another folder, back to the editor")
+            << R"(<IMG SRC="../HTMLIB/holiday.jpg">)" << false
+            << QStringList{"../HTMLIB/holiday.jpg"};
+        QTest::newRow("missing sound, queued anyway")
+            << "<EMBED SRC=\"../HTMLMID/gone.mid\">\r\n<IMG SRC=\"../HTMLIB/Sky.jpg\">"
+               "<IMG SRC=../HTMLIB/x.gif>"
+            << true << QStringList{"../HTMLMID/gone.mid", "../HTMLIB/x.gif"};
+    }
+    void beforeQueueing()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, queueAnyway);
+        QFETCH(QStringList, listed);
+        Fixture fx;
+        writeMessage(fx, body);
+        fx.fake().answers = {queueAnyway};
+        MainView& main = fx.main();
+        main.Image1_Click();
+
+        if (listed.isEmpty()) {
+            QVERIFY(fx.fake().asked.isEmpty());
+            QCOMPARE(queued(fx), 1);
+            return;
+        }
+        QCOMPARE(fx.fake().asked.size(), 1);
+        const QString question = fx.fake().asked.first();
+        for (const QString& reference : listed)
+            QVERIFY2(question.contains(u'\n' + reference), qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("Sky.jpg")), qPrintable(question));
+        if (queueAnyway) {
+            QCOMPARE(queued(fx), 1);
+            QVERIFY(main.txtSendMessage->isHidden());
+        } else {
+            QCOMPARE(queued(fx), 0);
+            QVERIFY(!main.txtSendMessage->isHidden());
+            QCOMPARE(main.txtSendMessage->text(), body);
+            QVERIFY(main.Image1->isEnabled());
+            QVERIFY(fx.forms().loaded<frmWritemessage>());
+        }
+    }
+
+    void fromTheOptionsMenu_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << "text"
+                              << "names no pictures or sounds";
+        QTest::newRow("all there") << R"(<IMG SRC="../HTMLIB/SKY.jpg">)"
+                                   << "Every picture and sound the message names is in";
+        QTest::newRow("one missing") << R"(<IMG SRC="../HTMLIB/SKY.jpg"><IMG SRC="../HTMLIB/">)"
+                                     << "\n../HTMLIB/";
+    }
+    void fromTheOptionsMenu()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, said);
+        Fixture fx;
+        writeMessage(fx, body);
+        fx.main().mnuCheckReferences->trigger();
+        QCOMPARE(fx.fake().messageBoxes.size(), 1);
+        QVERIFY2(fx.fake().messageBoxes.first().contains(said),
+                 qPrintable(fx.fake().messageBoxes.first()));
+        QVERIFY(fx.fake().asked.isEmpty());
+        QCOMPARE(queued(fx), 0);
+    }
+};
+
+ORNAQUIL_TEST(TestReferenceCheck)
+#include "tst_referencecheck.moc"
