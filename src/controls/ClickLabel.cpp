@@ -68,6 +68,21 @@ void ClickLabel::click()
         emit clicked();
 }
 
+// A label that takes the focus would make itself a whole rich-text document when it is
+// polished or focused, to lay out and paint a caption that is plain text. Those two steps go
+// past the label, so the caption keeps the plain label's drawing.
+bool ClickLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
+void ClickLabel::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+}
+
 void ClickLabel::connectNotify(const QMetaMethod& signal)
 {
     if (signal == QMetaMethod::fromSignal(&ClickLabel::clicked) && !m_clickable) {

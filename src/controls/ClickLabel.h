@@ -44,7 +44,9 @@ signals:
     void mouseMoved();
 
 protected:
+    bool event(QEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
