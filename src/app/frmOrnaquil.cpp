@@ -14,6 +14,7 @@
 #include "editor/Inserts.h"
 #include "editor/TagToggles.h"
 #include "editor/frmFontstyles.h"
+#include "forms/Placement.h"
 #include "generators/frmColorpicker.h"
 #include "generators/frmScrollingtext.h"
 #include "generators/frmTables.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -605,6 +607,13 @@ void frmOrnaquil::mnuLivePreview_Click()
         m_livePreview = new frmLivePreview(
             [this] { return preview::livePage(forms(), *Frame5, callsign()); }, this);
         m_livePreview->refresh();
+        // Beside the editor, which it follows, rather than wherever the window system puts it.
+        // Its frame is not known before it is shown; the main window's is the same kind.
+        if (const QScreen* screen = this->screen()) {
+            const QSize outer = m_livePreview->size() + (frameGeometry().size() - size());
+            m_livePreview->move(
+                placement::besideOwner(frameGeometry(), outer, screen->availableGeometry()));
+        }
     }
     showInFront(*m_livePreview);
 }

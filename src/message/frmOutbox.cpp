@@ -64,6 +64,7 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
                                 QStringLiteral("Size"), QStringLiteral("Airtime"),
                                 QStringLiteral("Queued")});
     lstOutbox->setToolTip(QStringLiteral("The messages waiting in Zendrel's outgoing folder"));
+    lstOutbox->setAccessibleName(QStringLiteral("Messages waiting to be sent"));
 
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -82,6 +83,7 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
     cmdWithdraw->setEnabled(false);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    setCancelButton(cmdClose);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdWithdraw);
@@ -103,6 +105,12 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
     connect(&m_poll, &QTimer::timeout, this, [this] {
         if (isVisible())
             refresh();
+    });
+    // The row the keyboard is on is the row Withdraw takes: arriving with Tab selects it as the
+    // arrows do, so a list of one row needs no extra key.
+    connect(lstOutbox, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* current) {
+        if (current && !current->isSelected())
+            current->setSelected(true);
     });
     connect(lstOutbox, &QTreeWidget::itemSelectionChanged, this,
             [this] { cmdWithdraw->setEnabled(!lstOutbox->selectedItems().isEmpty()); });
