@@ -357,7 +357,8 @@ void frmOrnaquil::wire()
 void frmOrnaquil::wireTabOrder()
 {
     // As the window reads: the media column and the thumbnail, the font frame top to bottom
-    // and left to right, the send icon, then the editor frame and the message.
+    // and left to right, the send icon and the meter under it, then the editor frame and the
+    // message.
     QList<QWidget*> order{media->Drive1,   media->Dir1,   media->File1,
                           media->imgImage, media->Image2, media->Image3};
     for (QWidget* option : Frame7->sizeButtons())
@@ -366,7 +367,8 @@ void frmOrnaquil::wireTabOrder()
     for (QWidget* bar : Frame7->vslKleur)
         order << bar;
     order << Frame7->lblBackcolor << Frame7->lblC << Frame7->lblB << Frame7->lblI << Frame7->lblU
-          << Frame7->lblP << Frame7->Label1 << Frame6->Image1 << Frame5 << Frame5->txtSendMessage;
+          << Frame7->lblP << Frame7->Label1 << Frame6->Image1 << Frame6->lblMeter << Frame5
+          << Frame5->txtSendMessage;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -152,6 +152,34 @@ private slots:
         }
     }
 
+    // Tab goes as the window reads, from one control straight to the next.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("send icon, meter, editor")
+            << QStringLiteral("frmOrnaquil")
+            << QStringList{"Image1", "lblMeter", "Frame5", "txtSendMessage"};
+        QTest::newRow("outbox") << QStringLiteral("frmOutbox")
+                                << QStringList{"lstOutbox", "cmdWithdraw", "cmdClose"};
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, controls);
+        Fixture fx;
+        QWidget* shown = everywindow::open(fx, window);
+        if (window == QLatin1String("frmOrnaquil")) {
+            fx.main().insertAtCaret(QStringLiteral("x"));
+            fx.window().Frame6->recountNow();
+        }
+        QVERIFY(everywindow::tabTo(shown, controlNamed(shown, controls.first())));
+        for (const QString& next : controls.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), controlNamed(shown, next));
+        }
+    }
+
     // The label-buttons run their handlers: the same tags and states as clicks.
     void labelButtonHandlers()
     {
