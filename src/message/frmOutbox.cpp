@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -120,6 +121,10 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
 
 void frmOutbox::Form_Load()
 {
+    // On a small screen at a large scale the designed size can be wider than the screen; the
+    // list then gives way, so that Close stays in reach.
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        resize(size().boundedTo(screen->availableGeometry().size()));
     centerOn(parentWidget());
     refresh();
     m_poll.start();
