@@ -351,6 +351,7 @@ void frmOrnaquil::wire()
     connect(Frame5, &EditorFrame::messageChanged, Frame6, &SendFrame::messageChanged);
     connect(Frame5, &EditorFrame::messageChanged, this, &frmOrnaquil::message_Changed);
     Frame6->attachMeter(Frame5->txtSendMessage->document());
+    connect(Frame5->txtSendMessage, &EditorBox::documentReplaced, Frame6, &SendFrame::attachMeter);
     connect(Frame6, &SendFrame::queued, this, &frmOrnaquil::message_Queued);
 }
 

@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 
 EditorBox::EditorBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -111,6 +113,33 @@ bool EditorBox::isMenuKey(const QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
            (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+void EditorBox::clearQuickly()
+{
+    // Below this freeing costs less than starting a thread.
+    constexpr int smallText = 256 * 1024;
+    QTextDocument* old = document();
+    if (old->characterCount() < smallText) {
+        setPlainText(QString());
+        return;
+    }
+    auto* fresh = new QTextDocument(this);
+    auto* layout = new QPlainTextDocumentLayout(fresh);
+    fresh->setDocumentLayout(layout);
+    fresh->setDefaultFont(old->defaultFont());
+    fresh->setDefaultTextOption(old->defaultTextOption());
+    fresh->setDocumentMargin(old->documentMargin());
+    layout->setCursorWidth(cursorWidth());
+    // The text control deletes a document it owns when another takes its place; this one is
+    // freed elsewhere. Nothing else refers to it once the box has let go of it.
+    old->setParent(nullptr);
+    setDocument(fresh);
+    emit documentReplaced(fresh);
+    QThread* freer = QThread::create([old] { delete old; });
+    old->moveToThread(freer);
+    connect(freer, &QThread::finished, freer, &QObject::deleteLater);
+    freer->start(QThread::LowPriority);
 }
 
 void EditorBox::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -110,12 +111,28 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
             !m_walking)
             emit clicked();
     });
+    // A click on the file already selected changes no selection, and is a click all the same.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index == m_pressedSelected && !signalsBlocked())
+            emit clicked();
+        m_pressedSelected = QPersistentModelIndex();
+    });
     m_changed.setSingleShot(true);
     m_changed.setInterval(50);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changed,
             qOverload<>(&QTimer::start));
     connect(&m_changed, &QTimer::timeout, this, &FileListBox::refresh);
     connect(&m_listing, &QFutureWatcherBase::finished, this, &FileListBox::listingDone);
+}
+
+void FileListBox::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressedSelected = (event->button() == Qt::LeftButton && index.isValid() &&
+                         selectionModel()->isSelected(index))
+                            ? QPersistentModelIndex(index)
+                            : QPersistentModelIndex();
+    QListView::mousePressEvent(event);
 }
 
 FileListBox::~FileListBox()

@@ -46,9 +46,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 signals:
-    // The user clicked (or moved the selection to) a file.
+    // The user clicked (or moved the selection to) a file; a click on the file selected
+    // already counts as well.
     void clicked();
 
 private:
@@ -60,6 +62,8 @@ private:
     void ensureListed() const;
     void showNames(const QStringList& names);
     void listingDone();
+    // The row a press landed on when it was selected already: its click is a click too.
+    QPersistentModelIndex m_pressedSelected;
     bool m_listed = false;
     bool m_pickWithEnter = false;
     bool m_walking = false;

@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextDocument>
+
+#include <utility>
 
 using classiclook::designFont;
 
@@ -76,6 +79,10 @@ bool EditorFrame::isBeingWritten() const
 
 void EditorFrame::insertAtCaret(const QString& text)
 {
+    if (m_held) {
+        m_heldBack.append([this, text] { txtSendMessage->insertAtCaret(text); });
+        return;
+    }
     txtSendMessage->insertAtCaret(text);
 }
 
@@ -88,6 +95,27 @@ void EditorFrame::focus()
 QString EditorFrame::text() const
 {
     return txtSendMessage->text();
+}
+
+QString EditorFrame::rawText() const
+{
+    // toRawText, not toPlainText: that one turns non-breaking spaces into blanks.
+    return txtSendMessage->document()->toRawText();
+}
+
+void EditorFrame::holdForQueueing()
+{
+    m_held = true;
+    txtSendMessage->setReadOnly(true);
+}
+
+void EditorFrame::endQueueing()
+{
+    m_held = false;
+    txtSendMessage->setReadOnly(false);
+    const QList<std::function<void()>> held = std::exchange(m_heldBack, {});
+    for (const std::function<void()>& insert : held)
+        insert();
 }
 
 void EditorFrame::insertGuarded(const QString& text)
@@ -112,7 +140,7 @@ void EditorFrame::cancelMessage()
 
 void EditorFrame::messageQueued()
 {
-    txtSendMessage->setText(QString());
+    txtSendMessage->clearQuickly();
     txtSendMessage->hide();
     Label3->show();
 }
@@ -124,6 +152,10 @@ void EditorFrame::hideNotice()
 
 void EditorFrame::appendFile(const QString& text)
 {
+    if (m_held) {
+        m_heldBack.append([this, text] { appendFile(text); });
+        return;
+    }
     txtSendMessage->moveCaretToEnd();
     if (!text.isEmpty())
         txtSendMessage->insertAtCaret(text);

@@ -6,6 +6,9 @@
 #include "forms/MessageText.h"
 
 #include <QGroupBox>
+#include <QList>
+
+#include <functional>
 
 class ClickLabel;
 class EditorBox;
@@ -28,6 +31,9 @@ public:
     void insertAtCaret(const QString& text) override;
     void focus() override;
     QString text() const override;
+    QString rawText() const override;
+    void holdForQueueing() override;
+    void endQueueing() override;
     void insertGuarded(const QString& text) override;
 
     // A header was confirmed: the editor is shown, empty and focused.
@@ -76,4 +82,7 @@ private:
 
     QMenu* m_editorMenu = nullptr;
     QMenu* m_frameMenu = nullptr;
+    // While the text is being queued: inserts to make once the queueing is over.
+    bool m_held = false;
+    QList<std::function<void()>> m_heldBack;
 };

@@ -11,7 +11,6 @@
 #include "message/ReferenceCheck.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
-#include "platform/DurableFile.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
@@ -25,13 +24,12 @@
 #include <QPixmap>
 #include <QTextDocument>
 
+#include <atomic>
+
 namespace {
 
 // How many numbers are drawn before giving up when every name drawn is taken.
 constexpr int kNumberAttempts = 100;
-// Where a message is assembled when the program and the host lie on different file systems,
-// so that it still shows up in the outgoing folder in one rename. Not a name the host sends.
-const char* const kCrossDeviceName = "~Ornaquil.tmp";
 
 QString native(const QString& path)
 {
@@ -59,6 +57,7 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
                      const PersonalSettings& personal, QWidget* parent)
     : QGroupBox(QString(), parent), m_windows(windows), m_message(message), m_personal(personal)
 {
+    m_pool.setMaxThreadCount(1);
     setObjectName(QStringLiteral("Frame6"));
     setProperty("elasticControl", true);
     Form::place(this, 8280, 240, 1215, 2535);
@@ -108,6 +107,27 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     connect(lblMeter, &ClickLabel::clicked, this, &SendFrame::lblMeter_Click);
 }
 
+SendFrame::~SendFrame()
+{
+    // The worker posts its answer to this object; it must be done before the object goes.
+    m_pool.waitForDone();
+}
+
+// A queueing in flight: what the window gave it, and what the worker made of it.
+struct SendFrame::Sending
+{
+    MessageFile::Header header;
+    QString from;
+    QString filledTemplate;
+    QString rawBody; // the editor's text as it keeps it; dropped once encoded
+    MessageFile::Places places;
+    QString number;
+    int attempt = 0;
+    std::optional<MessageFile::Queued> file; // built by the first try, kept for the next
+    MessageFile::Delivery delivery;
+    std::atomic_bool done{false};
+};
+
 void SendFrame::messageChanged()
 {
     Image1->setEnabled(true);
@@ -116,7 +136,8 @@ void SendFrame::messageChanged()
 void SendFrame::Image1_Click()
 {
     // A disabled icon takes no clicks: nothing has changed since the last message was queued.
-    if (!Image1->isEnabled())
+    // Nor does it while the message it sent is still being written.
+    if (!Image1->isEnabled() || isQueueing())
         return;
     // Pictures and sounds that won't arrive are said before anything is written.
     if (!referencecheck::readyToQueue(m_windows, m_message))
@@ -125,11 +146,87 @@ void SendFrame::Image1_Click()
     const std::optional<QString> templateText = readTemplate();
     if (!templateText)
         return;
-    if (!deliver(buildMessage(*templateText), number))
+
+    auto sending = std::make_shared<Sending>();
+    // Referring to the dialog loads it with its designed values when it was closed meanwhile.
+    sending->header = m_windows.window<frmWritemessage>().header();
+    sending->from = m_personal.callsign();
+    sending->filledTemplate =
+        MessageFile::fillTemplate(*templateText, sending->header, sending->from);
+    // One copy of the body, converted in one pass by the worker.
+    sending->rawBody = m_message.rawText();
+    sending->number = number;
+    const QString mail = platform::joinPath(m_windows.hostFolder(), QStringLiteral("Mail"));
+    sending->places = MessageFile::Places{m_windows.programFile(QStringLiteral("Message.txt")),
+                                          mail, platform::joinPath(mail, QStringLiteral("SEND"))};
+    m_sending = sending;
+    // Nothing typed while the file is written can be lost with the text that is queued.
+    m_message.holdForQueueing();
+    startAttempt(sending);
+}
+
+void SendFrame::startAttempt(const std::shared_ptr<Sending>& sending)
+{
+    sending->done = false;
+    m_pool.start([this, sending] {
+        if (!sending->file) {
+            sending->file = MessageFile::queuedFileFromEditor(
+                sending->header, sending->from, sending->filledTemplate, sending->rawBody);
+            sending->rawBody = QString();
+        }
+        sending->delivery = MessageFile::deliver(*sending->file, sending->number, sending->places);
+        // Megabytes are given back here rather than by the window.
+        if (sending->delivery.outcome != MessageFile::Delivery::NameTaken)
+            sending->file.reset();
+        sending->done = true;
+        QMetaObject::invokeMethod(
+            this, [this, sending] { attemptDone(sending); }, Qt::QueuedConnection);
+    });
+}
+
+void SendFrame::finishQueueing()
+{
+    while (m_sending) {
+        m_pool.waitForDone();
+        attemptDone(m_sending);
+    }
+}
+
+void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
+{
+    // Answers of a try already dealt with (finishQueueing took it first) are dropped.
+    if (sending != m_sending || !sending->done.exchange(false))
         return;
-    emit queued();
-    m_windows.unload<frmWritemessage>();
-    Image1->setEnabled(false);
+    const MessageFile::Delivery delivery = sending->delivery;
+    if (delivery.outcome == MessageFile::Delivery::NameTaken) {
+        // The rename never replaces a message still waiting: a taken name draws another number.
+        if (++sending->attempt < kNumberAttempts) {
+            sending->number = drawNumber();
+            startAttempt(sending);
+            return;
+        }
+    }
+    m_sending.reset();
+    switch (delivery.outcome) {
+    case MessageFile::Delivery::Queued:
+        emit queued();
+        m_windows.unload<frmWritemessage>();
+        Image1->setEnabled(false);
+        break;
+    case MessageFile::Delivery::HostFolderWrong:
+        // Let the user set the host folder and send again.
+        m_windows.askForHostFolder();
+        break;
+    case MessageFile::Delivery::NameTaken:
+        notQueued(sending->places.sendFolder,
+                  QStringLiteral("every message number drawn is taken"));
+        break;
+    case MessageFile::Delivery::NotWritten:
+        notQueued(delivery.file, delivery.reason);
+        break;
+    }
+    m_message.endQueueing();
+    emit queueingEnded();
 }
 
 // ---- The meter --------------------------------------------------------------------------------
@@ -315,76 +412,9 @@ std::optional<QString> SendFrame::readTemplate() const
     return platform::ansi::decode(read.bytes);
 }
 
-// The file as the host reads it, the number left open.
-MessageFile::Queued SendFrame::buildMessage(const QString& templateText) const
-{
-    // Referring to the dialog loads it with its designed values when it was closed meanwhile.
-    const MessageFile::Header header = m_windows.window<frmWritemessage>().header();
-    const QString from = m_personal.callsign();
-    return MessageFile::queuedFile(
-        header, from, MessageFile::fillTemplate(templateText, header, from), m_message.text());
-}
-
 void SendFrame::notQueued(const QString& file, const QString& reason) const
 {
-    QFile::remove(m_windows.programFile(QStringLiteral("Message.txt")));
     platform::services().messageBox(QStringLiteral("The message has not been queued: ") +
                                     native(file) + QStringLiteral(" can't be written (") + reason +
                                     QStringLiteral(")."));
-}
-
-// The work file is on the disk before it is renamed, and the rename never replaces a message
-// still waiting in the outgoing folder: a taken name draws another number.
-bool SendFrame::deliver(const MessageFile::Queued& queued, QString number)
-{
-    const QString workFile = m_windows.programFile(QStringLiteral("Message.txt"));
-    const QString sendFolder = platform::joinPath(
-        m_windows.hostFolder(), QStringList{QStringLiteral("Mail"), QStringLiteral("SEND")});
-    for (int attempt = 0; attempt < kNumberAttempts; ++attempt) {
-        if (attempt > 0)
-            number = drawNumber();
-        const QByteArray digits = number.toLatin1();
-        const QList<QByteArrayView> parts = queued.parts(digits);
-        QString error;
-        if (!platform::writeDurably(workFile, parts, &error)) {
-            notQueued(workFile, error);
-            return false;
-        }
-        const QString target = platform::joinPath(sendFolder, MessageFile::queuedName(number));
-        platform::MoveResult result = platform::moveNoReplace(workFile, target, &error);
-        if (result == platform::MoveResult::CrossDevice && !QFileInfo(sendFolder).isDir())
-            result = platform::MoveResult::NotFound;
-        if (result == platform::MoveResult::CrossDevice) {
-            // Built again beside its final name, then renamed there in one step.
-            const QString staging =
-                platform::joinPath(sendFolder, QString::fromLatin1(kCrossDeviceName));
-            if (!platform::writeDurably(staging, parts, &error)) {
-                QFile::remove(staging);
-                notQueued(target, error);
-                return false;
-            }
-            result = platform::moveNoReplace(staging, target, &error);
-            if (result != platform::MoveResult::Moved)
-                QFile::remove(staging);
-            else
-                QFile::remove(workFile);
-        }
-        switch (result) {
-        case platform::MoveResult::Moved:
-            return true;
-        case platform::MoveResult::TargetExists:
-            break;
-        case platform::MoveResult::NotFound:
-            // The host folder is wrong or incomplete: let the user set it and send again.
-            QFile::remove(workFile);
-            m_windows.askForHostFolder();
-            return false;
-        case platform::MoveResult::CrossDevice:
-        case platform::MoveResult::Failed:
-            notQueued(target, error);
-            return false;
-        }
-    }
-    notQueued(sendFolder, QStringLiteral("every message number drawn is taken"));
-    return false;
 }

@@ -5,14 +5,17 @@
 // would queue now and how long it keeps the channel busy.
 
 #include "message/AirtimeSettings.h"
+#include "message/Delivery.h"
 #include "message/MessageFile.h"
 #include "message/SendMeter.h"
 
 #include <QDateTime>
 #include <QGroupBox>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 class BodySize;
@@ -30,6 +33,7 @@ class SendFrame : public QGroupBox
 public:
     SendFrame(WindowRegistry& windows, MessageText& message, const PersonalSettings& personal,
               QWidget* parent = nullptr);
+    ~SendFrame() override;
 
     QLabel* Label2 = nullptr;     // "Click icon to send"
     ClickLabel* Image1 = nullptr; // the send icon
@@ -61,15 +65,24 @@ public:
     // How long the typing must pause before the figure is made again (ms).
     static constexpr int meterPauseMs = 250;
 
+    // The file is built and written away from the window; the click only starts it. While it
+    // goes on, the icon takes no second click.
+    bool isQueueing() const { return m_sending != nullptr; }
+    // Waits here for a queueing under way to end (Exit does, before it looks at the editor).
+    void finishQueueing();
+
 signals:
     // The message is in the outgoing folder; the editor is to be emptied.
     void queued();
+    // A queueing that was started has ended, queued or not.
+    void queueingEnded();
 
 private:
+    struct Sending;
     // The steps of queueing, in order.
     std::optional<QString> readTemplate() const;
-    MessageFile::Queued buildMessage(const QString& templateText) const;
-    bool deliver(const MessageFile::Queued& queued, QString number);
+    void startAttempt(const std::shared_ptr<Sending>& sending);
+    void attemptDone(const std::shared_ptr<Sending>& sending);
     void notQueued(const QString& file, const QString& reason) const;
 
     MessageFile::Header headerNow() const;
@@ -81,6 +94,9 @@ private:
     WindowRegistry& m_windows;
     MessageText& m_message;
     const PersonalSettings& m_personal;
+    std::shared_ptr<Sending> m_sending;
+    // One queueing at a time, on a thread of its own.
+    QThreadPool m_pool;
 
     AirtimeSettings m_airtime;
     QPointer<QTextDocument> m_body;
