@@ -152,6 +152,10 @@ QWidget* open(Fixture& fx, const QString& name)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("%s did not become active", qPrintable(name));
+    // The window system may report it active before the widgets hear of it (after a queueing,
+    // whose answer comes through the event loop).
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        qWarning("%s is not the active window", qPrintable(name));
     return window;
 }
 
