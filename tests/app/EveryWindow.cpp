@@ -63,6 +63,7 @@ QWidget* open(Fixture& fx, const QString& name)
     QWidget* window = w.widget();
     if (name == QLatin1String("frmOrnaquil")) {
         fx.beginMessage();
+        fx.window().Frame6->recountNow(); // the meter under the send icon shows
     } else if (name == QLatin1String("frmOrnaquil sounds")) {
         fx.beginMessage();
         w.mnuSoundsWave_Click();
