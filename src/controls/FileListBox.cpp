@@ -57,13 +57,7 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
     std::vector<NameFilter> filters;
     for (const QString& filter : pattern.split(u';', Qt::SkipEmptyParts))
         filters.emplace_back(filter);
-    struct Entry
-    {
-        QString key;
-        QString name;
-        qsizetype order; // in the folder
-    };
-    std::vector<Entry> entries;
+    QStringList names;
     int count = 0;
     bool stopped = false;
     platform::forEachFile(folder, [&](const QString& name) {
@@ -73,7 +67,7 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
         }
         for (const NameFilter& filter : filters) {
             if (filter.matches(name)) {
-                entries.push_back({name.toLower(), name, qsizetype(entries.size())});
+                names.append(name);
                 break;
             }
         }
@@ -83,14 +77,7 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
         return {};
     // Names equal but for case keep the folder's order, which the toolkit's sorted listings
     // mean to keep too.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int c = a.key.compare(b.key);
-        return c < 0 || (c == 0 && a.order < b.order);
-    });
-    QStringList names;
-    names.reserve(qsizetype(entries.size()));
-    for (Entry& entry : entries)
-        names.append(std::move(entry.name));
+    platform::sortAsListed(names);
     return names;
 }
 
