@@ -14,6 +14,7 @@
 #include "editor/Inserts.h"
 #include "editor/TagToggles.h"
 #include "editor/frmFontstyles.h"
+#include "forms/Placement.h"
 #include "generators/frmColorpicker.h"
 #include "generators/frmScrollingtext.h"
 #include "generators/frmTables.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -356,7 +358,8 @@ void frmOrnaquil::wire()
 void frmOrnaquil::wireTabOrder()
 {
     // As the window reads: the media column and the thumbnail, the font frame top to bottom
-    // and left to right, the send icon, then the editor frame and the message.
+    // and left to right, the send icon and the meter under it, then the editor frame and the
+    // message.
     QList<QWidget*> order{media->Drive1,   media->Dir1,   media->File1,
                           media->imgImage, media->Image2, media->Image3};
     for (QWidget* option : Frame7->sizeButtons())
@@ -365,7 +368,8 @@ void frmOrnaquil::wireTabOrder()
     for (QWidget* bar : Frame7->vslKleur)
         order << bar;
     order << Frame7->lblBackcolor << Frame7->lblC << Frame7->lblB << Frame7->lblI << Frame7->lblU
-          << Frame7->lblP << Frame7->Label1 << Frame6->Image1 << Frame5 << Frame5->txtSendMessage;
+          << Frame7->lblP << Frame7->Label1 << Frame6->Image1 << Frame6->lblMeter << Frame5
+          << Frame5->txtSendMessage;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -606,6 +610,13 @@ void frmOrnaquil::mnuLivePreview_Click()
         m_livePreview = new frmLivePreview(
             [this] { return preview::livePage(forms(), *Frame5, callsign()); }, this);
         m_livePreview->refresh();
+        // Beside the editor, which it follows, rather than wherever the window system puts it.
+        // Its frame is not known before it is shown; the main window's is the same kind.
+        if (const QScreen* screen = this->screen()) {
+            const QSize outer = m_livePreview->size() + (frameGeometry().size() - size());
+            m_livePreview->move(
+                placement::besideOwner(frameGeometry(), outer, screen->availableGeometry()));
+        }
     }
     showInFront(*m_livePreview);
 }

@@ -88,6 +88,9 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     lblMeter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMeter->setFont(classiclook::designFont(7.5));
     lblMeter->setCursor(Qt::PointingHandCursor);
+    // The figures change as one types; the name says what they are, the tooltip (heard as
+    // the description) spells them out.
+    lblMeter->setAccessibleName(QStringLiteral("Size and airtime"));
     lblMeter->hide();
 
     m_pause.setSingleShot(true);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +65,7 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
                                 QStringLiteral("Size"), QStringLiteral("Airtime"),
                                 QStringLiteral("Queued")});
     lstOutbox->setToolTip(QStringLiteral("The messages waiting in Zendrel's outgoing folder"));
+    lstOutbox->setAccessibleName(QStringLiteral("Messages waiting to be sent"));
 
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -82,6 +84,7 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
     cmdWithdraw->setEnabled(false);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    setCancelButton(cmdClose);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdWithdraw);
@@ -104,6 +107,12 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
         if (isVisible())
             refresh();
     });
+    // The row the keyboard is on is the row Withdraw takes: arriving with Tab selects it as the
+    // arrows do, so a list of one row needs no extra key.
+    connect(lstOutbox, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* current) {
+        if (current && !current->isSelected())
+            current->setSelected(true);
+    });
     connect(lstOutbox, &QTreeWidget::itemSelectionChanged, this,
             [this] { cmdWithdraw->setEnabled(!lstOutbox->selectedItems().isEmpty()); });
     connect(cmdWithdraw, &QPushButton::clicked, this, &frmOutbox::cmdWithdraw_Click);
@@ -112,6 +121,10 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
 
 void frmOutbox::Form_Load()
 {
+    // On a small screen at a large scale the designed size can be wider than the screen; the
+    // list then gives way, so that Close stays in reach.
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        resize(size().boundedTo(screen->availableGeometry().size()));
     centerOn(parentWidget());
     refresh();
     m_poll.start();

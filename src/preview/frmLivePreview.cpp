@@ -1,10 +1,12 @@
 #include "preview/frmLivePreview.h"
 
+#include "controls/ClassicLook.h"
 #include "media/PictureLoader.h"
 #include "platform/Paths.h"
 #include "preview/LivePage.h"
 
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -38,11 +40,16 @@ frmLivePreview::frmLivePreview(Source source, QWidget* parent)
     txtPage->setObjectName(QStringLiteral("txtPage"));
     txtPage->setOpenLinks(false);
     txtPage->setAccessibleName(QStringLiteral("Message as it will read"));
-    // A page is drawn as its HTML says, on white, whatever the desktop's colours.
-    QPalette p = txtPage->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, Qt::black);
-    txtPage->setPalette(p);
+    // A page is drawn as its HTML says, on white, whatever the desktop's colours: its links
+    // and selection keep the colours they have on white.
+    setPalette(classiclook::palette());
+    // Links take their colour from the desktop's palette as the page is read in; on the white
+    // page they are blue, as in a browser.
+    txtPage->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }").arg(palette().color(QPalette::Link).name()));
+    // A window one only reads: Escape gets out of it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtPage);

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeView>
 
 #include <optional>
 
@@ -40,9 +41,15 @@ std::optional<QAccessible::Role> expectedRole(QWidget* widget)
         return QAccessible::Button;
     if (qobject_cast<QComboBox*>(widget))
         return QAccessible::ComboBox;
+    // A page one only reads is heard as its text, as the toolkit has it.
+    if (auto* page = qobject_cast<QTextEdit*>(widget); page && page->isReadOnly())
+        return QAccessible::StaticText;
     if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
         qobject_cast<QTextEdit*>(widget))
         return QAccessible::EditableText;
+    // A list with columns is heard as a tree with columns, as the toolkit's are.
+    if (qobject_cast<QTreeView*>(widget))
+        return QAccessible::Tree;
     if (qobject_cast<QAbstractItemView*>(widget))
         return QAccessible::List;
     return std::nullopt;
@@ -98,6 +105,10 @@ QString roleName(QAccessible::Role role)
         return QStringLiteral("list");
     case QAccessible::ComboBox:
         return QStringLiteral("combo box");
+    case QAccessible::Tree:
+        return QStringLiteral("tree");
+    case QAccessible::StaticText:
+        return QStringLiteral("text");
     default:
         return QStringLiteral("role %1").arg(int(role));
     }

@@ -11,12 +11,15 @@
 #include "controls/LineControl.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHash>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <cmath>
 
@@ -69,6 +72,8 @@ QPalette dark()
     p.setColor(QPalette::Button, QColor(60, 60, 64));
     p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    // Links light, for dark pages.
+    p.setColor(QPalette::Link, QColor(138, 180, 248));
     return p;
 }
 
@@ -81,6 +86,7 @@ QPalette highContrast()
     p.setColor(QPalette::ButtonText, QColor(255, 255, 0));
     p.setColor(QPalette::Highlight, QColor(0, 255, 255));
     p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Link, QColor(255, 255, 0));
     return p;
 }
 
@@ -109,8 +115,9 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("highContrast");
-        for (const char* window : {"frmOrnaquil", "frmFontstyles", "frmTables", "frmScrollingtext",
-                                   "frmPath2Zendrel", "frmOpenFile", "frmSaveFile"}) {
+        for (const char* window :
+             {"frmOrnaquil", "frmFontstyles", "frmTables", "frmScrollingtext", "frmPath2Zendrel",
+              "frmOpenFile", "frmSaveFile", "frmOutbox", "frmLivePreview", "reference question"}) {
             for (const bool high : {false, true}) {
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
                     QLatin1String(window),
@@ -153,6 +160,26 @@ private slots:
             if (qobject_cast<QCheckBox*>(box) || qobject_cast<CheckButton*>(box))
                 check(box, captionOf(box));
         }
+        // Plain captions and the rows of lists, where they are drawn with fixed colours (the
+        // outbox's size over the limit) or on a fixed page (the live preview).
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            // A single thin glyph (">") never reaches its full colour in a grab.
+            if (!qobject_cast<ClickLabel*>(label) && label->isEnabled() && label->text().size() > 1)
+                check(label, label->contentsRect());
+        }
+        for (QAbstractItemView* view : shown->findChildren<QAbstractItemView*>()) {
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex index = model->index(row, column);
+                    const QRect cell = view->visualRect(index) & view->viewport()->rect();
+                    if (!cell.isEmpty() && !index.data().toString().isEmpty())
+                        check(view->viewport(), cell);
+                }
+            }
+        }
+        for (QTextBrowser* page : shown->findChildren<QTextBrowser*>())
+            check(page->viewport(), page->viewport()->rect());
         for (LineControl* line : shown->findChildren<LineControl*>()) {
             // The rule and the area around it.
             if (line->objectName() == QLatin1String("Line1"))

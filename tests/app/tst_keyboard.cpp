@@ -12,6 +12,8 @@
 #include "controls/ClickLabel.h"
 #include "controls/EditorBox.h"
 #include "editor/frmHTMLtags.h"
+#include "message/SendFrame.h"
+#include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
 #include "preview/frmSaveFile.h"
 
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +41,18 @@ std::unique_ptr<QSignalSpy> clickSpy(QWidget* control)
         return std::make_unique<QSignalSpy>(label, &ClickLabel::clicked);
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+    return nullptr;
+}
+
+// A control by its object name, or a button of a message box by its caption.
+QWidget* controlNamed(QWidget* window, const QString& name)
+{
+    if (auto* named = window->findChild<QWidget*>(name))
+        return named;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().remove(u'&') == name)
+            return button;
+    }
     return nullptr;
 }
 
@@ -81,7 +96,7 @@ private slots:
         const QList<std::pair<const char*, QStringList>> table = {
             {"frmOrnaquil",
              {"imgImage", "Option1", "Option4", "Option7", "lblMixer", "lblBackcolor", "lblC",
-              "lblB", "lblI", "lblU", "lblP", "Label1", "Image1"}},
+              "lblB", "lblI", "lblU", "lblP", "Label1", "Image1", "lblMeter"}},
             {"frmOrnaquil sounds", {"Image2", "Image3"}},
             {"frmPath2Zendrel", {"Check1", "Check2"}},
             {"frmPersonal", {"cmdOK", "cmdCancel"}},
@@ -94,6 +109,10 @@ private slots:
             {"frmTables",
              {"Label1", "Label3", "Label10", "Check2", "Check1", "cmdOK", "cmdCancel"}},
             {"frmScrollingtext", {"lblBGcolor", "lblForecolor", "cmdOK", "cmdCancel"}},
+            {"frmOutbox", {"cmdWithdraw", "cmdClose"}},
+            {"draft question", {"Yes", "No"}},
+            {"reference question", {"Queue anyway", "Back to the editor"}},
+            {"meter details", {"OK"}},
         };
         for (const auto& [window, controls] : table) {
             for (const QString& control : controls) {
@@ -112,7 +131,9 @@ private slots:
             QWidget* shown = everywindow::open(fx, window);
             if (window.startsWith(QLatin1String("frmOrnaquil")))
                 fx.main().insertAtCaret(QStringLiteral("x")); // the send icon takes clicks
-            auto* target = shown->findChild<QWidget*>(control);
+            if (window.startsWith(QLatin1String("frmOrnaquil")))
+                fx.window().Frame6->recountNow(); // the meter shows its figure
+            QWidget* target = controlNamed(shown, control);
             QVERIFY(target);
             QVERIFY2(everywindow::tabTo(shown, target), "not reached with Tab");
             const std::unique_ptr<QSignalSpy> clicks = clickSpy(target);
@@ -128,6 +149,34 @@ private slots:
             QCOMPARE(clicks->count(), 1);
             if (ended)
                 QCOMPARE(ended->count(), 1);
+        }
+    }
+
+    // Tab goes as the window reads, from one control straight to the next.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("send icon, meter, editor")
+            << QStringLiteral("frmOrnaquil")
+            << QStringList{"Image1", "lblMeter", "Frame5", "txtSendMessage"};
+        QTest::newRow("outbox") << QStringLiteral("frmOutbox")
+                                << QStringList{"lstOutbox", "cmdWithdraw", "cmdClose"};
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, controls);
+        Fixture fx;
+        QWidget* shown = everywindow::open(fx, window);
+        if (window == QLatin1String("frmOrnaquil")) {
+            fx.main().insertAtCaret(QStringLiteral("x"));
+            fx.window().Frame6->recountNow();
+        }
+        QVERIFY(everywindow::tabTo(shown, controlNamed(shown, controls.first())));
+        for (const QString& next : controls.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), controlNamed(shown, next));
         }
     }
 
@@ -208,6 +257,11 @@ private slots:
         QTest::newRow("picker") << QStringLiteral("frmColorpicker") << false;
         QTest::newRow("tables") << QStringLiteral("frmTables") << false;
         QTest::newRow("marquee") << QStringLiteral("frmScrollingtext") << false;
+        QTest::newRow("outbox") << QStringLiteral("frmOutbox") << false;
+        QTest::newRow("live preview") << QStringLiteral("frmLivePreview") << false;
+        QTest::newRow("draft question") << QStringLiteral("draft question") << false;
+        QTest::newRow("reference question") << QStringLiteral("reference question") << false;
+        QTest::newRow("meter details") << QStringLiteral("meter details") << false;
         // Its Cancel throws the unsaved message away: a key never does that.
         QTest::newRow("save message") << QStringLiteral("frmSaveFile") << true;
     }
@@ -227,6 +281,9 @@ private slots:
         QCOMPARE(open, stays);
         if (window == QLatin1String("frmWritemessage"))
             QVERIFY(!fx.main().editorVisible()); // Cancel's own steps ran
+        // A question takes its second answer: the draft is kept aside, the message not queued.
+        if (auto* box = qobject_cast<QMessageBox*>(guard.data()); box && box->escapeButton())
+            QCOMPARE(box->clickedButton(), box->escapeButton());
         if (stays)
             QVERIFY(!fx.main().programEnded());
     }

@@ -1,8 +1,9 @@
-// Where a window opens over its owner.
+// Where a window opens over or beside its owner.
 
 #include "TestRegistry.h"
 
 #include "forms/Form.h"
+#include "forms/Placement.h"
 #include "forms/WindowRegistry.h"
 
 #include <QGuiApplication>
@@ -65,6 +66,35 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
         if (centred)
             QVERIFY(qAbs(placed.center().x() - ownerWindow.frameGeometry().center().x()) <= 1);
+    }
+
+    // Beside the owner where the screen has room on its right, else moved over it as far as
+    // needed; always inside the screen. A screen of 1000 x 800 at (100, 0).
+    void besideItsOwner_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("room on the right")
+            << QRect(150, 50, 400, 300) << QSize(300, 200) << QPoint(550, 50);
+        QTest::newRow("just fits") << QRect(100, 0, 600, 500) << QSize(400, 300) << QPoint(700, 0);
+        QTest::newRow("over its right part")
+            << QRect(300, 100, 600, 500) << QSize(400, 300) << QPoint(700, 100);
+        QTest::newRow("owner filling the screen")
+            << QRect(100, 0, 1000, 800) << QSize(400, 300) << QPoint(700, 0);
+        QTest::newRow("owner low on the screen")
+            << QRect(150, 700, 300, 300) << QSize(300, 200) << QPoint(450, 600);
+        QTest::newRow("owner partly off the left")
+            << QRect(-500, -50, 400, 300) << QSize(300, 200) << QPoint(100, 0);
+        QTest::newRow("larger than the screen")
+            << QRect(200, 100, 300, 300) << QSize(1200, 900) << QPoint(100, 0);
+    }
+    void besideItsOwner()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, at);
+        QCOMPARE(placement::besideOwner(owner, size, QRect(100, 0, 1000, 800)), at);
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -71,6 +72,19 @@ class TestOutboxWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    // Wider by design than a small screen (the test screen is 800 points wide): it opens
+    // inside it, Close in reach.
+    void insideTheScreen()
+    {
+        Fixture fx;
+        fx.start();
+        frmOutbox& box = openOutbox(fx);
+        const QRect area = box.screen()->availableGeometry();
+        QVERIFY2(area.contains(QRect(box.pos(), box.size())),
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+        QVERIFY(area.contains(box.cmdClose->mapTo(&box, box.cmdClose->rect().bottomRight()) +
+                              box.pos()));
+    }
     void listsFollowsAndWithdraws()
     {
         Fixture fx;
