@@ -83,6 +83,9 @@ std::unique_ptr<PageDocument> parse(const QString& filledTemplate, const QString
     // Without a page size nothing is laid out here.
     doc->setHtml(html(filledTemplate, body));
     splitLines(*doc);
+    // The layout object comes into being here too (it walks the whole page once); without a
+    // page size it measures nothing yet.
+    doc->documentLayout();
     return doc;
 }
 

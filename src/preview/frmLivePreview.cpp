@@ -312,7 +312,8 @@ void frmLivePreview::built(const std::shared_ptr<Build>& build)
     layingOut_->documentLayout()->installEventFilter(this);
     layingOut_->setPageSize(QSizeF(width, -1));
     next_ = layingOut_->begin();
-    layOutSome();
+    // The first paragraphs in a turn of their own.
+    slice_.start();
 }
 
 bool frmLivePreview::eventFilter(QObject* watched, QEvent* event)
