@@ -194,6 +194,15 @@ struct Setup
     {
         if (open && !main->livePreview()) {
             main->mnuLivePreview->trigger();
+            // Until its first page is shown, which may be drawn after the window opens.
+            QElapsedTimer waited;
+            waited.start();
+            for (;;) {
+                const QTextDocument* doc = main->livePreview()->txtPage->document();
+                if ((doc && doc->characterCount() > bodySize / 2) || waited.elapsed() > 30000)
+                    break;
+                QCoreApplication::processEvents();
+            }
             settle();
         } else if (!open && main->livePreview()) {
             main->livePreview()->close();
@@ -284,12 +293,13 @@ void BM_TypeOnAfterPause(benchmark::State& state)
             for (int i = 0; i < keys; ++i) {
                 const bool back = i % 2;
                 posted[i] = Clock::now();
-                QCoreApplication::postEvent(
-                    editor, new QKeyEvent(QEvent::KeyPress, back ? Qt::Key_Backspace : Qt::Key_A,
-                                          Qt::NoModifier, back ? QString() : QStringLiteral("a")));
-                QCoreApplication::postEvent(
-                    editor, new QKeyEvent(QEvent::KeyRelease, back ? Qt::Key_Backspace : Qt::Key_A,
-                                          Qt::NoModifier, back ? QString() : QStringLiteral("a")));
+                const int code = back ? Qt::Key_Backspace : Qt::Key_A;
+                const QString text = back ? QString() : QStringLiteral("a");
+                // The keyboard is named: looking it up here would create it on this thread.
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(editor,
+                                                new QKeyEvent(type, code, Qt::NoModifier, 0, 0, 0,
+                                                              text, false, 1, keyboard));
                 sent = i + 1;
                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
             }
