@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QThread>
@@ -53,7 +52,8 @@ QVariant LivePreviewView::loadResource(int type, const QUrl& name)
 
 int LivePreviewView::pageWidth() const
 {
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // As wide as the scroll area makes the bar.
+    const int bar = verticalScrollBar()->sizeHint().width();
     return qMax(contentsRect().width() - bar, 64);
 }
 
@@ -84,7 +84,8 @@ void LivePreviewView::updateBars()
     verticalScrollBar()->setRange(0, qMax(0, qCeil(size.height()) - room.height()));
     horizontalScrollBar()->setPageStep(room.width());
     horizontalScrollBar()->setSingleStep(20);
-    horizontalScrollBar()->setRange(0, qMax(0, qCeil(size.width()) - room.width()));
+    // A line that ends a fraction of a pixel past the page is no reason to scroll sideways.
+    horizontalScrollBar()->setRange(0, qMax(0, qFloor(size.width()) - room.width()));
 }
 
 void LivePreviewView::paintEvent(QPaintEvent* event)
