@@ -1,6 +1,11 @@
-// Queueing a message with a 1 MB and a 10 MB body through the send icon (the header template
-// filled, the file built, written, flushed to the disk and renamed into Mail/SEND, the windows
-// updated), against writing, flushing and renaming the same bytes directly, in the same run.
+// Queueing a message through the send icon, paired run by run with writing, flushing to the
+// disk and renaming the same bytes directly (the floor). Each iteration times one floor and one
+// click, alternately, and the medians of the pairs' ratios are reported:
+//   click_ratio  the whole click, from the press until the message is in Mail/SEND and the
+//                window has been updated, against the floor
+//   ui_ratio     the time the window's thread was busy with it (the click's handler and the
+//                handler of the worker's answer), against the floor
+// Bodies of ASCII lines; "/emoji" opens a 10 MB body with a character the code page lacks.
 //
 //   QT_QPA_PLATFORM=offscreen bench_queue --benchmark_repetitions=5
 
@@ -23,9 +28,14 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -36,12 +46,13 @@ public:
     double random() override { return QRandomGenerator::global()->generateDouble(); }
 };
 
-QString body(qsizetype bytes)
+QString body(qsizetype bytes, const QString& first = QString())
 {
     const QString line = QStringLiteral(
         "The quick brown fox <B>jumps</B> over the lazy dog near the digipeater DB0XYZ.<BR>\r\n");
     QString text;
     text.reserve(bytes + line.size());
+    text += first;
     while (text.size() < bytes)
         text += line;
     text.truncate(bytes);
@@ -115,29 +126,65 @@ struct Setup
 
 Setup* setup = nullptr;
 
-void BM_QueueMessage(benchmark::State& state)
+double median(std::vector<double> v)
 {
-    const QString text = body(state.range(0));
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        setup->beginMessage(text);
-        state.ResumeTiming();
-        setup->main->Frame6->Image1_Click();
-        state.PauseTiming();
-        bytes = setup->takeQueued();
-        if (bytes == 0)
-            state.SkipWithError("nothing was queued");
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
-void BM_WriteFlushRename(benchmark::State& state)
+// Clicks the icon; returns the milliseconds the window's thread spent on the queueing. Where the
+// click only starts the work, the worker's answer is waited for in the event loop, and the
+// handler of that answer counts as well.
+template <class Frame> double clickAndWait(Frame& frame, double* wholeMs)
 {
-    // The bytes the icon writes for the same body, written the plain way.
-    setup->beginMessage(body(state.range(0)));
-    setup->main->Frame6->Image1_Click();
+    QElapsedTimer whole;
+    whole.start();
+    QElapsedTimer part;
+    part.start();
+    frame.Image1_Click();
+    double busy = double(part.nsecsElapsed()) / 1e6;
+    if constexpr (requires { frame.isQueueing(); }) {
+        if (frame.isQueueing()) {
+            QEventLoop loop;
+            QElapsedTimer answer;
+            const auto started = QObject::connect(&frame, &Frame::queued, [&] { answer.start(); });
+            const auto ended = QObject::connect(&frame, &Frame::queueingEnded, [&] {
+                if (answer.isValid())
+                    busy += double(answer.nsecsElapsed()) / 1e6;
+                loop.quit();
+            });
+            loop.exec();
+            QObject::disconnect(started);
+            QObject::disconnect(ended);
+        }
+    }
+    *wholeMs = double(whole.nsecsElapsed()) / 1e6;
+    return busy;
+}
+
+// The floor: the same bytes written, flushed to the disk and renamed, the plain way.
+double writeFlushRename(const QByteArray& bytes)
+{
+    const QByteArray work = QFile::encodeName(setup->program + QStringLiteral("/Floor.txt"));
+    const QByteArray target = QFile::encodeName(setup->send + QStringLiteral("/G1234567.txt"));
+    QElapsedTimer t;
+    t.start();
+    QFile f(QFile::decodeName(work));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
+        !f.flush() || ::fsync(f.handle()) != 0)
+        std::abort();
+    f.close();
+    if (std::rename(work.constData(), target.constData()) != 0)
+        std::abort();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    ::unlink(target.constData());
+    return ms;
+}
+
+QByteArray queuedBytes()
+{
     QDir dir(setup->send);
     QByteArray bytes;
     for (const QString& name : dir.entryList(QDir::Files)) {
@@ -146,35 +193,60 @@ void BM_WriteFlushRename(benchmark::State& state)
             bytes = f.readAll();
         dir.remove(name);
     }
-    const QByteArray work = QFile::encodeName(setup->program + QStringLiteral("/Message.txt"));
-    const QByteArray target = QFile::encodeName(setup->send + QStringLiteral("/G1234567.txt"));
-    for (auto _ : state) {
-        QFile f(QFile::decodeName(work));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
-            !f.flush() || ::fsync(f.handle()) != 0)
-            state.SkipWithError("write failed");
-        f.close();
-        if (std::rename(work.constData(), target.constData()) != 0)
-            state.SkipWithError("rename failed");
-        state.PauseTiming();
-        ::unlink(target.constData());
-        state.ResumeTiming();
+    return bytes;
+}
+
+void BM_Queue(benchmark::State& state, const QString& first)
+{
+    const QString text = body(state.range(0), first);
+    setup->beginMessage(text);
+    double ignored = 0;
+    clickAndWait(*setup->main->Frame6, &ignored);
+    const QByteArray bytes = queuedBytes();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("nothing was queued");
+        return;
     }
+    std::vector<double> click, ui, floor, clickRatio, uiRatio;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup->beginMessage(text);
+        const double floorMs = writeFlushRename(bytes);
+        double wholeMs = 0;
+        const double uiMs = clickAndWait(*setup->main->Frame6, &wholeMs);
+        if (setup->takeQueued() == 0)
+            state.SkipWithError("nothing was queued");
+        state.ResumeTiming();
+        state.SetIterationTime(wholeMs / 1000);
+        click.push_back(wholeMs);
+        ui.push_back(uiMs);
+        floor.push_back(floorMs);
+        clickRatio.push_back(wholeMs / floorMs);
+        uiRatio.push_back(uiMs / floorMs);
+    }
+    state.counters["click_ms"] = median(click);
+    state.counters["ui_ms"] = median(ui);
+    state.counters["floor_ms"] = median(floor);
+    state.counters["click_ratio"] = median(clickRatio);
+    state.counters["ui_ratio"] = median(uiRatio);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 } // namespace
 
-BENCHMARK(BM_QueueMessage)
+BENCHMARK_CAPTURE(BM_Queue, ascii, QString())
+    ->Arg(100 << 10)
     ->Arg(1 << 20)
     ->Arg(10 << 20)
+    ->Arg(50 << 20)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_WriteFlushRename)
-    ->Arg(1 << 20)
+    ->UseManualTime()
+    ->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_Queue, emoji, QString::fromUtf8("\U0001F600"))
     ->Arg(10 << 20)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime()
+    ->MinTime(1.0);
 
 int main(int argc, char** argv)
 {

@@ -12,9 +12,12 @@ set(allowed_message ${allowed_controls} message)
 set(allowed_editor ${allowed_controls} generators editor)
 set(allowed_preview ${allowed_controls} message media preview)
 set(allowed_app ${allowed_controls} generators media message editor preview app)
+# The metafile helper program stands on the platform layer alone.
+set(allowed_wmfhelper platform)
 
 set(failures "")
-foreach(folder platform controls layout forms generators media message editor preview app)
+foreach(folder platform controls layout forms generators media message editor preview app
+        wmfhelper)
     file(GLOB sources ${SRC}/${folder}/*.cpp ${SRC}/${folder}/*.h)
     foreach(source IN LISTS sources)
         file(STRINGS ${source} includes REGEX "^#include \"[a-z]+/")

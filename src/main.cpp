@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #ifndef ORNAQUIL_VERSION
 #define ORNAQUIL_VERSION "0"
@@ -63,8 +65,8 @@ int main(int argc, char** argv)
 
     // A second start of this installation brings the first one forward and ends here, before
     // any window exists and before the settings file is read.
-    multipleinstance::Guard guard(programFolder);
-    if (guard.ActivatePrevInstance())
+    auto guard = std::make_unique<multipleinstance::Guard>(programFolder);
+    if (guard->ActivatePrevInstance())
         return 0;
 
     if (!choice.failedToCreate.isEmpty())
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
     classiclook::installDesignFont();
     Forms forms(programFolder);
     frmOrnaquil& main = forms.frmOrnaquil();
-    guard.onActivate([&main] {
+    guard->onActivate([&main] {
         // Restore a minimised window, but leave a maximised one maximised.
         if (main.isMinimized())
             main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
@@ -93,5 +95,14 @@ int main(int argc, char** argv)
     main.show();
     // Over the shown window: a message kept by a run that ended without Exit.
     QTimer::singleShot(0, &main, &frmOrnaquil::offerDraft);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (main.programEnded()) {
+        // Ended through Exit: the settings and any unsent message are on the disk, and a
+        // message being queued has been written. Taking down every window and control one by one
+        // would only keep the user waiting; the guard's socket goes, the rest the system frees.
+        guard.reset();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

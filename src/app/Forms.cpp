@@ -8,6 +8,7 @@
 #include "generators/frmColorpicker.h"
 #include "generators/frmScrollingtext.h"
 #include "generators/frmTables.h"
+#include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
 #include "preview/frmAbout.h"
 #include "preview/frmOpenFile.h"
@@ -98,4 +99,8 @@ void Forms::askForHostFolder()
 ::frmScrollingtext& Forms::frmScrollingtext()
 {
     return window<::frmScrollingtext>();
+}
+::frmOutbox& Forms::frmOutbox()
+{
+    return window<::frmOutbox>();
 }

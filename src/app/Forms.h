@@ -17,6 +17,7 @@ class frmAbout;
 class frmColorpicker;
 class frmTables;
 class frmScrollingtext;
+class frmOutbox;
 
 class Forms : public WindowRegistry
 {
@@ -36,6 +37,7 @@ public:
     ::frmColorpicker& frmColorpicker();
     ::frmTables& frmTables();
     ::frmScrollingtext& frmScrollingtext();
+    ::frmOutbox& frmOutbox();
 
     QString hostFolder() override;
     QString hostFolderListed() override;

@@ -13,6 +13,8 @@
 #include "editor/FaceItems.h"
 #include "editor/frmFontstyles.h"
 #include "media/MediaBrowser.h"
+#include "message/AirtimeSettings.h"
+#include "message/SendFrame.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/modInifile.h"
@@ -176,6 +178,9 @@ void LoadSettings(Forms& forms)
     for (int n = 1; n <= 5; ++n)
         faceitems::setCaption(faces[std::size_t(n - 1)],
                               ReadIni(kHtml, fontStyleKey(n), file, defaults::fontStyle(n)));
+
+    // 8. The link and the size limit the send frame's meter and the outbox reckon with.
+    frm.Frame6->setAirtimeSettings(airtimesettings::read(file));
 }
 
 bool SaveSettings(Forms& forms)

@@ -13,13 +13,38 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+#include <memory>
+
 namespace platform {
+
+QMessageBox* newMessageBox(const QString& text, QWidget* parent)
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Ornaquil"), text,
+                                QMessageBox::Ok, parent);
+    // Heard with the window's title when it opens, as a dialog's description is.
+    box->setAccessibleDescription(text);
+    return box;
+}
+
+QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
+                         QWidget* parent)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ornaquil"), text,
+                                QMessageBox::NoButton, parent);
+    box->setAccessibleDescription(text);
+    QPushButton* first = box->addButton(yes, QMessageBox::YesRole);
+    QPushButton* second = box->addButton(no, QMessageBox::NoRole);
+    // Enter takes the first answer; Escape the second, which every question makes the one
+    // that loses nothing.
+    box->setDefaultButton(first);
+    box->setEscapeButton(second);
+    return box;
+}
 
 void RealServices::messageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ornaquil"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    const std::unique_ptr<QMessageBox> box(newMessageBox(text, QApplication::activeWindow()));
+    box->exec();
 }
 
 void RealServices::beep()
@@ -29,14 +54,10 @@ void RealServices::beep()
 
 bool RealServices::ask(const QString& text, const QString& yes, const QString& no)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Ornaquil"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    QPushButton* first = box.addButton(yes, QMessageBox::YesRole);
-    QPushButton* second = box.addButton(no, QMessageBox::NoRole);
-    box.setDefaultButton(first);
-    box.setEscapeButton(second);
-    box.exec();
-    return box.clickedButton() == first;
+    const std::unique_ptr<QMessageBox> box(
+        newQuestion(text, yes, no, QApplication::activeWindow()));
+    box->exec();
+    return box->clickedButton() == box->defaultButton();
 }
 
 OpenResult RealServices::open(const QString& fileOrAddress)

@@ -4,7 +4,16 @@
 
 #include "platform/Services.h"
 
+class QMessageBox;
+class QWidget;
+
 namespace platform {
+
+// The boxes messageBox() and ask() show, built over the parent and not yet shown. A question's
+// default button is its first answer, its escape button the second.
+QMessageBox* newMessageBox(const QString& text, QWidget* parent);
+QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
+                         QWidget* parent);
 
 class RealServices : public Services
 {

@@ -12,6 +12,7 @@
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
 #include "message/DraftKeeper.h"
+#include "message/SendFrame.h"
 #include "platform/Paths.h"
 #include "preview/frmSaveFile.h"
 
@@ -90,6 +91,9 @@ void frmOrnaquil::Form_Unload()
 
 void frmOrnaquil::mnuFileExit_Click()
 {
+    // A message being queued is in the outgoing folder, or back in the editor, before the
+    // editor is looked at.
+    Frame6->finishQueueing();
     // A missing preview page is no error.
     QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
     if (!ReadWrite2INI::SaveSettings(forms()))

@@ -1,7 +1,9 @@
 #include "app/frmOrnaquil.h"
 
 #include "controls/ClassicLook.h"
+#include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
 #include "controls/EditorBox.h"
 #include "controls/FileListBox.h"
 #include "controls/LineControl.h"
@@ -12,6 +14,7 @@
 #include "editor/Inserts.h"
 #include "editor/TagToggles.h"
 #include "editor/frmFontstyles.h"
+#include "forms/Placement.h"
 #include "generators/frmColorpicker.h"
 #include "generators/frmScrollingtext.h"
 #include "generators/frmTables.h"
@@ -21,6 +24,7 @@
 #include "message/MessageFile.h"
 #include "message/ReferenceCheck.h"
 #include "message/SendFrame.h"
+#include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
 #include "platform/Services.h"
 #include "preview/PreviewCommand.h"
@@ -37,6 +41,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -165,6 +172,8 @@ void frmOrnaquil::buildMenus()
     mnuSendMessage = item(mnuMessage, "mnuSendMessage", QStringLiteral("Edit a &Message"),
                           QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", QStringLiteral("Edit a &Text-file"));
+    mnuOutbox = item(mnuMessage, "mnuOutbox", QStringLiteral("Out&box"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B));
 
     mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", QStringLiteral("Additional tokens"));
     mnuAdditionaltokens->menuAction()->setVisible(false);
@@ -286,6 +295,7 @@ void frmOrnaquil::wire()
     on(mnuFileExit, &frmOrnaquil::mnuFileExit_Click);
     on(mnuSendMessage, &frmOrnaquil::mnuSendMessage_Click);
     on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
+    on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
     on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
     on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
     on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
@@ -334,11 +344,34 @@ void frmOrnaquil::wire()
     on(mnuPopupTables, &frmOrnaquil::mnuPopupTables_Click);
     on(mnuPopUp1SendMessage, &frmOrnaquil::mnuPopUp1SendMessage_Click);
 
+    wireTabOrder();
+
     Frame5->setMenus(mnuPopup, mnuPopUp1);
     media->setFolderMenus(mnuImages, mnuSounds->menuAction());
     connect(Frame5, &EditorFrame::messageChanged, Frame6, &SendFrame::messageChanged);
     connect(Frame5, &EditorFrame::messageChanged, this, &frmOrnaquil::message_Changed);
+    Frame6->attachMeter(Frame5->txtSendMessage->document());
+    connect(Frame5->txtSendMessage, &EditorBox::documentReplaced, Frame6, &SendFrame::attachMeter);
     connect(Frame6, &SendFrame::queued, this, &frmOrnaquil::message_Queued);
+}
+
+void frmOrnaquil::wireTabOrder()
+{
+    // As the window reads: the media column and the thumbnail, the font frame top to bottom
+    // and left to right, the send icon and the meter under it, then the editor frame and the
+    // message.
+    QList<QWidget*> order{media->Drive1,   media->Dir1,   media->File1,
+                          media->imgImage, media->Image2, media->Image3};
+    for (QWidget* option : Frame7->sizeButtons())
+        order << option;
+    order << Frame7->lblMixer;
+    for (QWidget* bar : Frame7->vslKleur)
+        order << bar;
+    order << Frame7->lblBackcolor << Frame7->lblC << Frame7->lblB << Frame7->lblI << Frame7->lblU
+          << Frame7->lblP << Frame7->Label1 << Frame6->Image1 << Frame6->lblMeter << Frame5
+          << Frame5->txtSendMessage;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void frmOrnaquil::resizeEvent(QResizeEvent* event)
@@ -418,6 +451,10 @@ void frmOrnaquil::windowCreated(Form& window)
         connect(tables, &frmTables::tableChosen, this, &frmOrnaquil::insertTable);
     } else if (auto* marquee = qobject_cast<frmScrollingtext*>(&window)) {
         connect(marquee, &frmScrollingtext::marqueeChosen, this, &frmOrnaquil::insertMarquee);
+    } else if (auto* outbox = qobject_cast<frmOutbox*>(&window)) {
+        outbox->setMessage(Frame5, this);
+        outbox->setAirtime(&Frame6->airtimeSettings());
+        connect(outbox, &frmOutbox::messageBack, this, &frmOrnaquil::outbox_MessageBack);
     }
 }
 
@@ -443,6 +480,17 @@ void frmOrnaquil::message_Queued()
     discardDraft();
     mnuSendMessage->setEnabled(true);
     mnuMessageEdit->setEnabled(false);
+}
+
+void frmOrnaquil::outbox_MessageBack(const QueuedMessage::Message& message)
+{
+    // As if the header had been typed and confirmed and the body written: the dialog holds the
+    // header, hidden, and the send icon queues the message again.
+    Frame5->hideNotice();
+    forms().frmWritemessage().setHeader(message.header);
+    mnuSendMessage->setEnabled(false);
+    header_Accepted();
+    Frame5->txtSendMessage->setText(message.body);
 }
 
 void frmOrnaquil::insertFace(const QString& name)
@@ -518,6 +566,11 @@ void frmOrnaquil::mnuPopUp1SendMessage_Click()
     mnuSendMessage_Click();
 }
 
+void frmOrnaquil::mnuOutbox_Click()
+{
+    showInFront(forms().frmOutbox());
+}
+
 void frmOrnaquil::mnuMessageEdit_Click()
 {
     // Not modal: the message stays editable while a file is chosen.
@@ -557,6 +610,13 @@ void frmOrnaquil::mnuLivePreview_Click()
         m_livePreview = new frmLivePreview(
             [this] { return preview::livePage(forms(), *Frame5, callsign()); }, this);
         m_livePreview->refresh();
+        // Beside the editor, which it follows, rather than wherever the window system puts it.
+        // Its frame is not known before it is shown; the main window's is the same kind.
+        if (const QScreen* screen = this->screen()) {
+            const QSize outer = m_livePreview->size() + (frameGeometry().size() - size());
+            m_livePreview->move(
+                placement::besideOwner(frameGeometry(), outer, screen->availableGeometry()));
+        }
     }
     showInFront(*m_livePreview);
 }

@@ -9,6 +9,7 @@
 #include "app/AppForm.h"
 #include "forms/PersonalSettings.h"
 #include "message/Draft.h"
+#include "message/QueuedMessage.h"
 
 #include <QPointer>
 #include <QString>
@@ -67,6 +68,7 @@ public:
     QMenu* mnuMessage = nullptr; // "&Edit"
     QAction* mnuSendMessage = nullptr;
     QAction* mnuMessageEdit = nullptr;
+    QAction* mnuOutbox = nullptr;
 
     QMenu* mnuAdditionaltokens = nullptr; // hidden
 
@@ -184,6 +186,7 @@ public slots:
     void mnuSendMessage_Click();
     void mnuPopUp1SendMessage_Click();
     void mnuMessageEdit_Click();
+    void mnuOutbox_Click();
 
     void mnuDateTime_Click();
     void mnuHTMLEmail_Click();
@@ -241,12 +244,14 @@ private:
     void buildPanels();
     void buildMenus();
     void wire();
+    void wireTabOrder();
     void keepBottomRowInside();
 
     // What the opened windows report.
     void header_Accepted();
     void header_Cancelled();
     void message_Queued();
+    void outbox_MessageBack(const QueuedMessage::Message& message);
     void insertFace(const QString& name);
     void insertTable(const QString& table);
     void insertMarquee(const QString& marquee);

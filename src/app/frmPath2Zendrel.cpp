@@ -38,6 +38,18 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     place(Check2, 2280, 1440, 1335, 495);
     Check2->setPalette(blue);
 
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Drive1->setAccessibleName(QStringLiteral("Drive"));
+    Dir1->setAccessibleName(QStringLiteral("Folder"));
+    // Top to bottom, as they stand: Cancel above OK.
+    setTabOrder(Dir1, Check2);
+    setTabOrder(Check2, Check1);
+    setCancelButton(Check2);
+
     connect(Drive1, &DriveListBox::changed, this, &frmPath2Zendrel::Drive1_Change);
     connect(Dir1, &DirListBox::changed, this, &frmPath2Zendrel::Dir1_Change);
     connect(Check1, &CheckButton::clicked, this, &frmPath2Zendrel::Check1_Click);

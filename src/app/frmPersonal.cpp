@@ -63,6 +63,14 @@ frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 960, 1560, 1215, 495);
 
+    lblHomepage->setBuddy(Text1);
+    lblEmail->setBuddy(Text2);
+    lblAX25->setBuddy(Text3);
+    // The buttons in the order they stand, Cancel on the left.
+    setTabOrder(Text3, cmdCancel);
+    setTabOrder(cmdCancel, cmdOK);
+    setCancelButton(cmdCancel);
+
     connect(Text1, &QLineEdit::textChanged, this, &frmPersonal::Text1_Change);
     connect(cmdOK, &QPushButton::clicked, this, &frmPersonal::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPersonal::cmdCancel_Click);

@@ -1,7 +1,10 @@
 #include "controls/CheckButton.h"
 
+#include "controls/Accessibility.h"
+
 CheckButton::CheckButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
+    accessibility::installFactory();
     setCheckable(true);
     // A user's click moves between up and down; the owner may then set the grey state.
     connect(this, &QPushButton::toggled, this, [this](bool on) { m_value = on ? 1 : 0; });

@@ -21,6 +21,36 @@ inline QFont designFont(double points, bool bold = false, bool italic = false,
     return font;
 }
 
+// The classic desktop's colours, whole: dark text on the grey button face and on white
+// boxes. The windows set it for themselves, so fixed colours drawn on them (blue captions,
+// grey and red label-buttons, the blue rule) keep their contrast under any desktop theme.
+inline QPalette palette()
+{
+    const QColor face(212, 208, 200);
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor grey(128, 128, 128);
+    QPalette p(black, face, white, grey, QColor(160, 160, 160), black, white);
+    p.setColor(QPalette::Window, face);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::Base, white);
+    p.setColor(QPalette::AlternateBase, QColor(240, 240, 240));
+    p.setColor(QPalette::Midlight, QColor(227, 225, 221));
+    p.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    p.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    p.setColor(QPalette::HighlightedText, white);
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(QPalette::ToolTipText, black);
+    p.setColor(QPalette::PlaceholderText, grey);
+    p.setColor(QPalette::Link, QColor(0, 0, 255));
+    p.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, grey);
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, grey);
+    return p;
+}
+
 // The palette with blue text for labels and buttons.
 inline QPalette blueText(const QPalette& base)
 {

@@ -1,19 +1,35 @@
 #include "controls/ClickLabel.h"
 
+#include "controls/Accessibility.h"
+#include "controls/FocusFrame.h"
+#include "controls/SystemColors.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 
 ClickLabel::ClickLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
+    accessibility::installFactory();
     setMouseTracking(true);
 }
 
 void ClickLabel::setBackColor(const QColor& color)
 {
+    const bool wasOpen = isOpen();
     m_backColor = color;
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
     setPalette(p);
     setAutoFillBackground(color.isValid());
+    if (m_toggle && wasOpen != isOpen() && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QColor ClickLabel::foreColor() const
@@ -33,6 +49,46 @@ void ClickLabel::setSingleBorder(bool on)
 {
     setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
+}
+
+void ClickLabel::setPicture(const QIcon& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+bool ClickLabel::isOpen() const
+{
+    return m_toggle && m_backColor == systemcolors::openToggle();
+}
+
+void ClickLabel::click()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+void ClickLabel::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&ClickLabel::clicked) && !m_clickable) {
+        m_clickable = true;
+        // The keyboard's way in; a mouse click leaves the focus where it was.
+        setFocusPolicy(Qt::TabFocus);
+    }
+    QLabel::connectNotify(signal);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (m_clickable && plain &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
@@ -56,4 +112,19 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved();
     QLabel::mouseMoveEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!m_picture.isNull()) {
+        QPainter painter(this);
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        // The pixmap of the label's size in device pixels, taken from the best file there is.
+        const QPixmap pixmap = m_picture.pixmap(size(), devicePixelRatioF(), mode);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(contentsRect(), pixmap);
+    }
+    if (hasFocus())
+        focusframe::paint(this, foreColor());
 }

@@ -1,8 +1,50 @@
 #include "controls/DirListBox.h"
 
-#include <QApplication>
+#include "platform/FolderFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Our own small pictures: the style's standard icons cost a theme lookup at start-up.
+const QIcon& closedIcon()
+{
+    static const QIcon closed(QStringLiteral(":/icons/folder-closed.png"));
+    return closed;
+}
+
+const QIcon& openIcon()
+{
+    static const QIcon open(QStringLiteral(":/icons/folder-open.png"));
+    return open;
+}
+
+} // namespace
+
+QStringList DirListBox::readSubfolders(const QString& folder, const std::function<bool()>& stop)
+{
+    QStringList names;
+    int count = 0;
+    bool stopped = false;
+    platform::forEachSubfolder(folder, [&](const QString& name) {
+        if (stop && ++count % 4096 == 0 && stop()) {
+            stopped = true;
+            return false;
+        }
+        names.append(name);
+        return true;
+    });
+    if (stopped)
+        return {};
+    platform::sortAsListed(names);
+    return names;
+}
 
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
 {
@@ -10,8 +52,20 @@ DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
     // Like the classic folder list: long names are cut at the edge, never scrolled sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
+    // Every row has the same height: the view never measures 200,000 names one by one.
+    setUniformItemSizes(true);
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
+    connect(&m_subfolders, &QFutureWatcherBase::finished, this, &DirListBox::readingDone);
+    m_slices.setSingleShot(true);
+    m_slices.setInterval(0);
+    connect(&m_slices, &QTimer::timeout, this, [this] { addSubfolders(); });
+}
+
+DirListBox::~DirListBox()
+{
+    // A reading nobody will show stops early rather than hold up the end of the program.
+    m_subfolders.cancel();
 }
 
 DirListBox::SetPathResult DirListBox::setPath(const QString& path)
@@ -35,9 +89,30 @@ DirListBox::SetPathResult DirListBox::setPath(const QString& path)
     return SetPathResult::Ok;
 }
 
+QStringList DirListBox::subfolderNames() const
+{
+    auto* self = const_cast<DirListBox*>(this);
+    if (!m_filled)
+        self->fill();
+    if (m_reading) {
+        self->m_subfolders.waitForFinished();
+        self->readingDone();
+    }
+    self->addSubfolders(true);
+    QStringList names;
+    for (int row = m_depth; row < count(); ++row)
+        names.append(item(row)->text().mid(m_depth * 2));
+    return names;
+}
+
 void DirListBox::fillWhenShown()
 {
     m_filled = false;
+    // The subfolders of a folder left are never shown.
+    if (m_reading) {
+        m_subfolders.cancel();
+        m_reading = false;
+    }
     if (isVisible())
         fill();
 }
@@ -52,11 +127,9 @@ void DirListBox::showEvent(QShowEvent* event)
 void DirListBox::fill()
 {
     m_filled = true;
+    m_slices.stop();
+    m_pending.clear();
     clear();
-    // Our own small pictures: the style's standard icons cost a theme lookup at start-up.
-    static const QIcon closed(QStringLiteral(":/icons/folder-closed.png"));
-    static const QIcon open(QStringLiteral(":/icons/folder-open.png"));
-
     QStringList chain;
     for (QDir dir(m_path);;) {
         chain.prepend(dir.absolutePath());
@@ -67,18 +140,62 @@ void DirListBox::fill()
     for (const QString& folder : chain) {
         const QString name =
             QDir(folder).isRoot() ? QDir::toNativeSeparators(folder) : QFileInfo(folder).fileName();
-        auto* item = new QListWidgetItem(open, QString(depth * 2, u' ') + name, this);
+        auto* item = new QListWidgetItem(openIcon(), QString(depth * 2, u' ') + name, this);
         item->setData(Qt::UserRole, folder);
         ++depth;
     }
-    const QStringList subfolders =
-        QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& sub : subfolders) {
-        auto* item = new QListWidgetItem(closed, QString(depth * 2, u' ') + sub, this);
-        item->setData(Qt::UserRole, QDir(m_path).filePath(sub));
-    }
+    m_depth = depth;
     if (!chain.isEmpty()) {
         setCurrentRow(int(chain.size()) - 1);
         scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
     }
+
+    // Only started: the folder's own line shows at once and its subfolders follow.
+    if (m_reading)
+        m_subfolders.cancel();
+    auto promise = std::make_shared<QPromise<QStringList>>();
+    promise->start();
+    m_reading = true;
+    m_subfolders.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, path = m_path] {
+        promise->addResult(readSubfolders(path, [&] { return promise->isCanceled(); }));
+        promise->finish();
+    });
+}
+
+void DirListBox::readingDone()
+{
+    // Shown once, whether the reading was waited for or reported its end.
+    if (!m_reading || !m_subfolders.isFinished())
+        return;
+    m_reading = false;
+    if (m_subfolders.isCanceled() || m_subfolders.future().resultCount() == 0)
+        return;
+    m_pending = m_subfolders.result();
+    m_added = 0;
+    addSubfolders();
+}
+
+void DirListBox::addSubfolders(bool all)
+{
+    constexpr qsizetype slice = 2000;
+    const qsizetype end = all ? m_pending.size() : std::min(m_pending.size(), m_added + slice);
+    if (m_added >= end)
+        return;
+    const QDir folder(m_path);
+    const QString indent(m_depth * 2, u' ');
+    for (; m_added < end; ++m_added) {
+        const QString& sub = m_pending.at(m_added);
+        auto* item = new QListWidgetItem(closedIcon(), indent + sub, this);
+        item->setData(Qt::UserRole, folder.filePath(sub));
+    }
+    if (m_added < m_pending.size()) {
+        m_slices.start();
+    } else {
+        m_pending.clear();
+        m_added = 0;
+    }
+    // The folder's own line stays in the middle where the user hasn't moved away from it.
+    if (currentRow() == m_depth - 1)
+        scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
 }

@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 
 EditorBox::EditorBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -96,8 +98,67 @@ bool EditorBox::isEmpty() const
     return document()->isEmpty();
 }
 
+QPoint EditorBox::caretMenuPosition() const
+{
+    const QRect caret = cursorRect();
+    QPoint at = caret.bottomLeft();
+    // A caret scrolled out of sight: the menu opens at the box's corner instead.
+    if (!viewport()->rect().contains(at))
+        at = QPoint(0, 0);
+    return viewport()->mapToGlobal(at);
+}
+
+bool EditorBox::isMenuKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+void EditorBox::clearQuickly()
+{
+    // Below this freeing costs less than starting a thread.
+    constexpr int smallText = 256 * 1024;
+    QTextDocument* old = document();
+    if (old->characterCount() < smallText) {
+        setPlainText(QString());
+        return;
+    }
+    auto* fresh = new QTextDocument(this);
+    auto* layout = new QPlainTextDocumentLayout(fresh);
+    fresh->setDocumentLayout(layout);
+    fresh->setDefaultFont(old->defaultFont());
+    fresh->setDefaultTextOption(old->defaultTextOption());
+    fresh->setDocumentMargin(old->documentMargin());
+    layout->setCursorWidth(cursorWidth());
+    // The text control deletes a document it owns when another takes its place; this one is
+    // freed elsewhere. Nothing else refers to it once the box has let go of it.
+    old->setParent(nullptr);
+    setDocument(fresh);
+    emit documentReplaced(fresh);
+    QThread* freer = QThread::create([old] { delete old; });
+    old->moveToThread(freer);
+    connect(freer, &QThread::finished, freer, &QObject::deleteLater);
+    freer->start(QThread::LowPriority);
+}
+
 void EditorBox::keyPressEvent(QKeyEvent* event)
 {
+    if (isMenuKey(event)) {
+        event->accept();
+        emit menuKeyPressed(caretMenuPosition());
+        return;
+    }
+    // Tab is typed into the message; Ctrl+Tab and Ctrl+Shift+Tab lead out of it.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        event->accept();
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        // The text box's own version refuses while Tab is text; the widget's moves on.
+        QWidget::focusNextPrevChild(!back);
+        return;
+    }
     if (!isReadOnly()) {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         // Only the Enter that the box turns into a line break counts as a carriage return

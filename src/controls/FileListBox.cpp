@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -55,13 +57,7 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
     std::vector<NameFilter> filters;
     for (const QString& filter : pattern.split(u';', Qt::SkipEmptyParts))
         filters.emplace_back(filter);
-    struct Entry
-    {
-        QString key;
-        QString name;
-        qsizetype order; // in the folder
-    };
-    std::vector<Entry> entries;
+    QStringList names;
     int count = 0;
     bool stopped = false;
     platform::forEachFile(folder, [&](const QString& name) {
@@ -71,7 +67,7 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
         }
         for (const NameFilter& filter : filters) {
             if (filter.matches(name)) {
-                entries.push_back({name.toLower(), name, qsizetype(entries.size())});
+                names.append(name);
                 break;
             }
         }
@@ -81,14 +77,7 @@ QStringList FileListBox::readFolder(const QString& folder, const QString& patter
         return {};
     // Names equal but for case keep the folder's order, which the toolkit's sorted listings
     // mean to keep too.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int c = a.key.compare(b.key);
-        return c < 0 || (c == 0 && a.order < b.order);
-    });
-    QStringList names;
-    names.reserve(qsizetype(entries.size()));
-    for (Entry& entry : entries)
-        names.append(std::move(entry.name));
+    platform::sortAsListed(names);
     return names;
 }
 
@@ -105,8 +94,15 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
     // would take that for the click and let the real one pass unnoticed.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndex current = selectionModel()->currentIndex();
-        if (current.isValid() && selectionModel()->isSelected(current) && !signalsBlocked())
+        if (current.isValid() && selectionModel()->isSelected(current) && !signalsBlocked() &&
+            !m_walking)
             emit clicked();
+    });
+    // A click on the file already selected changes no selection, and is a click all the same.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index == m_pressedSelected && !signalsBlocked())
+            emit clicked();
+        m_pressedSelected = QPersistentModelIndex();
     });
     m_changed.setSingleShot(true);
     m_changed.setInterval(50);
@@ -114,6 +110,16 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
             qOverload<>(&QTimer::start));
     connect(&m_changed, &QTimer::timeout, this, &FileListBox::refresh);
     connect(&m_listing, &QFutureWatcherBase::finished, this, &FileListBox::listingDone);
+}
+
+void FileListBox::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressedSelected = (event->button() == Qt::LeftButton && index.isValid() &&
+                         selectionModel()->isSelected(index))
+                            ? QPersistentModelIndex(index)
+                            : QPersistentModelIndex();
+    QListView::mousePressEvent(event);
 }
 
 FileListBox::~FileListBox()
@@ -144,6 +150,30 @@ void FileListBox::ensureListed() const
         self->m_listing.waitForFinished();
         self->listingDone();
     }
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_pickWithEnter) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        const QModelIndex current = currentIndex();
+        if (!current.isValid())
+            return;
+        if (selectionModel()->isSelected(current))
+            emit clicked();
+        else
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    m_walking = true;
+    QListView::keyPressEvent(event);
+    m_walking = false;
 }
 
 void FileListBox::showEvent(QShowEvent* event)

@@ -33,6 +33,9 @@ public:
     QStringList fileNames() const;
     // Lists the folder again (the list changes when the reading is done).
     void refresh();
+    // Where choosing a file does something lasting: the arrow keys only walk the list, and
+    // Enter or Space chooses the file, as a click does. Otherwise walking is choosing.
+    void setPickWithEnter(bool on) { m_pickWithEnter = on; }
 
     // The names a list of `folder` with `pattern` shows, in its order: file names compared
     // without regard to case, sorted on their lower-case forms, names that differ only in case
@@ -42,9 +45,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 signals:
-    // The user clicked (or moved the selection to) a file.
+    // The user clicked (or moved the selection to) a file; a click on the file selected
+    // already counts as well.
     void clicked();
 
 private:
@@ -56,7 +62,11 @@ private:
     void ensureListed() const;
     void showNames(const QStringList& names);
     void listingDone();
+    // The row a press landed on when it was selected already: its click is a click too.
+    QPersistentModelIndex m_pressedSelected;
     bool m_listed = false;
+    bool m_pickWithEnter = false;
+    bool m_walking = false;
     // A reading of the folder whose names haven't been shown yet.
     bool m_reading = false;
     QFutureWatcher<QStringList> m_listing;

@@ -3,14 +3,19 @@
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/EditorBox.h"
+#include "controls/FocusFrame.h"
 #include "editor/QuoteBlock.h"
 #include "forms/Form.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextDocument>
+
+#include <utility>
 
 using classiclook::designFont;
 
@@ -20,6 +25,11 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), 
     setProperty("elasticControl", true);
     Form::place(this, 2040, 2880, 7455, 3255);
     setToolTip(QStringLiteral("Right click for menu"));
+    // The keyboard reaches the frame's menu through the frame itself: Tab stops on it (a
+    // click does not), and the Menu key opens the menu.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("Editor"));
+    setAccessibleDescription(QStringLiteral("Menu key for menu"));
 
     // The notice lies beneath the editor and shows only while it is hidden.
     Label3 = new ClickLabel(QStringLiteral("Your message is queued in Zendrel. Select Send "
@@ -41,11 +51,13 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), 
     Form::place(txtSendMessage, 120, 240, 7215, 2835);
     txtSendMessage->setFont(designFont(9.75));
     txtSendMessage->setToolTip(QStringLiteral("Right click for menu"));
+    txtSendMessage->setAccessibleName(QStringLiteral("Message"));
 
     connect(txtSendMessage, &EditorBox::textChanged, this, &EditorFrame::txtSendMessage_Change);
     connect(txtSendMessage, &EditorBox::keyPressed, this, &EditorFrame::txtSendMessage_KeyPress);
     connect(txtSendMessage, &EditorBox::mouseDown, this,
             [this](Qt::MouseButton b, QPoint pos) { txtSendMessage_MouseDown(b, pos); });
+    connect(txtSendMessage, &EditorBox::menuKeyPressed, this, &EditorFrame::txtSendMessage_MenuKey);
     connect(Label3, &ClickLabel::mouseDown, this, [this](Qt::MouseButton b, QPoint pos) {
         Label3_MouseDown(b, Label3->mapToGlobal(pos));
     });
@@ -67,6 +79,10 @@ bool EditorFrame::isBeingWritten() const
 
 void EditorFrame::insertAtCaret(const QString& text)
 {
+    if (m_held) {
+        m_heldBack.append([this, text] { txtSendMessage->insertAtCaret(text); });
+        return;
+    }
     txtSendMessage->insertAtCaret(text);
 }
 
@@ -79,6 +95,27 @@ void EditorFrame::focus()
 QString EditorFrame::text() const
 {
     return txtSendMessage->text();
+}
+
+QString EditorFrame::rawText() const
+{
+    // toRawText, not toPlainText: that one turns non-breaking spaces into blanks.
+    return txtSendMessage->document()->toRawText();
+}
+
+void EditorFrame::holdForQueueing()
+{
+    m_held = true;
+    txtSendMessage->setReadOnly(true);
+}
+
+void EditorFrame::endQueueing()
+{
+    m_held = false;
+    txtSendMessage->setReadOnly(false);
+    const QList<std::function<void()>> held = std::exchange(m_heldBack, {});
+    for (const std::function<void()>& insert : held)
+        insert();
 }
 
 void EditorFrame::insertGuarded(const QString& text)
@@ -103,7 +140,7 @@ void EditorFrame::cancelMessage()
 
 void EditorFrame::messageQueued()
 {
-    txtSendMessage->setText(QString());
+    txtSendMessage->clearQuickly();
     txtSendMessage->hide();
     Label3->show();
 }
@@ -115,6 +152,10 @@ void EditorFrame::hideNotice()
 
 void EditorFrame::appendFile(const QString& text)
 {
+    if (m_held) {
+        m_heldBack.append([this, text] { appendFile(text); });
+        return;
+    }
     txtSendMessage->moveCaretToEnd();
     if (!text.isEmpty())
         txtSendMessage->insertAtCaret(text);
@@ -144,6 +185,12 @@ void EditorFrame::txtSendMessage_MouseDown(Qt::MouseButton button, QPoint global
         popUp(m_editorMenu, globalPos, true);
 }
 
+void EditorFrame::txtSendMessage_MenuKey(QPoint globalPos)
+{
+    // The same as a right click at the caret.
+    txtSendMessage_MouseDown(Qt::RightButton, globalPos);
+}
+
 void EditorFrame::Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos)
 {
     if (button == Qt::RightButton && m_frameMenu)
@@ -162,6 +209,24 @@ void EditorFrame::mousePressEvent(QMouseEvent* event)
     if (!childAt(event->position().toPoint()))
         Frame5_MouseDown(event->button(), event->globalPosition().toPoint());
     event->accept();
+}
+
+void EditorFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (hasFocus() && EditorBox::isMenuKey(event)) {
+        event->accept();
+        // Over the frame, below its caption.
+        Frame5_MouseDown(Qt::RightButton, mapToGlobal(QPoint(width() / 8, height() / 4)));
+        return;
+    }
+    QGroupBox::keyPressEvent(event);
+}
+
+void EditorFrame::paintEvent(QPaintEvent* event)
+{
+    QGroupBox::paintEvent(event);
+    if (hasFocus())
+        focusframe::paint(this, palette().color(QPalette::WindowText));
 }
 
 void EditorFrame::popUp(QMenu* menu, QPoint globalPos, bool disableEditor)

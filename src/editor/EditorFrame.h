@@ -6,6 +6,9 @@
 #include "forms/MessageText.h"
 
 #include <QGroupBox>
+#include <QList>
+
+#include <functional>
 
 class ClickLabel;
 class EditorBox;
@@ -28,6 +31,9 @@ public:
     void insertAtCaret(const QString& text) override;
     void focus() override;
     QString text() const override;
+    QString rawText() const override;
+    void holdForQueueing() override;
+    void endQueueing() override;
     void insertGuarded(const QString& text) override;
 
     // A header was confirmed: the editor is shown, empty and focused.
@@ -49,6 +55,8 @@ public:
     void txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos);
     void Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos);
     void Label3_MouseDown(Qt::MouseButton button, QPoint globalPos);
+    // The keyboard's right click on the editor, at the caret.
+    void txtSendMessage_MenuKey(QPoint globalPos);
 
     // The clipboard commands of the editor's right-click menu. They are reached only through
     // the shown editor, so they neither test its visibility nor move the focus.
@@ -64,6 +72,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The Menu key and Shift+F10 on the frame open its menu over it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Shows a right-click menu with the frame's drawing frozen until it closes.
@@ -71,4 +82,7 @@ private:
 
     QMenu* m_editorMenu = nullptr;
     QMenu* m_frameMenu = nullptr;
+    // While the text is being queued: inserts to make once the queueing is over.
+    bool m_held = false;
+    QList<std::function<void()>> m_heldBack;
 };

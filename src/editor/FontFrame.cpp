@@ -1,7 +1,9 @@
 #include "editor/FontFrame.h"
 
+#include "controls/Accessibility.h"
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
+#include "controls/ColourBar.h"
 #include "controls/LineControl.h"
 #include "controls/SystemColors.h"
 #include "editor/FontTags.h"
@@ -55,6 +57,7 @@ LineControl* colourKey(QWidget* parent, const char* name, const QColor& color, i
 FontFrame::FontFrame(WindowRegistry& windows, MessageText& message, QWidget* parent)
     : QGroupBox(QStringLiteral("Font"), parent), m_windows(windows), m_message(message)
 {
+    accessibility::installFactory();
     setObjectName(QStringLiteral("Frame7"));
     setProperty("elasticControl", true);
     Form::place(this, 5040, 240, 3135, 2535);
@@ -65,8 +68,10 @@ FontFrame::FontFrame(WindowRegistry& windows, MessageText& message, QWidget* par
 
     const auto buttons = sizeButtons();
     for (int n = 1; n <= 7; ++n)
-        connect(buttons[std::size_t(n - 1)], &QRadioButton::clicked, this,
-                [this, n] { Option_Click(n); });
+        connect(buttons[std::size_t(n - 1)], &QRadioButton::clicked, this, [this, n] {
+            checkOnly(n);
+            Option_Click(n);
+        });
     for (int i = 0; i < 3; ++i)
         connect(vslKleur[std::size_t(i)], &QScrollBar::valueChanged, this,
                 [this, i] { vslKleur_Change(i); });
@@ -89,9 +94,22 @@ void FontFrame::buildSizeButtons()
                                  &Option5, &Option6, &Option7};
     for (int i = 0; i < 7; ++i) {
         *options[i] = control(new QRadioButton(QString::number(i + 1), this), optionNames[i]);
+        (*options[i])->setAccessibleName(QStringLiteral("Font size ") + QString::number(i + 1));
         Form::place(*options[i], 120, optionTops[i], 375, 255);
     }
+    // One of the seven is checked, kept so here rather than by the toolkit's exclusive group:
+    // such a group lets Tab stop at the checked button only and makes every arrow key a
+    // click, which here would insert a tag per step. So Tab reaches each size.
+    for (QRadioButton* option : sizeButtons())
+        option->setAutoExclusive(false);
     Option1->setChecked(true);
+}
+
+void FontFrame::checkOnly(int n)
+{
+    const auto buttons = sizeButtons();
+    for (int i = 0; i < 7; ++i)
+        buttons[std::size_t(i)]->setChecked(i == n - 1);
 }
 
 void FontFrame::buildMixer()
@@ -108,9 +126,10 @@ void FontFrame::buildMixer()
     Line4 = colourKey(this, "Line4", QColor(0, 255, 0), 1200, 1440);
     Line3 = colourKey(this, "Line3", QColor(0, 0, 255), 1440, 1680);
     const char* barNames[3] = {"vslKleur(0)", "vslKleur(1)", "vslKleur(2)"};
+    const QString colourNames[3] = {QStringLiteral("Red"), QStringLiteral("Green"),
+                                    QStringLiteral("Blue")};
     for (int i = 0; i < 3; ++i) {
-        auto* bar = control(new QScrollBar(Qt::Vertical, this), barNames[i]);
-        bar->setRange(0, 255);
+        auto* bar = control(new ColourBar(colourNames[i], this), barNames[i]);
         bar->setPageStep(5);
         bar->setSingleStep(1);
         // A dragged thumb reports its value when released, not on the way.
@@ -137,6 +156,8 @@ void FontFrame::buildLabelButtons()
                        designFont(8.25, false, false, true));
     lblP = labelButton(this, "lblP", QStringLiteral("Paragraph"), 2040, 1680, designFont(8.25));
     Label1 = labelButton(this, "Label1", QStringLiteral("HTML tags"), 2040, 2040, designFont(8.25));
+    for (ClickLabel* toggle : {lblC, lblB, lblI, lblU})
+        toggle->setToggle(true);
     Label1->setBackColor(systemcolors::lightGrey());
     Label1->setToolTip(QString());
 }

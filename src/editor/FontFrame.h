@@ -58,6 +58,8 @@ public:
 
 private:
     void buildSizeButtons();
+    // Checks size button n and clears the others.
+    void checkOnly(int n);
     void buildMixer();
     void buildLabelButtons();
     // A line of the HTML tag list was picked.

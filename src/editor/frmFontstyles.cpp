@@ -57,6 +57,7 @@ frmFontstyles::frmFontstyles(WindowRegistry& windows, QWidget* owner)
         *d.label = label;
     }
     setClientSize(2085, 2445);
+    setEscapeCloses(true);
 
     connect(Label1, &ClickLabel::clicked, this, &frmFontstyles::Label1_Click);
     connect(Label2, &ClickLabel::clicked, this, &frmFontstyles::Label2_Click);

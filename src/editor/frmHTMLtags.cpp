@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace {
 
@@ -35,7 +36,11 @@ frmHTMLtags::frmHTMLtags(WindowRegistry& windows, QWidget* owner)
     place(Combo1, 0, 0, 4800, designHeight);
     setOuterSize(4900, designHeight);
 
+    Combo1->setAccessibleName(QStringLiteral("HTML tags"));
     Combo1->installEventFilter(this);
+    // Escape in the open list closes the strip at once, not only the list.
+    Combo1->view()->installEventFilter(this);
+    setEscapeCloses(true);
     connect(Combo1, &QComboBox::activated, this, &frmHTMLtags::Combo1_Click);
 }
 
@@ -82,6 +87,12 @@ void frmHTMLtags::open()
 
 bool frmHTMLtags::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Combo1->view() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Combo1->hidePopup();
+        unload();
+        return true;
+    }
     if (watched == Combo1 &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

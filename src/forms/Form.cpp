@@ -1,8 +1,10 @@
 #include "forms/Form.h"
 
+#include "controls/ClassicLook.h"
 #include "forms/WindowRegistry.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +16,10 @@ using platform::twips;
 Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_windows(windows)
 {
+    // The windows are drawn with fixed classic colours (blue captions, grey label-buttons,
+    // the blue rule); every colour they are drawn against is fixed too, so a dark or
+    // high-contrast desktop theme never puts them on a background they vanish on.
+    setPalette(classiclook::palette());
 }
 
 Form::~Form()
@@ -41,6 +47,33 @@ void Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
     unload();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // Buttons outside a dialog box leave Enter to their window; here it clicks them.
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        if (button && button->window() == this && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        if (m_cancelButton && m_cancelButton->isVisible() && m_cancelButton->isEnabled()) {
+            event->accept();
+            m_cancelButton->click();
+            return;
+        }
+        if (m_escapeCloses) {
+            event->accept();
+            close();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::place(QWidget* control, int left, int top, int width, int height)
@@ -162,5 +195,13 @@ void Form::centerOn(const QWidget* owner)
     }
     const QRect ownerFrame = owner->frameGeometry();
     const QSize outer = size() + frameExtra();
-    move(ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    QPoint at = ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // A window wider or taller than its owner stays on the owner's screen, its top left
+    // corner (title bar and menus) always in reach.
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - outer.width())));
+        at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - outer.height())));
+    }
+    move(at);
 }

@@ -3,6 +3,8 @@
 // window registry when first referred to; closing it unloads it: the registry forgets it at
 // once and it is deleted.
 
+#include <QAbstractButton>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -42,9 +44,16 @@ public:
     void centerOnScreen();
     void centerOn(const QWidget* owner);
 
+    // Escape clicks this button (the window's Cancel).
+    void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
+    // Escape closes the window (one without a Cancel that is closed to get out of it).
+    void setEscapeCloses(bool on) { m_escapeCloses = on; }
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Enter on a focused button clicks it, as Space does; Escape cancels (see above).
+    void keyPressEvent(QKeyEvent* event) override;
     // Lets a window refuse a close request from the window system; true by default.
     virtual bool acceptClose() { return true; }
 
@@ -58,4 +67,6 @@ private:
     QSize m_pendingInner;
     bool pendingInForce() const;
     bool m_unloading = false;
+    QPointer<QAbstractButton> m_cancelButton;
+    bool m_escapeCloses = false;
 };

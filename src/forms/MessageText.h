@@ -16,6 +16,15 @@ public:
     virtual void focus() = 0;
     // The whole text with CR LF line breaks.
     virtual QString text() const = 0;
+    // The whole text as the editor keeps it, in one copy: line breaks are '\n', U+2028 or
+    // U+2029 (QTextDocument::toRawText). For a reader that converts the breaks itself.
+    virtual QString rawText() const = 0;
+
+    // The text has been taken to be queued and the queueing goes on: until it ends the text
+    // can't be typed into, and what commands insert meanwhile is held back, to land after it
+    // ends (in the emptied editor once queued, after the text otherwise), so nothing is lost.
+    virtual void holdForQueueing() = 0;
+    virtual void endQueueing() = 0;
 
     // The guarded command's insert: nothing while no message is being written, otherwise the
     // text at the caret and the focus to the editor.

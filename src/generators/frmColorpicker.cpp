@@ -1,6 +1,7 @@
 #include "generators/frmColorpicker.h"
 
 #include "controls/ClickLabel.h"
+#include "controls/ColourBar.h"
 #include "forms/WindowRegistry.h"
 #include "generators/DialogLook.h"
 #include "generators/Mixer.h"
@@ -36,6 +37,8 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
     ClickLabel** keyLabels[3] = {&Label1, &Label2, &Label3};
     const char* keyNames[3] = {"Label1", "Label2", "Label3"};
     const char* barNames[3] = {"vslKleur(0)", "vslKleur(1)", "vslKleur(2)"};
+    const QString colourNames[3] = {QStringLiteral("Red"), QStringLiteral("Green"),
+                                    QStringLiteral("Blue")};
     for (int i = 0; i < 3; ++i) {
         auto* key = new ClickLabel(QString(), this);
         key->setObjectName(QString::fromLatin1(keyNames[i]));
@@ -43,9 +46,8 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
         place(key, 120 + 480 * i, 600, 255, 255);
         *keyLabels[i] = key;
 
-        auto* bar = new QScrollBar(Qt::Vertical, this);
+        auto* bar = new ColourBar(colourNames[i], this);
         bar->setObjectName(QString::fromLatin1(barNames[i]));
-        bar->setRange(0, 255);
         bar->setPageStep(5);
         bar->setSingleStep(1);
         // A dragged thumb reports its value when released, not on the way.
@@ -61,6 +63,7 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
     Text1->hide();
 
     connect(lblColor, &ClickLabel::clicked, this, &frmColorpicker::lblColor_Click);
+    setEscapeCloses(true);
     setOuterSize(fixedOuterWidth, fixedOuterHeight);
 }
 
@@ -104,6 +107,7 @@ void frmColorpicker::showFor(const QString& target)
     raise();
     activateWindow();
     lblColor->setText(target);
+    lblColor->setAccessibleName(QStringLiteral("Paste the colour: ") + target);
 }
 
 void frmColorpicker::Form_Resize()

@@ -162,6 +162,28 @@ frmScrollingtext::frmScrollingtext(WindowRegistry& windows, QWidget* owner)
     connect(cmdOK, &QPushButton::clicked, this, &frmScrollingtext::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmScrollingtext::cmdCancel_Click);
 
+    // Each label names its field; the two colour labels pick, so they are named for that.
+    const std::pair<QLabel*, QWidget*> buddies[] = {{lblWidth, txtWidth},
+                                                    {lblHeight, txtHeight},
+                                                    {lblHSpace, txtHspace},
+                                                    {lblVspace, txtVspace},
+                                                    {lblLoop, txtLoop},
+                                                    {lblBGcolor, txtBgcolor},
+                                                    {lblForecolor, txtForecolor},
+                                                    {lblScrollAm, txtScrollamount},
+                                                    {lblScrolldel, txtScrolldelay}};
+    for (const auto& [label, field] : buddies)
+        label->setBuddy(field);
+    lblBGcolor->setAccessibleName(QStringLiteral("Pick the background colour"));
+    lblForecolor->setAccessibleName(QStringLiteral("Pick the text colour"));
+    cboBehavior->setAccessibleName(QStringLiteral("Behavior"));
+    cboDirection->setAccessibleName(QStringLiteral("Direction"));
+    cboAlign->setAccessibleName(QStringLiteral("Align"));
+    Text1->setAccessibleName(QStringLiteral("Scrolling text"));
+    // The scrolling text has no use for tab characters; Tab goes on to the buttons.
+    Text1->setTabChangesFocus(true);
+    setCancelButton(cmdCancel);
+
     // A fixed single border, opening where the table dialog opens.
     setGeometry(platform::twipsRect(2670, 2835, 6420, 4005));
     setFixedSize(platform::twips(6420), platform::twips(4005));

@@ -63,6 +63,8 @@ frmTables::frmTables(WindowRegistry& windows, QWidget* owner)
     connect(Label10, &ClickLabel::clicked, this, &frmTables::Label10_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTables::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTables::cmdCancel_Click);
+    nameControls();
+    setCancelButton(cmdCancel);
 
     // A fixed single border: the client area has its design size and cannot be resized.
     setGeometry(
@@ -188,6 +190,33 @@ void frmTables::buildButtons()
     cmdCancel = new QPushButton(QStringLiteral("CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 5280, 3240, 855, 615);
+}
+
+void frmTables::nameControls()
+{
+    // The template's pieces of tag say little read out alone: each field and picker label is
+    // named for what it sets.
+    Label1->setAccessibleName(QStringLiteral("Pick the table background colour"));
+    Label3->setAccessibleName(QStringLiteral("Pick the cell background colour"));
+    Label10->setAccessibleName(QStringLiteral("Pick the font colour"));
+    const std::pair<QWidget*, const char*> fields[] = {{Text1, "Table background colour"},
+                                                       {Text2, "Cell padding"},
+                                                       {Text5, "Cell spacing"},
+                                                       {Text3, "Border"},
+                                                       {Text4, "Width in percent"},
+                                                       {Text6, "Cell background colour"},
+                                                       {Text7, "Font colour"},
+                                                       {Text8, "Font size"},
+                                                       {Text9, "Cell text"}};
+    for (const auto& [field, name] : fields)
+        field->setAccessibleName(QString::fromLatin1(name));
+    Label5->setBuddy(Text2);
+    Label2->setBuddy(Text5);
+    Label6->setBuddy(Text3);
+    Label7->setBuddy(Text4);
+    Label11->setBuddy(Text8);
+    // The cell's text has no use for tab characters; Tab goes on to the check boxes.
+    Text9->setTabChangesFocus(true);
 }
 
 void frmTables::Form_Load() {}

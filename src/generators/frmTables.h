@@ -98,4 +98,5 @@ private:
     void buildTemplate();
     void buildSample();
     void buildButtons();
+    void nameControls();
 };

@@ -21,6 +21,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // Picture2 holds the last picture loaded; the size of the picture it came from is kept beside
@@ -43,12 +46,13 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int 
     return box;
 }
 
-ClickLabel* iconLabel(QWidget* parent, const char* name, const QString& resource, int l, int t)
+ClickLabel* iconLabel(QWidget* parent, const char* name, const QString& resource, int l, int t,
+                      const QString& accessibleName)
 {
     auto* label = control(new ClickLabel(QString(), parent), name);
     Form::place(label, l, t, 615, 615);
-    label->setScaledContents(true);
-    label->setPixmap(QPixmap(resource));
+    label->setPicture(QIcon(resource));
+    label->setAccessibleName(accessibleName);
     label->hide();
     return label;
 }
@@ -70,9 +74,25 @@ QString fileIn(const QString& folder, const QString& name)
 
 } // namespace
 
+struct MediaBrowser::Load
+{
+    QString path;
+    double pixelRatio = 1;
+    std::optional<media::Picture> picture; // filled by the worker
+    bool dropped = false;                  // the sound panel came meanwhile: not shown
+};
+
+MediaBrowser::~MediaBrowser()
+{
+    // The worker answers to this object: it has to be done first.
+    m_next.reset();
+    m_pool.waitForDone();
+}
+
 MediaBrowser::MediaBrowser(WindowRegistry& windows, MessageText& message, QWidget* parent)
     : QWidget(parent), m_windows(windows), m_message(message)
 {
+    m_pool.setMaxThreadCount(1);
     setObjectName(QStringLiteral("MediaBrowser"));
     buildLists();
     buildThumbnail();
@@ -89,12 +109,15 @@ void MediaBrowser::buildLists()
 {
     Frame1 = frame(this, "Frame1", QStringLiteral("Drive:"), 120, 240, 1815, 735);
     Drive1 = control(new DriveListBox(Frame1), "Drive1");
+    Drive1->setAccessibleName(QStringLiteral("Drive"));
     Form::place(Drive1, 120, 300, 1575, 315);
     Frame2 = frame(this, "Frame2", QStringLiteral("Folder:"), 120, 960, 1815, 1815);
     Dir1 = control(new DirListBox(Frame2), "Dir1");
+    Dir1->setAccessibleName(QStringLiteral("Folder"));
     Form::place(Dir1, 120, 240, 1575, 1455);
     Frame3 = frame(this, "Frame3", QStringLiteral("Files:"), 120, 2880, 1815, 3255);
     File1 = control(new FileListBox(Frame3), "File1");
+    File1->setAccessibleName(QStringLiteral("Files"));
     File1->setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.gif;*.jpg;*.wav;*.mid"));
     Form::place(File1, 120, 240, 1575, 2895);
 }
@@ -113,8 +136,11 @@ void MediaBrowser::buildThumbnail()
     Form::place(imgImage, 120, 240, 1065, 1005);
     imgImage->setScaledContents(true);
     imgImage->setToolTip(QStringLiteral("Click to paste the image"));
-    Image2 = iconLabel(Frame4, "Image2", QStringLiteral(":/icons/speaker.png"), 600, 600);
-    Image3 = iconLabel(Frame4, "Image3", QStringLiteral(":/icons/pen.png"), 1800, 600);
+    imgImage->setAccessibleName(QStringLiteral("Paste the image"));
+    Image2 = iconLabel(Frame4, "Image2", QStringLiteral(":/icons/speaker.png"), 600, 600,
+                       QStringLiteral("Play the sound"));
+    Image3 = iconLabel(Frame4, "Image3", QStringLiteral(":/icons/pen.png"), 1800, 600,
+                       QStringLiteral("Paste the sound tag"));
     lblSounds = control(new QLabel(QStringLiteral("Select a file and click the speaker to listen. "
                                                   "Click the pen to paste the tag."),
                                    Frame4),
@@ -135,6 +161,10 @@ void MediaBrowser::setFolderMenus(QAction* images, QAction* sounds)
 
 void MediaBrowser::showSoundPanel()
 {
+    // A picture clicked before this must not take the frame back when it is ready.
+    m_next.reset();
+    if (m_loading)
+        m_loading->dropped = true;
     imgImage->hide();
     Image2->show();
     Image3->show();
@@ -184,16 +214,54 @@ void MediaBrowser::File1_Click()
     }
     hideSoundPanel();
 
-    const double pixelRatio = imgImage->devicePixelRatioF();
-    const auto fit = [pixelRatio](const QSize& pictureSize) {
-        return media::decodeSize(pictureSize, media::thumbnailSize(pictureSize), pixelRatio);
-    };
-    if (const std::optional<media::Picture> picture = media::loadPicture(path, fit)) {
-        Picture2->setPixmap(QPixmap::fromImage(picture->image));
-        Picture2->setProperty(pictureSizeProperty, picture->size);
+    auto load = std::make_shared<Load>();
+    load->path = path;
+    load->pixelRatio = imgImage->devicePixelRatioF();
+    // Every click counts, the same file again too: a picture replaced on disk shows anew.
+    m_next = load;
+    if (!m_loading)
+        startLoad();
+}
+
+void MediaBrowser::startLoad()
+{
+    m_loading = std::exchange(m_next, nullptr);
+    m_pool.start([this, load = m_loading] {
+        const double pixelRatio = load->pixelRatio;
+        const auto fit = [pixelRatio](const QSize& pictureSize) {
+            return media::decodeSize(pictureSize, media::thumbnailSize(pictureSize), pixelRatio);
+        };
+        load->picture = media::loadPicture(load->path, fit);
+        QMetaObject::invokeMethod(
+            this, [this, load] { loadDone(load); }, Qt::QueuedConnection);
+    });
+}
+
+void MediaBrowser::loadDone(const std::shared_ptr<Load>& load)
+{
+    if (load != m_loading)
+        return;
+    m_loading.reset();
+    if (m_next) {
+        // Clicked again meanwhile: only the latest click is shown.
+        startLoad();
+        return;
+    }
+    if (load->dropped) {
+        emit pictureShown();
+        return;
+    }
+    if (load->picture) {
+        Picture2->setPixmap(QPixmap::fromImage(load->picture->image));
+        Picture2->setProperty(pictureSizeProperty, load->picture->size);
     }
     // A file that could not be loaded leaves the previous picture in Picture2.
+    showPicture();
+    emit pictureShown();
+}
 
+void MediaBrowser::showPicture()
+{
     const QSize thumbnail = media::thumbnailSize(Picture2->property(pictureSizeProperty).toSize());
     imgImage->hide();
     if (thumbnail.isValid()) {

@@ -4,7 +4,10 @@
 // thumbnail, speaker and pen insert or play what is chosen; the Images and Sounds menus switch
 // between the host's picture and sound folders.
 
+#include <QThreadPool>
 #include <QWidget>
+
+#include <memory>
 
 class ClickLabel;
 class DirListBox;
@@ -21,6 +24,7 @@ class MediaBrowser : public QWidget
     Q_OBJECT
 public:
     MediaBrowser(WindowRegistry& windows, MessageText& message, QWidget* parent = nullptr);
+    ~MediaBrowser() override;
 
     QGroupBox* Frame1 = nullptr; // "Drive:"
     DriveListBox* Drive1 = nullptr;
@@ -50,7 +54,19 @@ public:
     void mnuSoundsWave_Click();
     void mnuImages_Click();
 
+    // Pictures are decoded away from the window; the thumbnail follows when one is ready, and
+    // only the file clicked last is shown.
+    bool isLoadingPicture() const { return m_loading != nullptr; }
+
+signals:
+    // The thumbnail now shows what the last click asked for (or kept the previous picture).
+    void pictureShown();
+
 private:
+    struct Load;
+    void startLoad();
+    void loadDone(const std::shared_ptr<Load>& load);
+    void showPicture();
     void buildLists();
     void buildThumbnail();
     void showSoundPanel();
@@ -62,4 +78,9 @@ private:
     MessageText& m_message;
     QAction* m_images = nullptr;
     QAction* m_sounds = nullptr;
+    // The picture being decoded, and the one clicked after it, which replaces any clicked in
+    // between: stepping through a folder decodes no picture nobody waits for.
+    std::shared_ptr<Load> m_loading;
+    std::shared_ptr<Load> m_next;
+    QThreadPool m_pool;
 };

@@ -1,32 +1,35 @@
 #include "message/SendFrame.h"
 
+#include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/FileListBox.h"
 #include "forms/Form.h"
 #include "forms/MessageText.h"
 #include "forms/PersonalSettings.h"
 #include "forms/WindowRegistry.h"
+#include "message/BodySize.h"
 #include "message/ReferenceCheck.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
-#include "platform/DurableFile.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QTextDocument>
+
+#include <atomic>
 
 namespace {
 
 // How many numbers are drawn before giving up when every name drawn is taken.
 constexpr int kNumberAttempts = 100;
-// Where a message is assembled when the program and the host lie on different file systems,
-// so that it still shows up in the outgoing folder in one rename. Not a name the host sends.
-const char* const kCrossDeviceName = "~Ornaquil.tmp";
 
 QString native(const QString& path)
 {
@@ -38,12 +41,23 @@ QString drawNumber()
     return MessageFile::numberText(MessageFile::numberFromRandom(platform::services().random()));
 }
 
+// How often the meter looks at what can change without the editor: the header, the header
+// template, the sender. Each look costs a file's status and a few small strings.
+constexpr int kWatchMs = 500;
+
+// A red that keeps its contrast on the frame's background, light or dark.
+QColor warningColor(const QColor& background)
+{
+    return background.lightness() >= 128 ? QColor(160, 0, 0) : QColor(255, 150, 150);
+}
+
 } // namespace
 
 SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
                      const PersonalSettings& personal, QWidget* parent)
     : QGroupBox(QString(), parent), m_windows(windows), m_message(message), m_personal(personal)
 {
+    m_pool.setMaxThreadCount(1);
     setObjectName(QStringLiteral("Frame6"));
     setProperty("elasticControl", true);
     Form::place(this, 8280, 240, 1215, 2535);
@@ -58,17 +72,61 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setProperty("elasticControl", true);
     Form::place(Image1, 368, 840, 480, 480);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/send.png")));
+    Image1->setPicture(QIcon(QStringLiteral(":/icons/send.png")));
+    Image1->setAccessibleName(QStringLiteral("Send message"));
     Image1->setEnabled(false);
     File2 = new FileListBox(this);
     File2->setObjectName(QStringLiteral("File2"));
     File2->setProperty("elasticControl", true);
     Form::place(File2, 120, 1560, 975, 735);
     File2->hide();
+    // Below the icon, where the frame has room; it scales with the frame like every control.
+    lblMeter = new ClickLabel(QString(), this);
+    lblMeter->setObjectName(QStringLiteral("lblMeter"));
+    lblMeter->setProperty("elasticControl", true);
+    Form::place(lblMeter, 30, 1380, 1155, 1095);
+    lblMeter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMeter->setFont(classiclook::designFont(7.5));
+    lblMeter->setCursor(Qt::PointingHandCursor);
+    // The figures change as one types; the name says what they are, the tooltip (heard as
+    // the description) spells them out.
+    lblMeter->setAccessibleName(QStringLiteral("Size and airtime"));
+    lblMeter->hide();
+
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(meterPauseMs);
+    m_watch.setInterval(kWatchMs);
+    connect(&m_pause, &QTimer::timeout, this, &SendFrame::refreshMeter);
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        // While the typing goes on, the pause brings the figure.
+        if (!m_pause.isActive())
+            refreshMeter();
+    });
 
     connect(Image1, &ClickLabel::clicked, this, &SendFrame::Image1_Click);
+    connect(lblMeter, &ClickLabel::clicked, this, &SendFrame::lblMeter_Click);
 }
+
+SendFrame::~SendFrame()
+{
+    // The worker posts its answer to this object; it must be done before the object goes.
+    m_pool.waitForDone();
+}
+
+// A queueing in flight: what the window gave it, and what the worker made of it.
+struct SendFrame::Sending
+{
+    MessageFile::Header header;
+    QString from;
+    QString filledTemplate;
+    QString rawBody; // the editor's text as it keeps it; dropped once encoded
+    MessageFile::Places places;
+    QString number;
+    int attempt = 0;
+    std::optional<MessageFile::Queued> file; // built by the first try, kept for the next
+    MessageFile::Delivery delivery;
+    std::atomic_bool done{false};
+};
 
 void SendFrame::messageChanged()
 {
@@ -78,7 +136,8 @@ void SendFrame::messageChanged()
 void SendFrame::Image1_Click()
 {
     // A disabled icon takes no clicks: nothing has changed since the last message was queued.
-    if (!Image1->isEnabled())
+    // Nor does it while the message it sent is still being written.
+    if (!Image1->isEnabled() || isQueueing())
         return;
     // Pictures and sounds that won't arrive are said before anything is written.
     if (!referencecheck::readyToQueue(m_windows, m_message))
@@ -87,11 +146,250 @@ void SendFrame::Image1_Click()
     const std::optional<QString> templateText = readTemplate();
     if (!templateText)
         return;
-    if (!deliver(buildMessage(*templateText), number))
+
+    auto sending = std::make_shared<Sending>();
+    // Referring to the dialog loads it with its designed values when it was closed meanwhile.
+    sending->header = m_windows.window<frmWritemessage>().header();
+    sending->from = m_personal.callsign();
+    sending->filledTemplate =
+        MessageFile::fillTemplate(*templateText, sending->header, sending->from);
+    // One copy of the body, converted in one pass by the worker.
+    sending->rawBody = m_message.rawText();
+    sending->number = number;
+    const QString mail = platform::joinPath(m_windows.hostFolder(), QStringLiteral("Mail"));
+    sending->places = MessageFile::Places{m_windows.programFile(QStringLiteral("Message.txt")),
+                                          mail, platform::joinPath(mail, QStringLiteral("SEND"))};
+    m_sending = sending;
+    // Nothing typed while the file is written can be lost with the text that is queued.
+    m_message.holdForQueueing();
+    startAttempt(sending);
+}
+
+void SendFrame::startAttempt(const std::shared_ptr<Sending>& sending)
+{
+    sending->done = false;
+    m_pool.start([this, sending] {
+        if (!sending->file) {
+            sending->file = MessageFile::queuedFileFromEditor(
+                sending->header, sending->from, sending->filledTemplate, sending->rawBody);
+            sending->rawBody = QString();
+        }
+        sending->delivery = MessageFile::deliver(*sending->file, sending->number, sending->places);
+        // Megabytes are given back here rather than by the window.
+        if (sending->delivery.outcome != MessageFile::Delivery::NameTaken)
+            sending->file.reset();
+        sending->done = true;
+        QMetaObject::invokeMethod(
+            this, [this, sending] { attemptDone(sending); }, Qt::QueuedConnection);
+    });
+}
+
+void SendFrame::finishQueueing()
+{
+    while (m_sending) {
+        m_pool.waitForDone();
+        attemptDone(m_sending);
+    }
+}
+
+void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
+{
+    // Answers of a try already dealt with (finishQueueing took it first) are dropped.
+    if (sending != m_sending || !sending->done.exchange(false))
         return;
-    emit queued();
-    m_windows.unload<frmWritemessage>();
-    Image1->setEnabled(false);
+    const MessageFile::Delivery delivery = sending->delivery;
+    if (delivery.outcome == MessageFile::Delivery::NameTaken) {
+        // The rename never replaces a message still waiting: a taken name draws another number.
+        if (++sending->attempt < kNumberAttempts) {
+            sending->number = drawNumber();
+            startAttempt(sending);
+            return;
+        }
+    }
+    m_sending.reset();
+    switch (delivery.outcome) {
+    case MessageFile::Delivery::Queued:
+        emit queued();
+        m_windows.unload<frmWritemessage>();
+        Image1->setEnabled(false);
+        break;
+    case MessageFile::Delivery::HostFolderWrong:
+        // Let the user set the host folder and send again.
+        m_windows.askForHostFolder();
+        break;
+    case MessageFile::Delivery::NameTaken:
+        notQueued(sending->places.sendFolder,
+                  QStringLiteral("every message number drawn is taken"));
+        break;
+    case MessageFile::Delivery::NotWritten:
+        notQueued(delivery.file, delivery.reason);
+        break;
+    }
+    m_message.endQueueing();
+    emit queueingEnded();
+}
+
+// ---- The meter --------------------------------------------------------------------------------
+
+void SendFrame::attachMeter(QTextDocument* body)
+{
+    detachMeter();
+    if (!body)
+        return;
+    m_body = body;
+    m_bodySize = new BodySize(body, this);
+    m_bodyCounted = false;
+    connect(body, &QTextDocument::contentsChange, this, &SendFrame::bodyChanged);
+    m_watch.start();
+    m_pause.start();
+}
+
+void SendFrame::detachMeter()
+{
+    if (m_body)
+        disconnect(m_body, &QTextDocument::contentsChange, this, &SendFrame::bodyChanged);
+    delete m_bodySize;
+    m_bodySize = nullptr;
+    m_body = nullptr;
+    m_pause.stop();
+    m_watch.stop();
+    showMeter(std::nullopt, QString());
+}
+
+void SendFrame::setAirtimeSettings(const AirtimeSettings& settings)
+{
+    m_airtime = settings;
+    if (m_figures)
+        refreshMeter();
+}
+
+// On every key: the line sizes are forgotten by BodySize; here only the pause starts again.
+void SendFrame::bodyChanged()
+{
+    m_bodyCounted = false;
+    m_pause.start();
+}
+
+void SendFrame::recountNow()
+{
+    m_pause.stop();
+    refreshMeter();
+}
+
+MessageFile::Header SendFrame::headerNow() const
+{
+    // Looked at, never loaded: loading the dialog reads the address book. A closed dialog
+    // gives what queueing would load it with: its designed values.
+    if (const frmWritemessage* dialog = m_windows.loaded<frmWritemessage>())
+        return dialog->header();
+    return MessageFile::Header{QStringLiteral("P"), QString(), QString(), QString()};
+}
+
+// The header template, read again only when the file changed since.
+std::optional<QString> SendFrame::templateForMeter()
+{
+    const QString path = m_windows.programFile(QStringLiteral("header.txt"));
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        m_templateSize = -1;
+        m_template.reset();
+        return std::nullopt;
+    }
+    if (path == m_templatePath && info.size() == m_templateSize &&
+        info.lastModified() == m_templateTime && m_template)
+        return m_template;
+    const platform::FileRead read = platform::readWhole(path);
+    m_templatePath = path;
+    m_templateSize = info.size();
+    m_templateTime = info.lastModified();
+    if (read.error)
+        m_template.reset();
+    else
+        m_template = platform::ansi::decode(read.bytes);
+    return m_template;
+}
+
+void SendFrame::refreshMeter()
+{
+    if (!m_bodySize)
+        return;
+    if (!m_message.isBeingWritten()) {
+        showMeter(std::nullopt, QString());
+        return;
+    }
+    if (!m_bodyCounted) {
+        m_bodyBytes = m_bodySize->bytes();
+        m_bodyCounted = true;
+    }
+    const std::optional<QString> templateText = templateForMeter();
+    if (!templateText) {
+        showMeter(std::nullopt, QStringLiteral("no header.txt"));
+        return;
+    }
+    const MessageFile::Header header = headerNow();
+    const QString from = m_personal.callsign();
+    // The same builder as queueing, the body left out: its size is the running count.
+    const MessageFile::Queued around = MessageFile::queuedFile(
+        header, from, MessageFile::fillTemplate(*templateText, header, from), QString());
+    showMeter(SendMeter::figures(SendMeter::bytesAroundBody(around) + m_bodyBytes, m_airtime),
+              QString());
+}
+
+void SendFrame::showMeter(const std::optional<SendMeter::Figures>& figures, const QString& problem)
+{
+    m_figures = figures;
+    if (!figures && problem.isEmpty()) {
+        lblMeter->hide();
+        return;
+    }
+    const bool warn = !figures || figures->overLimit();
+    QPalette palette = this->palette();
+    if (warn)
+        palette.setColor(QPalette::WindowText, warningColor(palette.color(QPalette::Window)));
+    lblMeter->setPalette(palette);
+    QFont font = lblMeter->font();
+    font.setBold(warn);
+    lblMeter->setFont(font);
+    if (figures) {
+        lblMeter->setText(SendMeter::meterText(*figures));
+        lblMeter->setToolTip(SendMeter::details(*figures, std::nullopt));
+    } else {
+        lblMeter->setText(problem);
+        lblMeter->setToolTip(QStringLiteral("Without a header.txt in the program folder the "
+                                            "message can't be queued."));
+    }
+    lblMeter->show();
+}
+
+std::optional<QByteArray> SendFrame::fileNow() const
+{
+    const platform::FileRead read =
+        platform::readWhole(m_windows.programFile(QStringLiteral("header.txt")));
+    if (read.error)
+        return std::nullopt;
+    const QString templateText = platform::ansi::decode(read.bytes);
+    const MessageFile::Header header = headerNow();
+    const QString from = m_personal.callsign();
+    const MessageFile::Queued queued = MessageFile::queuedFile(
+        header, from, MessageFile::fillTemplate(templateText, header, from), m_message.text());
+    QByteArray file;
+    for (const QByteArrayView part : queued.parts(QByteArray(SendMeter::kNumberDigits, '9')))
+        file.append(part);
+    return file;
+}
+
+void SendFrame::lblMeter_Click()
+{
+    recountNow();
+    if (!m_figures)
+        return;
+    // Compressing reads the whole message, so it is done only when asked for.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QByteArray> file = fileNow();
+    const std::optional<qint64> compressed =
+        file ? std::optional<qint64>(Airtime::compressedSize(*file)) : std::nullopt;
+    QApplication::restoreOverrideCursor();
+    platform::services().messageBox(SendMeter::details(*m_figures, compressed));
 }
 
 // The header template of the program folder; without one nothing is queued.
@@ -114,76 +412,9 @@ std::optional<QString> SendFrame::readTemplate() const
     return platform::ansi::decode(read.bytes);
 }
 
-// The file as the host reads it, the number left open.
-MessageFile::Queued SendFrame::buildMessage(const QString& templateText) const
-{
-    // Referring to the dialog loads it with its designed values when it was closed meanwhile.
-    const MessageFile::Header header = m_windows.window<frmWritemessage>().header();
-    const QString from = m_personal.callsign();
-    return MessageFile::queuedFile(
-        header, from, MessageFile::fillTemplate(templateText, header, from), m_message.text());
-}
-
 void SendFrame::notQueued(const QString& file, const QString& reason) const
 {
-    QFile::remove(m_windows.programFile(QStringLiteral("Message.txt")));
     platform::services().messageBox(QStringLiteral("The message has not been queued: ") +
                                     native(file) + QStringLiteral(" can't be written (") + reason +
                                     QStringLiteral(")."));
-}
-
-// The work file is on the disk before it is renamed, and the rename never replaces a message
-// still waiting in the outgoing folder: a taken name draws another number.
-bool SendFrame::deliver(const MessageFile::Queued& queued, QString number)
-{
-    const QString workFile = m_windows.programFile(QStringLiteral("Message.txt"));
-    const QString sendFolder = platform::joinPath(
-        m_windows.hostFolder(), QStringList{QStringLiteral("Mail"), QStringLiteral("SEND")});
-    for (int attempt = 0; attempt < kNumberAttempts; ++attempt) {
-        if (attempt > 0)
-            number = drawNumber();
-        const QByteArray digits = number.toLatin1();
-        const QList<QByteArrayView> parts = queued.parts(digits);
-        QString error;
-        if (!platform::writeDurably(workFile, parts, &error)) {
-            notQueued(workFile, error);
-            return false;
-        }
-        const QString target = platform::joinPath(sendFolder, MessageFile::queuedName(number));
-        platform::MoveResult result = platform::moveNoReplace(workFile, target, &error);
-        if (result == platform::MoveResult::CrossDevice && !QFileInfo(sendFolder).isDir())
-            result = platform::MoveResult::NotFound;
-        if (result == platform::MoveResult::CrossDevice) {
-            // Built again beside its final name, then renamed there in one step.
-            const QString staging =
-                platform::joinPath(sendFolder, QString::fromLatin1(kCrossDeviceName));
-            if (!platform::writeDurably(staging, parts, &error)) {
-                QFile::remove(staging);
-                notQueued(target, error);
-                return false;
-            }
-            result = platform::moveNoReplace(staging, target, &error);
-            if (result != platform::MoveResult::Moved)
-                QFile::remove(staging);
-            else
-                QFile::remove(workFile);
-        }
-        switch (result) {
-        case platform::MoveResult::Moved:
-            return true;
-        case platform::MoveResult::TargetExists:
-            break;
-        case platform::MoveResult::NotFound:
-            // The host folder is wrong or incomplete: let the user set it and send again.
-            QFile::remove(workFile);
-            m_windows.askForHostFolder();
-            return false;
-        case platform::MoveResult::CrossDevice:
-        case platform::MoveResult::Failed:
-            notQueued(target, error);
-            return false;
-        }
-    }
-    notQueued(sendFolder, QStringLiteral("every message number drawn is taken"));
-    return false;
 }

@@ -207,6 +207,19 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     for (QLineEdit* field : {txtType, txtCall, txtName, txtAt, txtTitle})
         connect(field, &QLineEdit::textChanged, this, &frmWritemessage::headerChanged);
     connect(cboTo, &QComboBox::editTextChanged, this, &frmWritemessage::headerChanged);
+    liAddress->installEventFilter(this);
+
+    // The labels name their fields; the two To fields take turns in one place.
+    Label1->setBuddy(txtType);
+    Label2->setBuddy(txtCall);
+    txtCall->setAccessibleName(QStringLiteral("To callsign"));
+    cboTo->setAccessibleName(QStringLiteral("To bulletin topic"));
+    lblName->setBuddy(txtName);
+    Label3->setBuddy(txtAt);
+    Label4->setBuddy(txtTitle);
+    Label5->setBuddy(liAddress);
+    liAddress->setAccessibleName(QStringLiteral("Address Book"));
+    setCancelButton(cmdCancel);
 
     // A fixed border: the client area is the designed outer size less the frame, which the
     // window system tells us once the window is shown.
@@ -271,6 +284,14 @@ bool frmWritemessage::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::MouseButtonPress) {
             txtType_MouseDown();
         }
+    } else if (watched == liAddress && event->type() == QEvent::KeyPress) {
+        // The arrow keys walk the book; Enter takes the entry, as a click does.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            liAddress_Click();
+            return true;
+        }
     } else if (watched == cboTo && event->type() == QEvent::FocusIn) {
         // Opening and closing its own list, or coming back from another window, is no new
         // visit of the field.
@@ -291,6 +312,20 @@ void frmWritemessage::txtType_KeyPress(int keyAscii)
 void frmWritemessage::txtType_MouseDown()
 {
     txtType->setFocus(Qt::MouseFocusReason);
+}
+
+void frmWritemessage::setHeader(const MessageFile::Header& header)
+{
+    if (txtType->text() == header.type)
+        txtType_Change(); // the same type: the other fields are emptied all the same
+    else
+        txtType->setText(header.type);
+    if (txtType->text() == u'B')
+        cboTo->setEditText(header.to); // as a topic chosen from the list: kept as it was
+    else
+        txtCall->setText(header.to);
+    txtAt->setText(header.at);
+    txtTitle->setText(header.title);
 }
 
 void frmWritemessage::txtType_Change()

@@ -65,6 +65,9 @@ public:
     // The fields as they stand, into a draft; and back from one, exactly as they were.
     void fillDraft(Draft::Content& draft) const;
     void restoreDraft(const Draft::Content& draft);
+    // Fills the fields with a header, as typing it would: the type first, which shows the
+    // fields of that type, then the addressee, the address and the title.
+    void setHeader(const MessageFile::Header& header);
     // The host folder as it was when the dialog loaded.
     QString hostFolder() const { return m_hostFolder; }
 

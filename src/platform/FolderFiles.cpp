@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <vector>
+
 #if defined(Q_OS_UNIX)
 #include <dirent.h>
 #include <sys/stat.h>
@@ -13,7 +16,12 @@ namespace platform {
 
 #if defined(Q_OS_UNIX)
 
-bool forEachFile(const QString& folder, const std::function<bool(const QString& name)>& take)
+namespace {
+
+// Every entry of `folder` of the kind `S_ISxxx(mode)` accepts; a link counts as what it points
+// to, and a broken one as nothing.
+bool forEachEntry(const QString& folder, unsigned char type, bool (*isKind)(mode_t),
+                  const std::function<bool(const QString& name)>& take)
 {
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (dir == nullptr)
@@ -23,23 +31,52 @@ bool forEachFile(const QString& folder, const std::function<bool(const QString& 
         // Hidden, and "." and "..".
         if (entry->d_name[0] == '.')
             continue;
-        bool isFile = false;
-#ifdef DT_REG
-        if (entry->d_type == DT_REG) {
-            isFile = true;
+        bool wanted = false;
+#ifdef DT_UNKNOWN
+        if (entry->d_type == type) {
+            wanted = true;
         } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
 #else
         {
 #endif
-            // A link counts as what it points to; a broken one is no file.
             struct stat st;
-            isFile = ::fstatat(dirFd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            wanted = ::fstatat(dirFd, entry->d_name, &st, 0) == 0 && isKind(st.st_mode);
         }
-        if (isFile && !take(QFile::decodeName(entry->d_name)))
+        if (wanted && !take(QFile::decodeName(entry->d_name)))
             break;
     }
     ::closedir(dir);
     return true;
+}
+
+bool isRegular(mode_t mode)
+{
+    return S_ISREG(mode);
+}
+
+bool isFolder(mode_t mode)
+{
+    return S_ISDIR(mode);
+}
+
+} // namespace
+
+bool forEachFile(const QString& folder, const std::function<bool(const QString& name)>& take)
+{
+#ifdef DT_REG
+    return forEachEntry(folder, DT_REG, isRegular, take);
+#else
+    return forEachEntry(folder, 0, isRegular, take);
+#endif
+}
+
+bool forEachSubfolder(const QString& folder, const std::function<bool(const QString& name)>& take)
+{
+#ifdef DT_DIR
+    return forEachEntry(folder, DT_DIR, isFolder, take);
+#else
+    return forEachEntry(folder, 0, isFolder, take);
+#endif
 }
 
 #else
@@ -57,6 +94,41 @@ bool forEachFile(const QString& folder, const std::function<bool(const QString& 
     return true;
 }
 
+bool forEachSubfolder(const QString& folder, const std::function<bool(const QString& name)>& take)
+{
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+    if (!QFileInfo(folder).isDir())
+        return false;
+    while (it.hasNext()) {
+        it.next();
+        if (!take(it.fileName()))
+            break;
+    }
+    return true;
+}
+
 #endif
+
+void sortAsListed(QStringList& names)
+{
+    struct Entry
+    {
+        QString key;
+        qsizetype order;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        entries.push_back({names.at(i).toLower(), i});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int c = a.key.compare(b.key);
+        return c < 0 || (c == 0 && a.order < b.order);
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Entry& entry : entries)
+        sorted.append(std::move(names[entry.order]));
+    names = std::move(sorted);
+}
 
 } // namespace platform

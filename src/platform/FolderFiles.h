@@ -1,6 +1,6 @@
 #pragma once
-// The files of one folder, read with the system's own directory walk: a folder of 200,000
-// files is read in the time the file system takes to hand out its names.
+// The files and subfolders of one folder, read with the system's own directory walk: a folder
+// of 200,000 files is read in the time the file system takes to hand out its names.
 
 #include <QString>
 #include <QStringList>
@@ -14,5 +14,13 @@ namespace platform {
 // no names starting with a dot, no broken links or devices), in the order the system gives
 // them. `take` returns false to stop early. False when the folder can't be read.
 bool forEachFile(const QString& folder, const std::function<bool(const QString& name)>& take);
+
+// The same for the subfolders a folder listing of folders shows (QDir::Dirs without hidden
+// ones: folders and links to them, no "." and "..", no names starting with a dot).
+bool forEachSubfolder(const QString& folder, const std::function<bool(const QString& name)>& take);
+
+// Puts names in the order of the toolkit's folder listing sorted by name without regard to
+// case: on their lower-case forms, names equal but for case in the order they come in.
+void sortAsListed(QStringList& names);
 
 } // namespace platform

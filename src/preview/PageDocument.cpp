@@ -67,21 +67,21 @@ void splitLines(QTextDocument& doc)
 
 } // namespace
 
-std::unique_ptr<PageDocument> parse(const QString& filledTemplate, const QString& body,
-                                    const QString& font, const QImage& placeholder)
+std::unique_ptr<PageDocument> parse(const Source& source, const QImage& placeholder)
 {
     auto doc = std::make_unique<PageDocument>(placeholder);
     doc->setUndoRedoEnabled(false);
     // Qt keeps font engines per thread; the face is rebuilt here from its description rather
     // than shared with the window's thread, and nothing is measured until the page is laid out.
     QFont face;
-    face.fromString(font);
+    face.fromString(source.font);
     doc->setDefaultFont(face);
     QTextOption option = doc->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     doc->setDefaultTextOption(option);
+    doc->setDefaultStyleSheet(source.styleSheet);
     // Without a page size nothing is laid out here.
-    doc->setHtml(html(filledTemplate, body));
+    doc->setHtml(html(source.filledTemplate, source.body));
     splitLines(*doc);
     // The layout object comes into being here too (it walks the whole page once); without a
     // page size it measures nothing yet.

@@ -36,11 +36,18 @@ private:
 
 namespace LivePage {
 
-// The page of `html(filledTemplate, body)` parsed in the face `font` (QFont::toString()),
-// not laid out. Lines broken inside a paragraph become paragraphs of their own that look the
-// same, so that a long message can be laid out a few lines at a time. Safe on a worker
-// thread: the document is created there and touches nothing shared.
-std::unique_ptr<PageDocument> parse(const QString& filledTemplate, const QString& body,
-                                    const QString& font, const QImage& placeholder);
+struct Source
+{
+    QString filledTemplate;
+    QString body;
+    QString font;       // QFont::toString() of the view's face
+    QString styleSheet; // the page's default style sheet
+};
+
+// The page of `html(filledTemplate, body)`, parsed, not laid out. Lines broken inside a
+// paragraph become paragraphs of their own that look the same, so that a long message can be
+// laid out a few lines at a time. Safe on a worker thread: the document is created there and
+// touches nothing shared.
+std::unique_ptr<PageDocument> parse(const Source& source, const QImage& placeholder);
 
 } // namespace LivePage

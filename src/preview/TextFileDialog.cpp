@@ -34,6 +34,7 @@ Parts build(Form* dialog, int noticeHeight)
     Form::place(parts.driveFrame, 120, 840, 1935, 735);
     parts.drive = new DriveListBox(parts.driveFrame);
     parts.drive->setObjectName(QStringLiteral("Drive1"));
+    parts.drive->setAccessibleName(QStringLiteral("Drive"));
     Form::place(parts.drive, 120, 300, 1695, 315);
 
     parts.folderFrame = new QGroupBox(QStringLiteral("Folder"), dialog);
@@ -41,6 +42,7 @@ Parts build(Form* dialog, int noticeHeight)
     Form::place(parts.folderFrame, 120, 1680, 1935, 1815);
     parts.folder = new DirListBox(parts.folderFrame);
     parts.folder->setObjectName(QStringLiteral("Dir1"));
+    parts.folder->setAccessibleName(QStringLiteral("Folder"));
     Form::place(parts.folder, 120, 300, 1695, 1395);
     return parts;
 }

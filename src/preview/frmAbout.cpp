@@ -98,6 +98,8 @@ frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
     connect(Label2, &ClickLabel::mouseMoved, this, &frmAbout::Label2_MouseMove);
     connect(Label2, &ClickLabel::clicked, this, &frmAbout::Label2_Click);
     connect(mnuExit, &QAction::triggered, this, &frmAbout::mnuExit_Click);
+    // Escape goes away as losing the focus does, without writing anything.
+    setEscapeCloses(true);
 }
 
 void frmAbout::Form_Load()

@@ -1,10 +1,12 @@
 #include "preview/frmLivePreview.h"
 
+#include "controls/ClassicLook.h"
 #include "media/PictureLoader.h"
 #include "platform/Paths.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QThread>
@@ -20,8 +23,37 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+
+// Heard as the page's text, as the toolkit's read-only text views are.
+class PageAccessible : public QAccessibleWidget
+{
+public:
+    explicit PageAccessible(LivePreviewView* view)
+        : QAccessibleWidget(view, QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<const LivePreviewView*>(widget())->toPlainText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* pageAccessible(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("LivePreviewView"))
+        if (auto* view = qobject_cast<LivePreviewView*>(object))
+            return new PageAccessible(view);
+    return nullptr;
+}
+
+} // namespace
+
 LivePreviewView::LivePreviewView(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    [[maybe_unused]] static const bool heard = (QAccessible::installFactory(pageAccessible), true);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(true);
@@ -190,6 +222,7 @@ struct frmLivePreview::Build
     QString filledTemplate;
     QString body;
     QString font;
+    QString styleSheet;
     QImage placeholder;
     std::unique_ptr<PageDocument> page;
 };
@@ -202,11 +235,15 @@ frmLivePreview::frmLivePreview(Source source, QWidget* parent)
     txtPage = new LivePreviewView(this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
     txtPage->setAccessibleName(QStringLiteral("Message as it will read"));
-    // A page is drawn as its HTML says, on white, whatever the desktop's colours.
-    QPalette p = txtPage->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, Qt::black);
-    txtPage->setPalette(p);
+    // A page is drawn as its HTML says, on white, whatever the desktop's colours: its links
+    // and selection keep the colours they have on white.
+    setPalette(classiclook::palette());
+    // Links take their colour from the desktop's palette as the page is read in; on the white
+    // page they are blue, as in a browser.
+    styleSheet_ = QStringLiteral("a { color: %1; }").arg(palette().color(QPalette::Link).name());
+    // A window one only reads: Escape gets out of it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtPage);
@@ -273,11 +310,13 @@ void frmLivePreview::startBuild()
     build->filledTemplate = page.filledTemplate;
     build->body = page.body;
     build->font = txtPage->font().toString();
+    build->styleSheet = styleSheet_;
     build->placeholder = placeholder_;
     QThread* mainThread = QCoreApplication::instance()->thread();
     worker_ = QThread::create([build, mainThread] {
         build->page =
-            LivePage::parse(build->filledTemplate, build->body, build->font, build->placeholder);
+            LivePage::parse({build->filledTemplate, build->body, build->font, build->styleSheet},
+                            build->placeholder);
         // Handed over before the thread ends: from here on the window's thread owns it.
         build->page->moveToThread(mainThread);
     });

@@ -128,4 +128,5 @@ private:
     QString picturesFolder_;
     int picturesWidth_ = -1;
     QImage placeholder_;
+    QString styleSheet_;
 };

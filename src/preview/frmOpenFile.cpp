@@ -39,12 +39,17 @@ frmOpenFile::frmOpenFile(WindowRegistry& windows, QWidget* owner)
     File1 = new FileListBox(Frame3);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setPattern(QStringLiteral("*.txt"));
+    File1->setAccessibleName(QStringLiteral("Files"));
+    // A file chosen is added to the message at once: the keyboard walks, Enter chooses.
+    File1->setPickWithEnter(true);
     place(File1, 120, 300, 1695, 1275);
 
     Check1 = new CheckButton(QStringLiteral("Cancel"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     textfiledialog::styleButton(Check1);
     place(Check1, 3960, 2880, 975, 495);
+
+    setCancelButton(Check1);
 
     connect(Drive1, &DriveListBox::changed, this, &frmOpenFile::Drive1_Change);
     connect(Dir1, &DirListBox::changed, this, &frmOpenFile::Dir1_Change);

@@ -42,6 +42,8 @@ frmSaveFile::frmSaveFile(WindowRegistry& windows, QWidget* owner)
     connect(Drive1, &DriveListBox::changed, this, &frmSaveFile::Drive1_Change);
     connect(Check1, &CheckButton::clicked, this, &frmSaveFile::Check1_Click);
     connect(Check2, &CheckButton::clicked, this, &frmSaveFile::Check2_Click);
+    // No Escape here: this Cancel throws the unsaved message away and ends the program,
+    // which a key pressed to get out of a window must never do.
 
     // The designed size is that of the area inside the frame; the controls fill it.
     setFixedSize(platform::twips(5115), platform::twips(3540));

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <utility>
+
 namespace platform {
 
 class FakeServices : public Services
@@ -21,6 +23,7 @@ public:
     // The questions asked, and the answers given, front first; when none is left, the first
     // answer is taken.
     QStringList asked;
+    QList<std::pair<QString, QString>> offered; // each question's two answers
     QList<bool> answers;
     // What open() and editFile() report back.
     bool openSucceeds = true;
@@ -30,9 +33,8 @@ public:
     void beep() override { ++beeps; }
     bool ask(const QString& text, const QString& yes, const QString& no) override
     {
-        Q_UNUSED(yes);
-        Q_UNUSED(no);
         asked << text;
+        offered.append({yes, no});
         return answers.isEmpty() ? true : answers.takeFirst();
     }
     OpenResult open(const QString& fileOrAddress) override

@@ -7,7 +7,9 @@
 #include "media/MediaBrowser.h"
 #include "message/SendFrame.h"
 
+#include <QEventLoop>
 #include <QMenu>
+#include <QTimer>
 
 MainView::MainView(frmOrnaquil& main) : m_main(main)
 {
@@ -323,6 +325,29 @@ void MainView::mnuPopUp1SendMessage_Click()
 void MainView::Image1_Click()
 {
     m_main.Frame6->Image1_Click();
+    waitForQueueing();
+}
+
+SendFrame& MainView::sendFrame()
+{
+    return *m_main.Frame6;
+}
+
+EditorFrame& MainView::editorFrame()
+{
+    return *m_main.Frame5;
+}
+
+void MainView::waitForQueueing()
+{
+    // The file is written away from the window; its answer comes through the event loop.
+    SendFrame* frame = m_main.Frame6;
+    if (!frame->isQueueing())
+        return;
+    QEventLoop loop;
+    QObject::connect(frame, &SendFrame::queueingEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void MainView::txtSendMessage_Change()
@@ -528,6 +553,19 @@ void MainView::Dir1_Change()
 void MainView::File1_Click()
 {
     m_main.media->File1_Click();
+    waitForPicture();
+}
+
+void MainView::waitForPicture()
+{
+    // Pictures are decoded away from the window; the thumbnail follows through the event loop.
+    MediaBrowser* browser = m_main.media;
+    if (!browser->isLoadingPicture())
+        return;
+    QEventLoop loop;
+    QObject::connect(browser, &MediaBrowser::pictureShown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void MainView::mnuSoundsMidi_Click()

@@ -13,9 +13,11 @@ class ClickLabel;
 class DirListBox;
 class DriveListBox;
 class EditorBox;
+class EditorFrame;
 class Elastic;
 class FileListBox;
 class Form;
+class SendFrame;
 class LineControl;
 class QAction;
 class QGroupBox;
@@ -218,7 +220,12 @@ public:
     void endProgram();
     void mnuSendMessage_Click();
     void mnuPopUp1SendMessage_Click();
+    // The panels themselves, for what only they offer.
+    SendFrame& sendFrame();
+    EditorFrame& editorFrame();
+    // Clicks the send icon and waits until the queueing it started has ended.
     void Image1_Click();
+    void waitForQueueing();
     void txtSendMessage_Change();
     void txtSendMessage_KeyPress(int keyAscii);
     void txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos);
@@ -259,7 +266,9 @@ public:
     void Label1_Click();
     void Drive1_Change();
     void Dir1_Change();
+    // Clicks the file and waits until its thumbnail (if a picture) is shown.
     void File1_Click();
+    void waitForPicture();
     void mnuSoundsMidi_Click();
     void mnuSoundsWave_Click();
     void mnuImages_Click();

@@ -17,6 +17,10 @@ set(expected
     "${DATADIR}/ornaquil/htmltags.txt" "${DATADIR}/ornaquil/ornaquil.htm"
     "${desktop_file}" "${metainfo}" "${MANDIR}/man1/ornaquil.1"
     "${DATADIR}/icons/hicolor/scalable/apps/ornaquil.svg")
+# Metafiles are drawn by a helper program that has to lie beside the program.
+if(WMF)
+    list(APPEND expected "${BINDIR}/ornaquil-wmf")
+endif()
 foreach(f IN LISTS expected)
     if(NOT EXISTS "${PREFIX}/${f}")
         message(SEND_ERROR "not installed: ${f}")
@@ -60,4 +64,13 @@ execute_process(COMMAND "${PREFIX}/${BINDIR}/ornaquil" --version
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "Ornaquil ${VERSION}\n")
     message(SEND_ERROR "installed ornaquil --version gave ${rc}: ${out}${err}")
+endif()
+
+# The installed metafile helper starts (its libraries are found) and refuses an empty input.
+if(WMF)
+    execute_process(COMMAND "${PREFIX}/${BINDIR}/ornaquil-wmf" --cpu 2 --memory 536870912
+        INPUT_FILE /dev/null RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 1)
+        message(SEND_ERROR "installed ornaquil-wmf gave ${rc} for an empty input: ${err}")
+    endif()
 endif()

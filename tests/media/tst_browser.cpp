@@ -38,6 +38,7 @@ bool choose(MainView& w, const QString& name)
         return false;
     w.File1->selectionModel()->setCurrentIndex(w.File1->model()->index(row, 0),
                                                QItemSelectionModel::ClearAndSelect);
+    w.waitForPicture();
     return w.File1->fileName() == name;
 }
 
@@ -515,6 +516,56 @@ private slots:
         QVERIFY(picturePanel(w));
         QVERIFY(soundsMenuShown(w));
         QVERIFY(fx.fake().messageBoxes.isEmpty());
+    }
+
+    void latestClickWins()
+    {
+        // Clicks quicker than the pictures are decoded: the thumbnail ends on the last one, and
+        // a sound clicked after a picture keeps the sound panel when the picture is ready.
+        Fixture fx;
+        putPicture(fx, QStringLiteral("HTMLIB/a.jpg"), QSize(3000, 3000), QColor(200, 30, 30));
+        putPicture(fx, QStringLiteral("HTMLIB/b.jpg"), QSize(3000, 1500), QColor(20, 40, 220));
+        Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLIB/c.wav")), "RIFF");
+        MainView& w = fx.start();
+        const auto select = [&w](const QString& name) {
+            const int row = int(w.File1->fileNames().indexOf(name));
+            w.File1->selectionModel()->setCurrentIndex(w.File1->model()->index(row, 0),
+                                                       QItemSelectionModel::ClearAndSelect);
+        };
+        select(QStringLiteral("a.jpg"));
+        select(QStringLiteral("b.jpg"));
+        select(QStringLiteral("a.jpg"));
+        select(QStringLiteral("b.jpg"));
+        w.waitForPicture();
+        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QVERIFY(middleOf(w.imgImage->pixmap()).blue() > 180);
+
+        select(QStringLiteral("a.jpg"));
+        select(QStringLiteral("c.wav"));
+        w.waitForPicture();
+        QVERIFY(soundPanel(w));
+        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+    }
+
+    void clickOnTheSelectedFileShowsItAgain()
+    {
+        // The picture changed on disk after it was shown: clicking it again shows the new one.
+        Fixture fx;
+        putPicture(fx, QStringLiteral("HTMLIB/a.gif"), QSize(200, 100), QColor(200, 30, 30));
+        MainView& w = fx.start();
+        QWidget* window = w.File1->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(choose(w, QStringLiteral("a.gif")));
+        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        putPicture(fx, QStringLiteral("HTMLIB/a.gif"), QSize(100, 200), QColor(20, 40, 220));
+
+        const QRect row = w.File1->visualRect(w.File1->model()->index(0, 0));
+        QTest::mouseClick(w.File1->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(w.File1->selectionModel()->isSelected(w.File1->model()->index(0, 0)));
+        w.waitForPicture();
+        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 1400, 2800));
+        QVERIFY(middleOf(w.imgImage->pixmap()).blue() > 180);
     }
 
     void fileListFollowsItsFolder()

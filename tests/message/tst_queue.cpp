@@ -10,6 +10,8 @@
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
 #include "controls/EditorBox.h"
+#include "editor/EditorFrame.h"
+#include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +133,100 @@ private slots:
                           "e &#9786;\r\n\xe9t\xe9\r\n5 \x80 &#9786; &#128512;"
                           "\r\n</BODY>\r\n</HTML>\r\n");
     }
+    void editorBreaksAndSpaces()
+    {
+        // The editor's own line breaks (a block break and a soft break typed with Shift+Enter)
+        // become CR LF, and a non-breaking space stays one.
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H\r\n");
+        writeMessage(fx, personal, QStringLiteral("a\r\nb"));
+        MainView& main = fx.main();
+        main.txtSendMessage->moveCaretToEnd();
+        QTest::keyClick(main.txtSendMessage, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(main.txtSendMessage, QString::fromUtf8("c\u00A0d"));
+        fx.fake().randoms = {randomFor(42)};
+        main.Image1_Click();
+
+        QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt"))),
+                 personalFile("H\r\na\r\nb<BR>\r\nc\xa0"
+                              "d"));
+    }
+
+    void inFlight_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("queued") << false;
+        QTest::newRow("not queued") << true;
+    }
+    void inFlight()
+    {
+        // While the file is being written the icon takes no second click, typing doesn't reach
+        // the text being queued, and what a command inserts meanwhile lands after the queueing:
+        // in the emptied editor, or behind the text that stays.
+        QFETCH(bool, fails);
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        if (fails)
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"),
+                                fx.programFile(QStringLiteral("Message.txt"))));
+        writeMessage(fx, personal, QString(200000, u'x'));
+        MainView& main = fx.main();
+        main.txtSendMessage->moveCaretToEnd();
+        fx.fake().randoms = {randomFor(42), randomFor(77)};
+        main.sendFrame().Image1_Click();
+        QVERIFY(main.sendFrame().isQueueing());
+        main.sendFrame().Image1_Click();
+        QTest::keyClicks(main.txtSendMessage, QStringLiteral("typed"));
+        main.editorFrame().insertAtCaret(QStringLiteral("<B>"));
+        QCOMPARE(main.editorText(), QString(200000, u'x'));
+        main.waitForQueueing();
+
+        QCOMPARE(fx.fake().randoms.size(), 1); // one number drawn, for one queueing
+        if (fails) {
+            QVERIFY(queued(fx).isEmpty());
+            QCOMPARE(fx.fake().messageBoxes.size(), 1);
+            QCOMPARE(main.editorText(), QString(200000, u'x') + QStringLiteral("<B>"));
+            QVERIFY(main.Image1->isEnabled());
+        } else {
+            QCOMPARE(queued(fx), QStringList{QStringLiteral("G429.txt")});
+            QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt"))),
+                     personalFile("H" + QByteArray(200000, 'x')));
+            QCOMPARE(main.editorText(), QStringLiteral("<B>"));
+            QVERIFY(main.txtSendMessage->isHidden());
+        }
+        // Typing works again once the queueing is over.
+        main.txtSendMessage->show();
+        main.txtSendMessage->moveCaretToEnd();
+        QTest::keyClicks(main.txtSendMessage, QStringLiteral("ok"));
+        QVERIFY(main.editorText().endsWith(QStringLiteral("<B>ok")));
+    }
+
+    void largeMessageEmptied()
+    {
+        // A large text leaves the editor at once; a new message starts empty and takes typing.
+        Fixture fx;
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        const QString body = QString(2000000, u'y');
+        writeMessage(fx, personal, body);
+        MainView& main = fx.main();
+        fx.fake().randoms = {randomFor(42)};
+        main.Image1_Click();
+        QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt"))),
+                 personalFile("H" + body.toLatin1()));
+        QVERIFY(main.txtSendMessage->isEmpty());
+        QCOMPARE(main.txtSendMessage->font(), main.txtSendMessage->document()->defaultFont());
+        writeMessage(fx, personal, QString());
+        QVERIFY(!main.txtSendMessage->isHidden());
+        QTest::keyClicks(main.txtSendMessage, QStringLiteral("next"));
+        QCOMPARE(main.editorText(), QStringLiteral("next"));
+        // The meter follows the editor's new text, not the one queued.
+        main.sendFrame().recountNow();
+        const std::optional<QByteArray> now = main.sendFrame().fileNow();
+        QVERIFY(now && now->contains("Hnext\r\n</BODY>"));
+        QVERIFY(main.sendFrame().meterFigures());
+        QCOMPARE(main.sendFrame().meterFigures()->bytes, qint64(now->size()));
+    }
+
     void layout()
     {
         QFETCH(QByteArray, headerTxt);
@@ -376,6 +473,9 @@ private slots:
             a.st_dev == b.st_dev)
             QSKIP("/dev/shm is on the same file system as the test folder");
         QVERIFY(QDir(shm.path()).mkpath(QStringLiteral("Mail/SEND")));
+        // Left by a queueing that was stopped part way, by this version and an older one.
+        Fixture::writeFile(shm.path() + QStringLiteral("/Mail/~Ornaquil.tmp"), "half a message");
+        Fixture::writeFile(shm.path() + QStringLiteral("/Mail/SEND/~Ornaquil.tmp"), "half");
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
         writeMessage(fx, personal, QStringLiteral("body"));
         fx.forms().frmPath2Zendrel().Dir1->setPath(shm.path());
@@ -386,6 +486,8 @@ private slots:
         const QString send = shm.path() + QStringLiteral("/Mail/SEND");
         QCOMPARE(QDir(send).entryList(QDir::Files | QDir::Hidden), QStringList{"G429.txt"});
         QCOMPARE(Fixture::readFile(send + QStringLiteral("/G429.txt")), personalFile("Hbody"));
+        QCOMPARE(QDir(shm.path() + QStringLiteral("/Mail")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
         QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
         QVERIFY(fx.fake().messageBoxes.isEmpty());
     }

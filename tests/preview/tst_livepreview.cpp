@@ -131,7 +131,7 @@ private slots:
         const QString font = QApplication::font().toString();
         std::unique_ptr<PageDocument> split;
         std::unique_ptr<QThread> worker(QThread::create([&] {
-            split = LivePage::parse(QStringLiteral("<H3>Head<BR>line</H3>"), body, font, {});
+            split = LivePage::parse({QStringLiteral("<H3>Head<BR>line</H3>"), body, font, {}}, {});
             split->moveToThread(QCoreApplication::instance()->thread());
         }));
         worker->start();

@@ -1,0 +1,46 @@
+#pragma once
+// A small helper program of ours, started for one piece of untrusted work (decoding a file
+// format whose decoder can't be bounded from inside) and talked to over its standard input and
+// output. It is spawned, not forked: its start costs the same however much memory the program
+// holds. It limits itself as it starts (limitThisProcess); the wall clock is watched here, and
+// the helper is killed once its time is up.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The helper program `name` beside the running executable (for the test and benchmark programs
+// of a build: in the build's bin folder beside theirs). Empty when there is none.
+QString helperProgram(const QString& name);
+
+class HelperProcess
+{
+public:
+    // Starts `program` with `arguments`; its errors go nowhere. The whole exchange must be over
+    // within `wallMs`.
+    HelperProcess(const QString& program, const QStringList& arguments, int wallMs);
+    ~HelperProcess(); // kills the helper if it still runs
+    HelperProcess(const HelperProcess&) = delete;
+    HelperProcess& operator=(const HelperProcess&) = delete;
+
+    bool started() const { return m_pid > 0; }
+    // Each false when the helper failed, ended or ran out of time; the helper is killed then.
+    bool write(const char* data, qint64 size);
+    bool read(char* data, qint64 size);
+    // Closes its input and waits for it to end; true when it ended well (exit code 0).
+    bool finish();
+
+private:
+    void kill();
+    int remainingMs() const;
+    long long m_pid = -1;
+    int m_in = -1;  // the helper's standard input
+    int m_out = -1; // its standard output
+    int m_wallMs;
+    QElapsedTimer m_clock;
+};
+
+} // namespace platform

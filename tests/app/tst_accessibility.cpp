@@ -1,0 +1,176 @@
+// What a screen reader hears: a walk over each window's accessibility tree. Every control a
+// user acts on has a name and the role of what it behaves as, and no two controls of one
+// window share a name.
+
+#include "EveryWindow.h"
+#include "Fixture.h"
+#include "MainView.h"
+#include "TestRegistry.h"
+#include "controls/ClickLabel.h"
+#include "controls/ColourBar.h"
+#include "preview/frmLivePreview.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include <optional>
+
+namespace {
+
+// The role a control must have, by what it is; nothing for what is not acted on.
+std::optional<QAccessible::Role> expectedRole(QWidget* widget)
+{
+    if (auto* label = qobject_cast<ClickLabel*>(widget))
+        return label->isClickable() ? std::optional(QAccessible::Button) : std::nullopt;
+    if (qobject_cast<ColourBar*>(widget))
+        return QAccessible::Slider;
+    if (qobject_cast<QRadioButton*>(widget))
+        return QAccessible::RadioButton;
+    if (qobject_cast<QCheckBox*>(widget))
+        return QAccessible::CheckBox;
+    if (qobject_cast<QPushButton*>(widget))
+        return QAccessible::Button;
+    if (qobject_cast<QComboBox*>(widget))
+        return QAccessible::ComboBox;
+    // A page one only reads is heard as its text, as the toolkit has it.
+    if (auto* page = qobject_cast<QTextEdit*>(widget); page && page->isReadOnly())
+        return QAccessible::StaticText;
+    if (qobject_cast<LivePreviewView*>(widget))
+        return QAccessible::StaticText;
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+        qobject_cast<QTextEdit*>(widget))
+        return QAccessible::EditableText;
+    // A list with columns is heard as a tree with columns, as the toolkit's are.
+    if (qobject_cast<QTreeView*>(widget))
+        return QAccessible::Tree;
+    if (qobject_cast<QAbstractItemView*>(widget))
+        return QAccessible::List;
+    return std::nullopt;
+}
+
+// Parts of a compound control (a combo box's edit and list, a list's scroll bars) are heard
+// as that control.
+bool insideCompound(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        if (qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractScrollArea*>(up))
+            return true;
+    }
+    return false;
+}
+
+struct Heard
+{
+    QWidget* widget;
+    QAccessible::Role role;
+    QString name;
+};
+
+void walk(QAccessibleInterface* node, const QWidget* window, QList<Heard>& heard)
+{
+    if (!node)
+        return;
+    QWidget* widget = qobject_cast<QWidget*>(node->object());
+    // A dropped-down list is a window of its own, heard as part of its combo box.
+    if (widget && widget->window() != window)
+        return;
+    if (widget && !node->state().invisible && widget->isVisible() && !insideCompound(widget) &&
+        expectedRole(widget))
+        heard << Heard{widget, node->role(), node->text(QAccessible::Name)};
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), window, heard);
+}
+
+QString roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::CheckBox:
+        return QStringLiteral("check box");
+    case QAccessible::RadioButton:
+        return QStringLiteral("radio button");
+    case QAccessible::Slider:
+        return QStringLiteral("slider");
+    case QAccessible::EditableText:
+        return QStringLiteral("edit");
+    case QAccessible::List:
+        return QStringLiteral("list");
+    case QAccessible::ComboBox:
+        return QStringLiteral("combo box");
+    case QAccessible::Tree:
+        return QStringLiteral("tree");
+    case QAccessible::StaticText:
+        return QStringLiteral("text");
+    default:
+        return QStringLiteral("role %1").arg(int(role));
+    }
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& name : everywindow::names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyWindow()
+    {
+        QFETCH(QString, window);
+        Fixture fx;
+        QWidget* shown = everywindow::open(fx, window);
+        QList<Heard> heard;
+        walk(QAccessible::queryAccessibleInterface(shown), shown, heard);
+        QVERIFY(!heard.isEmpty());
+        QStringList names;
+        for (const Heard& h : heard) {
+            // The table a reviewer reads: window, role, name, control.
+            qInfo("%-20s | %-12s | %-36s | %s", qPrintable(window), qPrintable(roleName(h.role)),
+                  qPrintable(h.name), qPrintable(h.widget->objectName()));
+            const QString what = h.widget->objectName() + QLatin1Char(' ') + h.name;
+            QVERIFY2(!h.name.trimmed().isEmpty(), qPrintable(what));
+            QVERIFY2(h.role == *expectedRole(h.widget), qPrintable(what));
+            QVERIFY2(!names.contains(h.name), qPrintable(QStringLiteral("twice: ") + h.name));
+            names << h.name;
+        }
+    }
+
+    // A toggle label-button is heard as pressed while its tag is open.
+    void togglePressed()
+    {
+        Fixture fx;
+        everywindow::open(fx, QStringLiteral("frmOrnaquil"));
+        MainView& w = fx.main();
+        QAccessibleInterface* bold = QAccessible::queryAccessibleInterface(w.lblB);
+        QVERIFY(bold);
+        QCOMPARE(bold->text(QAccessible::Name), QStringLiteral("Bold"));
+        QVERIFY(bold->state().checkable);
+        QVERIFY(!bold->state().checked);
+        // The screen reader's own "press" runs the click's handler.
+        bold->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(bold->state().checked);
+        QCOMPARE(bold->text(QAccessible::Description), QStringLiteral("End Bold"));
+        QCOMPARE(w.editorText(), QStringLiteral("<B>"));
+        // The paragraph button is no toggle.
+        QVERIFY(!QAccessible::queryAccessibleInterface(w.lblP)->state().checkable);
+    }
+};
+
+ORNAQUIL_TEST(TestAccessibility)
+#include "tst_accessibility.moc"
