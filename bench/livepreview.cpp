@@ -2,8 +2,14 @@
 // window (the editor's handlers, the send icon, the draft keeper and the preview's timer all
 // run). Each keystroke is timed on its own, its repaint included, and taken back untimed so
 // every run types into the same text; the figures are medians.
-// The preview draws only after the typing pauses, so open and closed should cost the same;
-// the redraw itself, which happens once per pause, is timed apart.
+// The preview draws only after the typing pauses, so open and closed should cost the same.
+//
+// The redraw a pause brings, for a message of 1 MB and of 100 KB: the longest the window's
+// thread is kept from its event loop while the page is drawn again (each return to the event
+// loop timed on its own, from the start of the redraw until the new page is shown), and the
+// time until it is shown. And typing on right after a pause: a second thread types (a key and
+// a backspace every 30 ms) into the editor while the page is drawn again; each key's wait,
+// from its posting until the editor has it, is taken. Figures are medians over the runs.
 //
 //   QT_QPA_PLATFORM=offscreen bench_livepreview
 
@@ -19,22 +25,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr qsizetype oneMegabyte = 1024 * 1024;
 
-// About 1 MB of message text with tags and CR LF line ends, lines of mixed length.
-QString messageText()
+// About `size` characters of message text with tags and CR LF line ends, lines of mixed length.
+QString messageText(qsizetype size = oneMegabyte)
 {
     static const char* const words[] = {"the",          "quick",        "brown",    "fox",
                                         "<B>jumps</B>", "over",         "lazy",     "dog",
@@ -46,7 +59,7 @@ QString messageText()
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
     };
-    while (text.size() < oneMegabyte) {
+    while (text.size() < size) {
         const int count = int(next() % 41);
         for (int i = 0; i < count; ++i) {
             if (i)
@@ -80,14 +93,24 @@ struct Setup
     std::unique_ptr<Forms> forms;
     frmOrnaquil* main = nullptr;
 
+    qsizetype bodySize = 0;
+
     Setup()
     {
         forms = std::make_unique<Forms>(programFolder.path());
         main = &forms->frmOrnaquil();
         main->show();
         main->Frame5->beginMessage();
+        setBody(oneMegabyte);
+    }
+
+    void setBody(qsizetype size)
+    {
+        if (size == bodySize)
+            return;
+        bodySize = size;
         EditorBox* editor = main->Frame5->txtSendMessage;
-        editor->setText(messageText());
+        editor->setText(messageText(size));
         settle();
         QTextCursor c = editor->textCursor();
         const QTextBlock middle =
@@ -97,6 +120,65 @@ struct Setup
         main->activateWindow();
         editor->setFocus();
         settle();
+        if (frmLivePreview* live = main->livePreview())
+            drawnAgain(live);
+    }
+
+    // Puts `word` at the head of the message, untimed.
+    void headWith(const QString& word, int oldLength)
+    {
+        EditorBox* editor = main->Frame5->txtSendMessage;
+        const QTextCursor keep = editor->textCursor();
+        QTextCursor c(editor->document());
+        c.setPosition(0);
+        c.setPosition(oldLength, QTextCursor::KeepAnchor);
+        c.insertText(word);
+        editor->setTextCursor(keep);
+    }
+
+    // True once the preview shows a page that starts with `word`.
+    static bool shows(frmLivePreview* live, const QString& word)
+    {
+        const QTextDocument* doc = live->txtPage->document();
+        if (!doc || doc->characterCount() <= word.size())
+            return false;
+        for (int i = 0; i < word.size(); ++i)
+            if (doc->characterAt(i) != word.at(i))
+                return false;
+        return true;
+    }
+
+    // Runs the event loop until the page with the current head is shown; every return to the
+    // event loop is timed. Returns the longest, in ms; `total` gets the time until shown.
+    double drawnAgain(frmLivePreview* live, double* total = nullptr)
+    {
+        static int round = 0;
+        static QString head;
+        const QString word = QStringLiteral("R%1X").arg(++round, 6, 10, QLatin1Char('0'));
+        headWith(word, int(head.size()));
+        head = word;
+        // The editor's own repaint of the change is not the preview's.
+        settle();
+        QElapsedTimer all;
+        all.start();
+        QElapsedTimer block;
+        block.start();
+        live->refresh();
+        double longest = double(block.nsecsElapsed()) / 1e6;
+        while (!shows(live, word) && all.elapsed() < 30000) {
+            block.restart();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, double(block.nsecsElapsed()) / 1e6);
+        }
+        if (total)
+            *total = double(all.nsecsElapsed()) / 1e6;
+        // What the redraw leaves behind (a repaint, a size change) belongs to it as well.
+        for (int i = 0; i < 5; ++i) {
+            block.restart();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, double(block.nsecsElapsed()) / 1e6);
+        }
+        return longest;
     }
 
     void key(Qt::Key code, const QString& text)
@@ -112,6 +194,15 @@ struct Setup
     {
         if (open && !main->livePreview()) {
             main->mnuLivePreview->trigger();
+            // Until its first page is shown, which may be drawn after the window opens.
+            QElapsedTimer waited;
+            waited.start();
+            for (;;) {
+                const QTextDocument* doc = main->livePreview()->txtPage->document();
+                if ((doc && doc->characterCount() > bodySize / 2) || waited.elapsed() > 30000)
+                    break;
+                QCoreApplication::processEvents();
+            }
             settle();
         } else if (!open && main->livePreview()) {
             main->livePreview()->close();
@@ -124,6 +215,7 @@ Setup* setup = nullptr;
 
 void BM_Keystroke1MB(benchmark::State& state)
 {
+    setup->setBody(oneMegabyte);
     setup->setPreviewOpen(state.range(0) != 0);
     std::vector<double> micros;
     for (auto _ : state) {
@@ -142,19 +234,102 @@ void BM_Keystroke1MB(benchmark::State& state)
     state.SetLabel(state.range(0) ? "live preview open" : "live preview closed");
 }
 
-// The redraw a pause brings: the page of 1 MB set into the preview.
-void BM_LiveRedraw1MB(benchmark::State& state)
+// The redraw a pause brings: the longest block of the window's thread, and the time until the
+// new page is shown.
+void BM_LiveRedrawLongestBlock(benchmark::State& state)
 {
+    setup->setBody(state.range(0) * 1024);
     setup->setPreviewOpen(true);
+    frmLivePreview* live = setup->main->livePreview();
+    std::vector<double> longest;
+    std::vector<double> shown;
     for (auto _ : state) {
-        setup->main->livePreview()->refresh();
-        QCoreApplication::processEvents();
+        double total = 0;
+        longest.push_back(setup->drawnAgain(live, &total));
+        shown.push_back(total);
     }
+    state.counters["longest_block_ms"] = median(longest);
+    state.counters["until_shown_ms"] = median(shown);
+    state.SetLabel(state.range(0) == 1024 ? "1 MB" : "100 KB");
+}
+
+// Typing on right after a pause: the wait of each key while the page is drawn again.
+void BM_TypeOnAfterPause(benchmark::State& state)
+{
+    setup->setBody(state.range(0) * 1024);
+    setup->setPreviewOpen(true);
+    frmLivePreview* live = setup->main->livePreview();
+    EditorBox* editor = setup->main->Frame5->txtSendMessage;
+    using Clock = std::chrono::steady_clock;
+    constexpr int keys = 40; // a key and a backspace, 20 times: the text ends as it began
+    std::vector<double> worst;
+    std::vector<double> typical;
+    for (auto _ : state) {
+        std::vector<Clock::time_point> posted(keys);
+        std::atomic<int> sent{0};
+        std::vector<double> waits;
+        // Each key's wait ends when the editor has it.
+        struct Watch : QObject
+        {
+            std::vector<Clock::time_point>* posted;
+            std::vector<double>* waits;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress && waits->size() < posted->size())
+                    waits->push_back(std::chrono::duration<double, std::milli>(
+                                         Clock::now() - (*posted)[waits->size()])
+                                         .count());
+                return false;
+            }
+        } watch;
+        watch.posted = &posted;
+        watch.waits = &waits;
+        editor->installEventFilter(&watch);
+        live->messageChanged(); // the pause begins
+        const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
+        std::thread typist([&] {
+            // Typing on just as the page is drawn again (the pause's timer may be 5 % late).
+            std::this_thread::sleep_for(std::chrono::milliseconds(frmLivePreview::pauseMs + 60));
+            for (int i = 0; i < keys; ++i) {
+                const bool back = i % 2;
+                posted[i] = Clock::now();
+                const int code = back ? Qt::Key_Backspace : Qt::Key_A;
+                const QString text = back ? QString() : QStringLiteral("a");
+                // The keyboard is named: looking it up here would create it on this thread.
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(editor,
+                                                new QKeyEvent(type, code, Qt::NoModifier, 0, 0, 0,
+                                                              text, false, 1, keyboard));
+                sent = i + 1;
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
+        });
+        QElapsedTimer all;
+        all.start();
+        while ((sent < keys || waits.size() < std::size_t(keys)) && all.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        typist.join();
+        editor->removeEventFilter(&watch);
+        state.PauseTiming();
+        // The page of the last keys, drawn before the next run.
+        setup->drawnAgain(live);
+        state.ResumeTiming();
+        worst.push_back(*std::max_element(waits.begin(), waits.end()));
+        typical.push_back(median(waits));
+    }
+    state.counters["worst_key_wait_ms"] = median(worst);
+    state.counters["median_key_wait_ms"] = median(typical);
+    state.SetLabel(state.range(0) == 1024 ? "1 MB" : "100 KB");
 }
 
 BENCHMARK(BM_Keystroke1MB)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke1MB)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LiveRedraw1MB)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveRedrawLongestBlock)
+    ->Arg(1024)
+    ->Arg(100)
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeOnAfterPause)->Arg(1024)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -164,9 +339,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Setup s;
     setup = &s;
-    std::printf(
-        "message of %lld characters\n",
-        static_cast<long long>(s.main->Frame5->txtSendMessage->document()->characterCount()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     setup = nullptr;

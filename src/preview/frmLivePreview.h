@@ -1,27 +1,70 @@
 #pragma once
 // The message as it will read, beside the editor, following the typing: drawn again a moment
-// after the typing pauses, never on a keystroke.
+// after the typing pauses, never on a keystroke. The page is parsed on a worker thread and laid
+// out here a few paragraphs per turn of the event loop, beside the page shown, which it
+// replaces once whole: a long message never holds the typing up. The latest change wins: a
+// page for an older text is dropped, and one build runs at a time.
 
+#include "preview/PageDocument.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
 #include <QString>
-#include <QTextBrowser>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class LivePreviewView : public QTextBrowser
+class QThread;
+
+// Shows a page already laid out; it never lays a page out itself. Scrolls by keys, wheel and
+// bars; text can be selected with the mouse or all at once and copied.
+class LivePreviewView : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit LivePreviewView(QWidget* parent = nullptr);
+    ~LivePreviewView() override;
+
     void setHostFolder(const QString& folder) { hostFolder_ = folder; }
+    const QString& hostFolder() const { return hostFolder_; }
 
     // Pictures come from the host's folders (names matched without regard to case) through the
     // media browser's bounded decoder, never from anywhere else.
-    QVariant loadResource(int type, const QUrl& name) override;
+    QVariant loadResource(int type, const QUrl& name);
+
+    // The page shown; the view takes it, keeping the reader's place.
+    void setPage(std::unique_ptr<PageDocument> page);
+    QTextDocument* document() const { return page_.get(); }
+    QString toPlainText() const;
+    // The width a page is laid out at: the room beside the vertical bar, whether the bar shows
+    // or not, so that the bar coming or going never asks for another layout.
+    int pageWidth() const;
+
+    void selectAll();
+    void copy() const;
+
+signals:
+    void pageWidthChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void updateBars();
+    int positionAt(const QPoint& viewportPos) const;
+
+    std::unique_ptr<PageDocument> page_;
     QString hostFolder_;
+    int lastWidth_ = -1;
+    int anchor_ = -1; // the selection, as document positions
+    int cursor_ = -1;
 };
 
 class frmLivePreview : public QWidget
@@ -37,17 +80,53 @@ public:
     using Source = std::function<Page()>;
 
     explicit frmLivePreview(Source source, QWidget* parent = nullptr);
+    ~frmLivePreview() override;
 
     // The message changed: draw it again once the typing pauses.
     void messageChanged();
-    // Draws at once.
+    // Draws the message as it stands now: returns at once, the page follows when it is built.
     void refresh();
 
+    // Nothing being built or laid out: the page shown is the latest.
+    bool isSettled() const;
+    // How many pages were parsed, and how many of those were dropped for a newer change.
+    int pagesBuilt() const { return built_; }
+    int pagesDropped() const { return dropped_; }
+
     static constexpr int pauseMs = 400;
+    // The most the layout takes of the window's thread before it lets the event loop run.
+    static constexpr int sliceMs = 4;
 
     LivePreviewView* txtPage;
 
+signals:
+    // A new page is shown.
+    void pageShown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct Build;
+    void startBuild();
+    void built(const std::shared_ptr<Build>& build);
+    void layOutSome();
+    QImage picture(const QUrl& name);
+
     Source source_;
     QTimer pause_;
+    QTimer slice_;
+    QThread* worker_ = nullptr;
+    int wanted_ = 0;   // the change the next page must show
+    int building_ = 0; // the change the page being built shows
+    int built_ = 0;
+    int dropped_ = 0;
+    std::unique_ptr<PageDocument> layingOut_;
+    QTextBlock next_; // the first paragraph of layingOut_ not laid out yet
+    // Pictures loaded for this host folder and width, by the page's name for them.
+    QHash<QString, QImage> pictures_;
+    QString picturesFolder_;
+    int picturesWidth_ = -1;
+    QImage placeholder_;
+    QString styleSheet_;
 };

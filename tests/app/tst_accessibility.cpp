@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 #include "controls/ClickLabel.h"
 #include "controls/ColourBar.h"
+#include "preview/frmLivePreview.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -43,6 +44,8 @@ std::optional<QAccessible::Role> expectedRole(QWidget* widget)
         return QAccessible::ComboBox;
     // A page one only reads is heard as its text, as the toolkit has it.
     if (auto* page = qobject_cast<QTextEdit*>(widget); page && page->isReadOnly())
+        return QAccessible::StaticText;
+    if (qobject_cast<LivePreviewView*>(widget))
         return QAccessible::StaticText;
     if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
         qobject_cast<QTextEdit*>(widget))

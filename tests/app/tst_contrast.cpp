@@ -9,6 +9,7 @@
 #include "controls/CheckButton.h"
 #include "controls/ClickLabel.h"
 #include "controls/LineControl.h"
+#include "preview/frmLivePreview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -179,6 +180,8 @@ private slots:
             }
         }
         for (QTextBrowser* page : shown->findChildren<QTextBrowser*>())
+            check(page->viewport(), page->viewport()->rect());
+        for (LivePreviewView* page : shown->findChildren<LivePreviewView*>())
             check(page->viewport(), page->viewport()->rect());
         for (LineControl* line : shown->findChildren<LineControl*>()) {
             // The rule and the area around it.

@@ -27,7 +27,7 @@ private slots:
         main.mnuLivePreview->trigger();
         frmLivePreview* live = fx.window().livePreview();
         QVERIFY(live && live->isVisible());
-        QCOMPARE(live->txtPage->toPlainText(), QStringLiteral("Field day\nMeet at noon"));
+        QTRY_COMPARE(live->txtPage->toPlainText(), QStringLiteral("Field day\nMeet at noon"));
 
         QTest::keyClicks(main.txtSendMessage, QStringLiteral(" sharp"));
         QTRY_COMPARE_WITH_TIMEOUT(live->txtPage->toPlainText(),

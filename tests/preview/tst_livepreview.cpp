@@ -1,12 +1,17 @@
-// The live preview: what it draws, when it draws again, and where its pictures come from.
+// The live preview: what it draws, when it draws again, where it is built and where its pictures
+// come from.
 
 #include "TestRegistry.h"
 
 #include "preview/LivePage.h"
+#include "preview/PageDocument.h"
 #include "preview/frmLivePreview.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +19,9 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QThread>
+
+#include <memory>
 
 class TestLivePreview : public QObject
 {
@@ -55,7 +63,7 @@ private slots:
         QString body = QStringLiteral("First <B>version</B>");
         frmLivePreview w([&body] { return frmLivePreview::Page{QString(), body, QString()}; });
         w.refresh();
-        QCOMPARE(w.txtPage->toPlainText(), QStringLiteral("First version"));
+        QTRY_COMPARE(w.txtPage->toPlainText(), QStringLiteral("First version"));
 
         body = QStringLiteral("Second version");
         w.messageChanged();
@@ -65,6 +73,116 @@ private slots:
         // ... and the page follows within the pause.
         QTRY_COMPARE_WITH_TIMEOUT(w.txtPage->toPlainText(), QStringLiteral("Second version"),
                                   frmLivePreview::pauseMs * 5);
+    }
+
+    // The page is built away from the window's thread and handed over; the window goes back to
+    // its event loop at once, and a change made meanwhile replaces the page being built
+    // instead of queueing behind it.
+    void buildsOffTheWindowsThread()
+    {
+        const QString big = QStringLiteral("word <B>bold</B> and more<BR>\r\n").repeated(8000);
+        QString body = QStringLiteral("oldest ") + big;
+        frmLivePreview w([&body] { return frmLivePreview::Page{QString(), body, QString()}; });
+        QSignalSpy shown(&w, &frmLivePreview::pageShown);
+        w.refresh();
+        QVERIFY(!w.txtPage->document());
+        QVERIFY(!w.isSettled());
+        body = QStringLiteral("older ") + big;
+        w.refresh();
+        body = QStringLiteral("latest ") + big;
+        w.refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isSettled(), 30000);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(w.txtPage->toPlainText().startsWith(QStringLiteral("latest word bold")));
+        // The oldest was built and dropped; the one between was never built.
+        QCOMPARE(w.pagesBuilt(), 2);
+        QCOMPARE(w.pagesDropped(), 1);
+        auto* page = qobject_cast<PageDocument*>(w.txtPage->document());
+        QVERIFY(page);
+        QVERIFY(page->parsedOn() != QThread::currentThreadId());
+        QCOMPARE(page->thread(), QThread::currentThread());
+        // Laid out whole before it was shown, at the view's width.
+        QCOMPARE(page->pageSize().width(), qreal(w.txtPage->pageWidth()));
+        QVERIFY(page->blockCount() > 8000);
+        QVERIFY(w.txtPage->verticalScrollBar()->maximum() > 0);
+    }
+
+    // Parsed on a worker, with its line breaks made paragraphs, the page measures and reads as
+    // the rich-text view has it.
+    void splitPageLooksTheSame_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("lines") << "one<BR>\r\ntwo <B>bold</B><BR>\r\n<BR>\r\nafter a blank<BR>";
+        QTest::newRow("paragraphs")
+            << "<P>first<BR>second</P><P style=\"text-indent:30px\">third<BR>fourth</P>";
+        QTest::newRow("heading and sizes")
+            << "<H1>big<BR>head</H1><FONT SIZE=6>large<BR>lines</FONT><BR><SMALL>a<BR>b</SMALL>";
+        QTest::newRow("centred") << "<CENTER>middle<BR>of the<BR>page</CENTER>";
+        QTest::newRow("list and table")
+            << "<UL><LI>item<BR>more</LI><LI>next</LI></UL><TABLE BORDER=1><TR><TD>cell<BR>"
+               "line</TD><TD>x</TD></TR></TABLE>";
+        QTest::newRow("wrapped")
+            << QStringLiteral("a fairly long line that wraps in a narrow page ").repeated(6) +
+                   "<BR>" + QStringLiteral("and another one ").repeated(9);
+    }
+    void splitPageLooksTheSame()
+    {
+        QFETCH(QString, body);
+        const QString font = QApplication::font().toString();
+        std::unique_ptr<PageDocument> split;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            split = LivePage::parse({QStringLiteral("<H3>Head<BR>line</H3>"), body, font, {}}, {});
+            split->moveToThread(QCoreApplication::instance()->thread());
+        }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        QTextDocument plain;
+        plain.setDefaultFont(QApplication::font());
+        plain.setHtml(LivePage::html(QStringLiteral("<H3>Head<BR>line</H3>"), body));
+        QVERIFY(split->blockCount() > plain.blockCount());
+        split->setPageSize(QSizeF(200, -1));
+        plain.setPageSize(QSizeF(200, -1));
+        QCOMPARE(split->size(), plain.size());
+        QCOMPARE(split->toPlainText(), plain.toPlainText());
+    }
+
+    void keepsTheReadersPlace_data()
+    {
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("middle") << false;
+        QTest::newRow("end") << true;
+    }
+    void keepsTheReadersPlace()
+    {
+        QFETCH(bool, atEnd);
+        QString body = QStringLiteral("line<BR>").repeated(400);
+        frmLivePreview w([&body] { return frmLivePreview::Page{QString(), body, QString()}; });
+        w.refresh();
+        QTRY_VERIFY(w.isSettled());
+        QScrollBar* bar = w.txtPage->verticalScrollBar();
+        QVERIFY(bar->maximum() > 100);
+        const int place = atEnd ? bar->maximum() : bar->maximum() / 2;
+        bar->setValue(place);
+        body += QStringLiteral("more<BR>").repeated(40);
+        w.refresh();
+        QTRY_VERIFY(w.isSettled());
+        QCOMPARE(bar->value(), atEnd ? bar->maximum() : place);
+        QVERIFY(bar->maximum() > place);
+    }
+
+    void newWidthNewLayout()
+    {
+        frmLivePreview w([] {
+            return frmLivePreview::Page{QString(), QStringLiteral("text "), QString()};
+        });
+        w.show();
+        w.refresh();
+        QTRY_VERIFY(w.isSettled());
+        QCOMPARE(w.txtPage->document()->pageSize().width(), qreal(w.txtPage->pageWidth()));
+        w.resize(w.width() + 100, w.height());
+        QTRY_COMPARE_WITH_TIMEOUT(w.txtPage->document()->pageSize().width(),
+                                  qreal(w.txtPage->pageWidth()), frmLivePreview::pauseMs * 5);
+        QCOMPARE(w.pagesBuilt(), 2);
     }
 
     void picturesFromTheHostFolder()
@@ -78,18 +196,25 @@ private slots:
             QStringLiteral(R"(<IMG SRC="../HTMLIB/sky.jpg"><IMG SRC="/etc/x.jpg">)");
         frmLivePreview w([&] { return frmLivePreview::Page{QString(), body, host.path()}; });
         w.refresh();
+        QTRY_VERIFY(w.isSettled());
 
         QList<QSize> sizes;
-        for (QTextBlock b = w.txtPage->document()->begin(); b.isValid(); b = b.next())
+        QTextDocument* page = w.txtPage->document();
+        for (QTextBlock b = page->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFormat f = it.fragment().charFormat();
                 if (!f.isImageFormat())
                     continue;
-                const QVariant r = w.txtPage->loadResource(QTextDocument::ImageResource,
-                                                           QUrl(f.toImageFormat().name()));
-                sizes << r.value<QImage>().size();
+                const QUrl name(f.toImageFormat().name());
+                QVERIFY(!w.txtPage->loadResource(QTextDocument::ImageResource, name).isNull() ||
+                        name.path().startsWith(QStringLiteral("/")));
+                sizes << page->resource(QTextDocument::ImageResource, name).value<QImage>().size();
             }
-        QCOMPARE(sizes, (QList<QSize>{QSize(40, 20), QSize(0, 0)}));
+        QCOMPARE(sizes.size(), 2);
+        QCOMPARE(sizes.first(), QSize(40, 20));
+        // Not from the host's folders: a placeholder, never the named file.
+        QVERIFY(w.txtPage->loadResource(QTextDocument::ImageResource, QUrl("/etc/x.jpg")).isNull());
+        QVERIFY(sizes.last().width() < 40);
     }
 };
 

@@ -1,0 +1,92 @@
+#include "preview/PageDocument.h"
+
+#include "preview/LivePage.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextOption>
+#include <QThread>
+#include <QUrl>
+
+#include <vector>
+
+PageDocument::PageDocument(QImage placeholder)
+    : placeholder_(std::move(placeholder)), parsedOn_(QThread::currentThreadId())
+{
+}
+
+QVariant PageDocument::loadResource(int type, const QUrl& name)
+{
+    if (type != QTextDocument::ImageResource)
+        return {};
+    if (!loader_ || QThread::currentThread() != thread())
+        return placeholder_;
+    const QImage image = loader_(name);
+    return image.isNull() ? placeholder_ : image;
+}
+
+namespace LivePage {
+
+namespace {
+
+// Each line break inside a paragraph becomes a paragraph break: the first part keeps the
+// space above and the indent, the last the space below, the parts between neither. List items
+// keep their breaks (a new paragraph there would be a new item).
+void splitLines(QTextDocument& doc)
+{
+    std::vector<int> breaks;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.textList())
+            continue;
+        const QString text = b.text();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text.at(i) == QChar::LineSeparator)
+                breaks.push_back(b.position() + int(i));
+    }
+    if (breaks.empty())
+        return;
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    // From the end, so that the positions before stay where they are.
+    for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) {
+        // Just after the break: its own format is the one the line after it starts in.
+        cursor.setPosition(*it + 1);
+        QTextBlockFormat first = cursor.blockFormat();
+        QTextBlockFormat rest = first;
+        first.setBottomMargin(0);
+        rest.setTopMargin(0);
+        rest.setTextIndent(0);
+        const QTextCharFormat chars = cursor.charFormat();
+        cursor.deletePreviousChar();
+        cursor.setBlockFormat(first);
+        cursor.insertBlock(rest, chars);
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace
+
+std::unique_ptr<PageDocument> parse(const Source& source, const QImage& placeholder)
+{
+    auto doc = std::make_unique<PageDocument>(placeholder);
+    doc->setUndoRedoEnabled(false);
+    // Qt keeps font engines per thread; the face is rebuilt here from its description rather
+    // than shared with the window's thread, and nothing is measured until the page is laid out.
+    QFont face;
+    face.fromString(source.font);
+    doc->setDefaultFont(face);
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(option);
+    doc->setDefaultStyleSheet(source.styleSheet);
+    // Without a page size nothing is laid out here.
+    doc->setHtml(html(source.filledTemplate, source.body));
+    splitLines(*doc);
+    // The layout object comes into being here too (it walks the whole page once); without a
+    // page size it measures nothing yet.
+    doc->documentLayout();
+    return doc;
+}
+
+} // namespace LivePage

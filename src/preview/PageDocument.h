@@ -1,0 +1,53 @@
+#pragma once
+// The live preview's page as a document, parsed on any thread and laid out on the thread that
+// draws it (a layout keeps that thread's font engines, so it can't be drawn anywhere else).
+
+#include <QImage>
+#include <QString>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+
+class PageDocument : public QTextDocument
+{
+    Q_OBJECT
+public:
+    // A picture by the page's name for it; a null image when it can't be shown.
+    using PictureLoader = std::function<QImage(const QUrl& name)>;
+
+    explicit PageDocument(QImage placeholder);
+
+    // Set on the thread that lays the page out, once it has been handed there.
+    void setPictureLoader(PictureLoader loader) { loader_ = std::move(loader); }
+    // The thread the page was parsed on.
+    Qt::HANDLE parsedOn() const { return parsedOn_; }
+
+protected:
+    // Pictures come from the loader alone, on the document's own thread; whatever it can't show
+    // is the placeholder. Left alone, the document would read a named file itself, unbounded.
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    PictureLoader loader_;
+    QImage placeholder_;
+    Qt::HANDLE parsedOn_;
+};
+
+namespace LivePage {
+
+struct Source
+{
+    QString filledTemplate;
+    QString body;
+    QString font;       // QFont::toString() of the view's face
+    QString styleSheet; // the page's default style sheet
+};
+
+// The page of `html(filledTemplate, body)`, parsed, not laid out. Lines broken inside a
+// paragraph become paragraphs of their own that look the same, so that a long message can be
+// laid out a few lines at a time. Safe on a worker thread: the document is created there and
+// touches nothing shared.
+std::unique_ptr<PageDocument> parse(const Source& source, const QImage& placeholder);
+
+} // namespace LivePage
