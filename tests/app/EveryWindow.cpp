@@ -122,7 +122,8 @@ QWidget* open(Fixture& fx, const QString& name)
         w.insertAtCaret(QStringLiteral("<A HREF=\"http://example.org/\">A link to read</A>"));
         fx.window().mnuLivePreview->trigger();
         // Its page is built away from the window's thread and comes a moment later.
-        QTest::qWaitFor([&] { return fx.window().livePreview()->isSettled(); }, 10000);
+        if (!QTest::qWaitFor([&] { return fx.window().livePreview()->isSettled(); }, 10000))
+            qWarning("the live preview's page never came");
         window = fx.window().livePreview();
     } else if (name == QLatin1String("draft question")) {
         Draft::Content draft;
