@@ -9,6 +9,7 @@
 #include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
+#include "controls/ClassicLook.h"
 
 #include <benchmark/benchmark.h>
 
@@ -159,6 +160,7 @@ void muteWindowHintWarnings()
 // window's first paint.
 int coldStart(const char* kind, const QElapsedTimer& sinceMain, int argc, char** argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Ornaquil"));
     QApplication app(argc, argv);
     platform::ScopedFakeServices services;
     if (std::strcmp(kind, "empty") == 0) {
@@ -169,6 +171,9 @@ int coldStart(const char* kind, const QElapsedTimer& sinceMain, int argc, char**
         std::printf("%.3f\n", double(sinceMain.nsecsElapsed()) / 1e6);
         return 0;
     }
+    // Set up as the program's main() does it, so the same fonts are looked up.
+    QApplication::setQuitOnLastWindowClosed(false);
+    classiclook::installDesignFont();
     // The temporary installation is scaffolding, not start-up: its time is taken off.
     QElapsedTimer setUp;
     setUp.start();
@@ -223,6 +228,7 @@ int main(int argc, char** argv)
     muteWindowHintWarnings();
     QApplication app(argc, argv);
     platform::ScopedFakeServices services;
+    classiclook::installDesignFont();
     Installation here;
     installation = &here;
     benchmark::Initialize(&argc, argv);
