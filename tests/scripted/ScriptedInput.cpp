@@ -169,9 +169,9 @@ class ScriptedInputPlugin : public QGenericPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "ScriptedInput.json")
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& parameters) override
     {
-        Q_UNUSED(specification);
+        Q_UNUSED(parameters);
         return key.compare(QStringLiteral("ornaquilscript"), Qt::CaseInsensitive) == 0
                    ? new ScriptedInput
                    : nullptr;
