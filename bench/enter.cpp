@@ -11,6 +11,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_enter
 
+#include "BenchSupport.h"
 #include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
@@ -37,47 +38,15 @@
 
 namespace {
 
+using benchsupport::median;
+using benchsupport::settle;
+
+void enter(QWidget* target)
+{
+    benchsupport::pressKey(target, Qt::Key_Return, QStringLiteral("\r"));
+}
+
 constexpr qsizetype fiveMegabytes = 5 * 1024 * 1024;
-
-// About 5 MB of message text with CR LF line ends. varied: lines of 0 to 40 words.
-QString messageText(bool varied)
-{
-    static const char* const words[] = {"the",          "quick",        "brown",    "fox",
-                                        "<B>jumps</B>", "over",         "lazy",     "dog",
-                                        "near",         "digipeater",   "DB0XYZ",   "73",
-                                        "packet",       "<I>radio</I>", "bulletin", "&nbsp;"};
-    QString text;
-    text.reserve(fiveMegabytes + 512);
-    std::uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    while (text.size() < fiveMegabytes) {
-        const int count = varied ? int(next() % 41) : 13;
-        for (int i = 0; i < count; ++i) {
-            if (i)
-                text += QLatin1Char(' ');
-            text += QLatin1String(words[varied ? next() % 16 : std::uint32_t(i) % 16]);
-        }
-        text += QLatin1String("\r\n");
-    }
-    return text;
-}
-
-void press(QWidget* target)
-{
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(target, &up);
-}
-
-void settle()
-{
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-}
 
 // The same text and caret, reached the same way, for both editors.
 void fill(QPlainTextEdit* edit, const QString& widgetText)
@@ -97,15 +66,6 @@ void focus(QPlainTextEdit* edit)
     edit->window()->activateWindow();
     edit->setFocus();
     settle();
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Setup
@@ -135,17 +95,18 @@ struct Setup
 
     void fillBoth(bool varied)
     {
-        const QString widgetText = EditorBox::toWidget(messageText(varied));
+        const QString widgetText =
+            EditorBox::toWidget(benchsupport::messageText(fiveMegabytes, {"\r\n", 12345, varied}));
         fill(main->Frame5->txtSendMessage, widgetText);
         fill(bare.get(), widgetText);
     }
 
     // Through the program: the editor's key handling calls the main window's handler.
-    void programEnter() { press(main->Frame5->txtSendMessage); }
+    void programEnter() { enter(main->Frame5->txtSendMessage); }
     void bareEnter()
     {
         bare->insertPlainText(QStringLiteral("<BR>"));
-        press(bare.get());
+        enter(bare.get());
     }
 };
 

@@ -13,6 +13,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_livepreview
 
+#include "BenchSupport.h"
 #include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
@@ -44,47 +45,10 @@
 
 namespace {
 
+using benchsupport::median;
+using benchsupport::settle;
+
 constexpr qsizetype oneMegabyte = 1024 * 1024;
-
-// About `size` characters of message text with tags and CR LF line ends, lines of mixed length.
-QString messageText(qsizetype size = oneMegabyte)
-{
-    static const char* const words[] = {"the",          "quick",        "brown",    "fox",
-                                        "<B>jumps</B>", "over",         "lazy",     "dog",
-                                        "near",         "digipeater",   "DB0XYZ",   "73",
-                                        "packet",       "<I>radio</I>", "bulletin", "&nbsp;"};
-    QString text;
-    std::uint32_t seed = 4711;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    while (text.size() < size) {
-        const int count = int(next() % 41);
-        for (int i = 0; i < count; ++i) {
-            if (i)
-                text += QLatin1Char(' ');
-            text += QLatin1String(words[next() % 16]);
-        }
-        text += QLatin1String("<BR>\r\n");
-    }
-    return text;
-}
-
-void settle()
-{
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 struct Setup
 {
@@ -110,7 +74,7 @@ struct Setup
             return;
         bodySize = size;
         EditorBox* editor = main->Frame5->txtSendMessage;
-        editor->setText(messageText(size));
+        editor->setText(benchsupport::messageText(size, {"<BR>\r\n", 4711}));
         settle();
         QTextCursor c = editor->textCursor();
         const QTextBlock middle =

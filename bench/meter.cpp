@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_meter
 
+#include "BenchSupport.h"
 #include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
@@ -32,56 +33,10 @@
 
 namespace {
 
+using benchsupport::median;
+using benchsupport::settle;
+
 constexpr qsizetype kMegabyte = 1024 * 1024;
-
-// Message text of about `size` characters, lines of 0 to 40 words, CR LF line ends.
-QString messageText(qsizetype size)
-{
-    static const char* const words[] = {"the",          "quick",        "brown",    "fox",
-                                        "<B>jumps</B>", "over",         "lazy",     "dog",
-                                        "near",         "digipeater",   "DB0XYZ",   "73",
-                                        "packet",       "<I>radio</I>", "bulletin", "&nbsp;"};
-    QString text;
-    text.reserve(size + 512);
-    std::uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    while (text.size() < size) {
-        const int count = int(next() % 41);
-        for (int i = 0; i < count; ++i) {
-            if (i)
-                text += QLatin1Char(' ');
-            text += QLatin1String(words[next() % 16]);
-        }
-        text += QLatin1String("\r\n");
-    }
-    return text;
-}
-
-void settle()
-{
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-}
-
-void press(QWidget* target, Qt::Key key, const QString& text)
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &up);
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 struct Setup
 {
@@ -110,7 +65,7 @@ struct Setup
     void fill(qsizetype size)
     {
         if (filled != size) {
-            editor()->setPlainText(EditorBox::toWidget(messageText(size)));
+            editor()->setPlainText(EditorBox::toWidget(benchsupport::messageText(size)));
             filled = size;
         }
         QTextCursor c = editor()->textCursor();
@@ -139,9 +94,9 @@ Setup* other = nullptr; // a second program whose meter stays detached
 void typeOne(Setup* s, bool enter)
 {
     if (enter)
-        press(s->editor(), Qt::Key_Return, QStringLiteral("\r"));
+        benchsupport::pressKey(s->editor(), Qt::Key_Return, QStringLiteral("\r"));
     else
-        press(s->editor(), Qt::Key_A, QStringLiteral("a"));
+        benchsupport::pressKey(s->editor(), Qt::Key_A, QStringLiteral("a"));
     QCoreApplication::processEvents();
 }
 
@@ -204,7 +159,7 @@ void BM_FigureCurrent10MB(benchmark::State& state)
         const qint64 before = setup->meter()->meterFigures()->bytes;
         QElapsedTimer timer;
         timer.start();
-        press(setup->editor(), Qt::Key_A, QStringLiteral("a"));
+        benchsupport::pressKey(setup->editor(), Qt::Key_A, QStringLiteral("a"));
         while (setup->meter()->meterFigures()->bytes == before && timer.elapsed() < 5000) {
             QCoreApplication::processEvents();
             QThread::usleep(200);
@@ -223,7 +178,7 @@ void BM_Recount10MB(benchmark::State& state)
     std::vector<double> millis;
     for (auto _ : state) {
         state.PauseTiming();
-        press(setup->editor(), Qt::Key_A, QStringLiteral("a"));
+        benchsupport::pressKey(setup->editor(), Qt::Key_A, QStringLiteral("a"));
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();

@@ -9,6 +9,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_queue --benchmark_repetitions=5
 
+#include "BenchSupport.h"
 #include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
@@ -38,6 +39,9 @@
 #include <vector>
 
 namespace {
+
+using benchsupport::median;
+using benchsupport::settle;
 
 // Never blocks, draws real random numbers.
 class BenchServices : public platform::FakeServices
@@ -125,14 +129,6 @@ struct Setup
 };
 
 Setup* setup = nullptr;
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Clicks the icon; returns the milliseconds the window's thread spent on the queueing. Where the
 // click only starts the work, the worker's answer is waited for in the event loop, and the

@@ -6,6 +6,7 @@
 // Then each kind is started in fresh processes, timed from the top of main() to the first
 // paint: that is what a user waits for. Both ratios are printed at the end.
 
+#include "BenchSupport.h"
 #include "FakeServices.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
@@ -33,6 +34,9 @@
 #include <string>
 
 namespace {
+
+using benchsupport::median;
+using benchsupport::settle;
 
 // Sees the first paint of a window.
 class PaintWatch : public QObject
@@ -183,14 +187,6 @@ int coldStart(const char* kind, const QElapsedTimer& sinceMain, int argc, char**
     showUntilPainted(forms.frmOrnaquil());
     std::printf("%.3f\n", double(sinceMain.nsecsElapsed() - scaffolding) / 1e6);
     return 0;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Starts this program once per run and kind, alternating, and returns the median times.

@@ -7,6 +7,7 @@
 // starting it and writing its result; when it isn't installed its benchmark is skipped.
 
 #include "media/Thumbnail.h"
+#include "BenchSupport.h"
 #include "media/PictureLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,9 @@
 #include <vector>
 
 namespace {
+
+using benchsupport::median;
+using benchsupport::settle;
 
 QString photo;
 QString outputFolder;
@@ -117,14 +121,6 @@ void BM_Vipsthumbnail(benchmark::State& state)
         if (!vipsthumbnail())
             state.SkipWithError("vipsthumbnail failed");
     }
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double millisecondsOf(bool (*work)())

@@ -1,0 +1,35 @@
+#pragma once
+// What the benchmark programs share: message text to work on, keys sent to a widget, the event
+// loop run dry, and the median of a series of timings.
+
+#include <QString>
+#include <Qt>
+
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace benchsupport {
+
+struct TextShape
+{
+    const char* lineEnd = "\r\n";
+    std::uint32_t seed = 12345;
+    // Lines of 0 to 40 words drawn at random; otherwise every line the same 13 words.
+    bool varied = true;
+};
+
+// About `size` characters of message text with a few tags.
+QString messageText(qsizetype size, const TextShape& shape = {});
+
+// A key pressed and released, sent straight to the widget.
+void pressKey(QWidget* target, Qt::Key key, const QString& text);
+
+// Lets the event loop handle what is waiting (repaints, queued answers).
+void settle();
+
+// The middle value; the mean of the two middle ones for an even count. 0 for none.
+double median(std::vector<double> values);
+
+} // namespace benchsupport
