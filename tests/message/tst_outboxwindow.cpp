@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 
+#include "HeaderSteps.h"
 #include "MainView.h"
 #include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
@@ -33,17 +34,8 @@ double randomFor(int n)
 // A message written and queued through the windows: type, topic, callsign, At, title; body.
 void queue(Fixture& fx, const QStringList& fields, const QString& body, int number)
 {
+    headersteps::writeHeader(fx, fields);
     MainView& main = fx.main();
-    main.lblCall->setText(QStringLiteral("PA3XYZ"));
-    main.mnuSendMessage_Click();
-    frmWritemessage& dialog = fx.forms().frmWritemessage();
-    QTest::keyClicks(dialog.txtType, fields.value(0));
-    if (!fields.value(1).isEmpty())
-        dialog.cboTo->setEditText(fields.value(1));
-    dialog.txtCall->setText(fields.value(2));
-    dialog.txtAt->setText(fields.value(3));
-    dialog.txtTitle->setText(fields.value(4));
-    dialog.cmdOK->click();
     main.txtSendMessage->setText(body);
     fx.fake().randoms = {randomFor(number)};
     main.Image1_Click();

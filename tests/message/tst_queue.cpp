@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 
+#include "HeaderSteps.h"
 #include "MainView.h"
 #include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
@@ -43,17 +44,8 @@ double randomFor(int n)
 // in the editor. fields: type, topic chosen from the list, callsign, At, title.
 void writeMessage(Fixture& fx, const QStringList& fields, const QString& body)
 {
+    headersteps::writeHeader(fx, fields);
     MainView& main = fx.main();
-    main.lblCall->setText(QStringLiteral("PA3XYZ"));
-    main.mnuSendMessage_Click();
-    frmWritemessage& dialog = fx.forms().frmWritemessage();
-    QTest::keyClicks(dialog.txtType, fields.value(0));
-    if (!fields.value(1).isEmpty())
-        dialog.cboTo->setEditText(fields.value(1)); // as picked from the list: not upper-cased
-    dialog.txtCall->setText(fields.value(2));
-    dialog.txtAt->setText(fields.value(3));
-    dialog.txtTitle->setText(fields.value(4));
-    dialog.cmdOK->click();
     main.txtSendMessage->setText(body);
     main.Image1->setEnabled(true); // what any change of the editor's text does
 }

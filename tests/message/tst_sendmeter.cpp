@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 
+#include "HeaderSteps.h"
 #include "MainView.h"
 #include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
@@ -29,21 +30,7 @@ double randomFor(int n)
     return (n - 0.5) / 9999999.0;
 }
 
-// Header typed into the dialog and confirmed: type, topic, callsign, At, title.
-void writeHeader(Fixture& fx, const QStringList& fields)
-{
-    MainView& main = fx.main();
-    main.lblCall->setText(QStringLiteral("PA3XYZ"));
-    main.mnuSendMessage_Click();
-    frmWritemessage& dialog = fx.forms().frmWritemessage();
-    QTest::keyClicks(dialog.txtType, fields.value(0));
-    if (!fields.value(1).isEmpty())
-        dialog.cboTo->setEditText(fields.value(1));
-    dialog.txtCall->setText(fields.value(2));
-    dialog.txtAt->setText(fields.value(3));
-    dialog.txtTitle->setText(fields.value(4));
-    dialog.cmdOK->click();
-}
+using headersteps::writeHeader;
 
 // Typed into the editor key by key; '\r' is Enter.
 void type(EditorBox* box, const QString& keys)
