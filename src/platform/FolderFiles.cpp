@@ -81,11 +81,14 @@ bool forEachSubfolder(const QString& folder, const std::function<bool(const QStr
 
 #else
 
-bool forEachFile(const QString& folder, const std::function<bool(const QString& name)>& take)
+namespace {
+
+bool forEachEntry(const QString& folder, QDir::Filters filters,
+                  const std::function<bool(const QString& name)>& take)
 {
-    QDirIterator it(folder, QDir::Files);
     if (!QFileInfo(folder).isDir())
         return false;
+    QDirIterator it(folder, filters);
     while (it.hasNext()) {
         it.next();
         if (!take(it.fileName()))
@@ -94,17 +97,16 @@ bool forEachFile(const QString& folder, const std::function<bool(const QString& 
     return true;
 }
 
+} // namespace
+
+bool forEachFile(const QString& folder, const std::function<bool(const QString& name)>& take)
+{
+    return forEachEntry(folder, QDir::Files, take);
+}
+
 bool forEachSubfolder(const QString& folder, const std::function<bool(const QString& name)>& take)
 {
-    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
-    if (!QFileInfo(folder).isDir())
-        return false;
-    while (it.hasNext()) {
-        it.next();
-        if (!take(it.fileName()))
-            break;
-    }
-    return true;
+    return forEachEntry(folder, QDir::Dirs | QDir::NoDotAndDotDot, take);
 }
 
 #endif
