@@ -3,8 +3,8 @@
 // click, alternately, and the medians of the pairs' ratios are reported:
 //   click_ratio  the whole click, from the press until the message is in Mail/SEND and the
 //                window has been updated, against the floor
-//   ui_ratio     the time the window's thread was busy with it (the click's handler and the
-//                handler of the worker's answer), against the floor
+//   ui_ratio     the time the window's thread was busy meanwhile (its event loop not waiting),
+//                against the floor
 // Bodies of ASCII lines; "/emoji" opens a 10 MB body with a character the code page lacks.
 //
 //   QT_QPA_PLATFORM=offscreen bench_queue --benchmark_repetitions=5
@@ -18,6 +18,7 @@
 #include "editor/EditorFrame.h"
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
+#include "platform/LargeBuffers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -113,6 +115,8 @@ struct Setup
         dialog.cmdOK->click();
         main->Frame5->txtSendMessage->setText(text);
         main->Frame6->Image1->setEnabled(true);
+        // The size meter has counted the body by the time a user has written it.
+        main->Frame6->recountNow();
     }
 
     // Removes what landed in the outgoing folder; returns its size.
@@ -130,34 +134,56 @@ struct Setup
 
 Setup* setup = nullptr;
 
-// Clicks the icon; returns the milliseconds the window's thread spent on the queueing. Where the
-// click only starts the work, the worker's answer is waited for in the event loop, and the
-// handler of that answer counts as well.
+// The window's thread at work: every event it handles from its event loop is timed while
+// `counting` is set. Timers count too, whatever they do for the queueing's sake.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool counting = false;
+    qint64 busyNs = 0;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!counting || m_depth > 0)
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer t;
+        t.start();
+        const bool handled = QApplication::notify(receiver, event);
+        busyNs += t.nsecsElapsed();
+        --m_depth;
+        return handled;
+    }
+
+private:
+    int m_depth = 0;
+};
+
+TimedApplication* application = nullptr;
+
+// Clicks the icon; returns the milliseconds the window's thread was busy from the press until
+// it has dealt with the worker's answer: the click's handler and every event handled meanwhile.
 template <class Frame> double clickAndWait(Frame& frame, double* wholeMs)
 {
+    application->busyNs = 0;
+    application->counting = true;
     QElapsedTimer whole;
     whole.start();
-    QElapsedTimer part;
-    part.start();
     frame.Image1_Click();
-    double busy = double(part.nsecsElapsed()) / 1e6;
+    const qint64 clickNs = whole.nsecsElapsed();
     if constexpr (requires { frame.isQueueing(); }) {
         if (frame.isQueueing()) {
             QEventLoop loop;
-            QElapsedTimer answer;
-            const auto started = QObject::connect(&frame, &Frame::queued, [&] { answer.start(); });
-            const auto ended = QObject::connect(&frame, &Frame::queueingEnded, [&] {
-                if (answer.isValid())
-                    busy += double(answer.nsecsElapsed()) / 1e6;
-                loop.quit();
-            });
+            const auto ended = QObject::connect(&frame, &Frame::queueingEnded, &loop,
+                                                &QEventLoop::quit, Qt::QueuedConnection);
             loop.exec();
-            QObject::disconnect(started);
             QObject::disconnect(ended);
         }
     }
     *wholeMs = double(whole.nsecsElapsed()) / 1e6;
-    return busy;
+    application->counting = false;
+    return double(clickNs + application->busyNs) / 1e6;
 }
 
 // The floor: the same bytes written, flushed to the disk and renamed, the plain way.
@@ -246,7 +272,10 @@ BENCHMARK_CAPTURE(BM_Queue, emoji, QString::fromUtf8("\U0001F600"))
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // As the program does.
+    platform::keepLargeBuffers();
+    TimedApplication app(argc, argv);
+    application = &app;
     benchmark::Initialize(&argc, argv);
     Setup s;
     setup = &s;

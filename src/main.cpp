@@ -4,6 +4,7 @@
 #include "app/frmOrnaquil.h"
 #include "app/multipleinstance.h"
 #include "controls/ClassicLook.h"
+#include "platform/LargeBuffers.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 
@@ -44,6 +45,7 @@ int answerCommandLine(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    platform::keepLargeBuffers();
     QCoreApplication::setApplicationName(QStringLiteral("Ornaquil"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORNAQUIL_VERSION));
     if (const int code = answerCommandLine(argc, argv); code >= 0)

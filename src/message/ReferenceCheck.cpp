@@ -10,11 +10,6 @@ namespace referencecheck {
 
 namespace {
 
-QList<media::Reference> missingIn(WindowRegistry& windows, const MessageText& message)
-{
-    return media::missingReferences(media::findReferences(message.text()), windows.hostFolder());
-}
-
 QString notThere(WindowRegistry& windows, const QList<media::Reference>& missing)
 {
     return QStringLiteral("These pictures and sounds are not in the folders of %1, so the "
@@ -33,9 +28,10 @@ QString listed(const QList<media::Reference>& references)
     return lines.join(u'\n');
 }
 
-bool readyToQueue(WindowRegistry& windows, MessageText& message)
+bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView body)
 {
-    const QList<media::Reference> missing = missingIn(windows, message);
+    const QList<media::Reference> missing =
+        media::missingReferences(media::findReferences(body), windows.hostFolder());
     if (missing.isEmpty())
         return true;
     if (platform::services().ask(

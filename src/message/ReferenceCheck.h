@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 class MessageText;
 class WindowRegistry;
@@ -16,9 +17,10 @@ namespace referencecheck {
 // The references of the list, one a line, as the body writes them.
 QString listed(const QList<media::Reference>& references);
 
-// Before queueing: true when every reference names a file there, or the user chose to queue
-// the message anyway; false sends the user back to the editor.
-bool readyToQueue(WindowRegistry& windows, MessageText& message);
+// Before queueing: true when every reference of `body` (the editor's text as it keeps it, taken
+// once for the queueing) names a file there, or the user chose to queue the message anyway;
+// false sends the user back to the editor.
+bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView body);
 
 // The references that name no file, or that all of them do.
 void showReferences(WindowRegistry& windows, const MessageText& message);

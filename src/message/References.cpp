@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace media {
 
 namespace {
@@ -17,6 +19,40 @@ bool endsUnquoted(QChar c)
     return c.isSpace() || c == u'>' || c == u'"' || c == u'\'';
 }
 
+// The editor keeps its lines apart with paragraph separators, the message file with CR LF.
+bool endsLine(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// The next "../" from `from` on, or -1. Every queueing scans the whole body, which can be
+// megabytes: runs of characters without one are passed over in blocks the compiler can test
+// many at a time, several times faster than the library's substring search.
+qsizetype findUp(QStringView text, qsizetype from)
+{
+    const char16_t* p = text.utf16();
+    const qsizetype last = text.size() - 2; // the last place a "../" can start
+    constexpr qsizetype kBlock = 64;
+    qsizetype i = from;
+    while (i < last) {
+        if (last - i >= kBlock) {
+            unsigned any = 0;
+            for (qsizetype k = i; k < i + kBlock; ++k)
+                any |= unsigned(p[k] == u'.') & unsigned(p[k + 1] == u'.') &
+                       unsigned(p[k + 2] == u'/');
+            if (any == 0) {
+                i += kBlock;
+                continue;
+            }
+        }
+        for (const qsizetype end = std::min(last, i + kBlock); i < end; ++i) {
+            if (p[i] == u'.' && p[i + 1] == u'.' && p[i + 2] == u'/')
+                return i;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 QList<Reference> findReferences(QStringView text)
@@ -24,7 +60,7 @@ QList<Reference> findReferences(QStringView text)
     QList<Reference> found;
     const QLatin1StringView up("../");
     qsizetype next = 0;
-    for (qsizetype at = text.indexOf(up); at >= 0; at = text.indexOf(up, next)) {
+    for (qsizetype at = findUp(text, 0); at >= 0; at = findUp(text, next)) {
         next = at + 1;
         const QStringView after = text.sliced(at + up.size());
         for (const QString& folder : kFolders) {
@@ -35,8 +71,8 @@ QList<Reference> findReferences(QStringView text)
             const QChar quote = at > 0 ? text[at - 1] : QChar();
             qsizetype end = nameStart;
             if (quote == u'"' || quote == u'\'') {
-                while (end < text.size() && text[end] != quote && text[end] != u'\r' &&
-                       text[end] != u'\n' && text[end] != u'>')
+                while (end < text.size() && text[end] != quote && !endsLine(text[end]) &&
+                       text[end] != u'>')
                     ++end;
             } else {
                 while (end < text.size() && !endsUnquoted(text[end]))

@@ -139,8 +139,11 @@ void SendFrame::Image1_Click()
     // Nor does it while the message it sent is still being written.
     if (!Image1->isEnabled() || isQueueing())
         return;
+    // The body is taken out of the editor once: megabytes, and the check and the file both
+    // read it.
+    QString body = m_message.rawText();
     // Pictures and sounds that won't arrive are said before anything is written.
-    if (!referencecheck::readyToQueue(m_windows, m_message))
+    if (!referencecheck::readyToQueue(m_windows, m_message, body))
         return;
     const QString number = drawNumber();
     const std::optional<QString> templateText = readTemplate();
@@ -154,7 +157,7 @@ void SendFrame::Image1_Click()
     sending->filledTemplate =
         MessageFile::fillTemplate(*templateText, sending->header, sending->from);
     // One copy of the body, converted in one pass by the worker.
-    sending->rawBody = m_message.rawText();
+    sending->rawBody = std::move(body);
     sending->number = number;
     const QString mail = platform::joinPath(m_windows.hostFolder(), QStringLiteral("Mail"));
     sending->places = MessageFile::Places{m_windows.programFile(QStringLiteral("Message.txt")),

@@ -59,6 +59,23 @@ private slots:
         QTest::newRow("quote left open at the line's end")
             << "<IMG SRC=\"../HTMLIB/Sky.JPG\r\nnext line" << QStringList{"../HTMLIB/Sky.JPG"}
             << QStringList();
+        // The editor's own text, as the check before queueing reads it.
+        QTest::newRow("quote left open, editor's line break")
+            << QStringLiteral("<IMG SRC=\"../HTMLIB/Sky.JPG\u2029next line")
+            << QStringList{"../HTMLIB/Sky.JPG"} << QStringList();
+        QTest::newRow("unquoted, editor's line break")
+            << QStringLiteral("<IMG SRC=../HTMLIB/gone.jpg\u2029next")
+            << QStringList{"../HTMLIB/gone.jpg"} << QStringList{"../HTMLIB/gone.jpg"};
+        // Long bodies are searched a block at a time: a reference is found wherever it starts
+        // or ends, across a block's edge and at the body's very end.
+        for (const int at : {0, 61, 62, 63, 64, 65, 127, 200}) {
+            const QString filler = QString(at, u'.') + u' ';
+            QTest::addRow("after %d characters", at)
+                << filler + QStringLiteral("<IMG SRC=\"../HTMLIB/Sky.JPG\"> ") + filler +
+                       QStringLiteral("../HTMLWAV/gone.wav")
+                << QStringList{"../HTMLIB/Sky.JPG", "../HTMLWAV/gone.wav"}
+                << QStringList{"../HTMLWAV/gone.wav"};
+        }
     }
     void lookedUp()
     {
