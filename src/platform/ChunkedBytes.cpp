@@ -32,6 +32,10 @@ struct ChunkedBytes::State
             ++making;
             lock.unlock();
             QByteArray bytes = make(index);
+            if (index < 3) {
+                char b[32];
+                std::snprintf(b, 32, "E chunk %d made", int(index));
+            }
             lock.lock();
             chunks[size_t(index)] = std::move(bytes);
             made[size_t(index)] = true;
@@ -75,6 +79,15 @@ std::optional<QByteArrayView> ChunkedBytes::chunk(qsizetype index) const
     State& s = *m_state;
     std::unique_lock lock(s.mutex);
     s.madeOne.wait(lock, [&] { return s.made[size_t(index)] || (s.stopped && index >= s.begun); });
+    if (!s.made[size_t(index)])
+        return std::nullopt;
+    return QByteArrayView(s.chunks[size_t(index)]);
+}
+
+std::optional<QByteArrayView> ChunkedBytes::chunkIfMade(qsizetype index) const
+{
+    State& s = *m_state;
+    const std::lock_guard lock(s.mutex);
     if (!s.made[size_t(index)])
         return std::nullopt;
     return QByteArrayView(s.chunks[size_t(index)]);

@@ -33,6 +33,8 @@ public:
     // Chunk `index`, waited for until it is made; it stays valid as long as this object. Nothing
     // when the making was stopped before that chunk was begun.
     std::optional<QByteArrayView> chunk(qsizetype index) const;
+    // The same without waiting: nothing while the chunk is still to be made.
+    std::optional<QByteArrayView> chunkIfMade(qsizetype index) const;
     // No further chunk is begun.
     void stop();
 
