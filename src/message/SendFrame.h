@@ -82,6 +82,8 @@ private:
     // The steps of queueing, in order.
     std::optional<QString> readTemplate() const;
     void startAttempt(const std::shared_ptr<Sending>& sending);
+    // One try, on the writer's thread.
+    void attempt(const std::shared_ptr<Sending>& sending);
     void attemptDone(const std::shared_ptr<Sending>& sending);
     void notQueued(const QString& file, const QString& reason) const;
 
@@ -97,6 +99,8 @@ private:
     std::shared_ptr<Sending> m_sending;
     // One queueing at a time, on a thread of its own.
     QThreadPool m_pool;
+    // The body of the message being queued is encoded here.
+    QThreadPool m_encoders;
 
     AirtimeSettings m_airtime;
     QPointer<QTextDocument> m_body;
