@@ -132,10 +132,10 @@ struct SendFrame::Sending
     std::unique_ptr<platform::ChunkedBytes> body;
     QString number;
     int attempt = 0;
-    // Made by the first try, kept for the next.
+    // Made by the first try, kept for the next; the places come from the last message queued
+    // when it went to the same ones.
     std::optional<MessageFile::Queued> frame; // the file but its body
-    MessageFile::Places places;
-    MessageFile::Prepared prepared;
+    std::optional<Route> route;
     MessageFile::Delivery delivery;
     std::atomic_bool done{false};
 };
@@ -175,6 +175,9 @@ void SendFrame::Image1_Click()
     sending->workFile = m_windows.programFile(QStringLiteral("Message.txt"));
     sending->body = std::move(encoded);
     sending->number = number;
+    if (m_lastRoute && m_lastRoute->hostFolder == sending->hostFolder &&
+        m_lastRoute->places.workFile == sending->workFile)
+        sending->route = m_lastRoute;
     m_sending = sending;
     // Nothing typed while the file is written can be lost with the text that is queued.
     m_message.holdForQueueing();
@@ -186,13 +189,14 @@ void SendFrame::startAttempt(const std::shared_ptr<Sending>& sending)
 {
     sending->done = false;
     m_pool.start([this, sending] {
-        if (!sending->frame) {
+        if (!sending->frame)
             sending->frame =
                 MessageFile::queuedFrame(sending->header, sending->from, sending->filledTemplate);
+        if (!sending->route) {
             const QString mail = platform::joinPath(sending->hostFolder, QStringLiteral("Mail"));
-            sending->places = MessageFile::Places{sending->workFile, mail,
-                                                  platform::joinPath(mail, QStringLiteral("SEND"))};
-            sending->prepared = MessageFile::prepare(sending->places);
+            const MessageFile::Places places{sending->workFile, mail,
+                                             platform::joinPath(mail, QStringLiteral("SEND"))};
+            sending->route = Route{sending->hostFolder, places, MessageFile::prepare(places)};
         }
         attempt(sending);
     });
@@ -203,8 +207,8 @@ void SendFrame::attempt(const std::shared_ptr<Sending>& sending)
     // The body's chunks are written as they are encoded.
     const MessageFile::Content content =
         MessageFile::queuedContent(*sending->frame, *sending->body);
-    const MessageFile::Delivery delivery =
-        MessageFile::deliver(content, sending->number, sending->places, sending->prepared);
+    const MessageFile::Delivery delivery = MessageFile::deliver(
+        content, sending->number, sending->route->places, sending->route->prepared);
     // Megabytes are given back here rather than by the window; a taken name keeps them for
     // the next try.
     std::unique_ptr<platform::ChunkedBytes> spent;
@@ -242,6 +246,12 @@ void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
         }
     }
     m_sending.reset();
+    // The next message to the same places finds them known; after any trouble they are looked
+    // at again.
+    if (delivery.outcome == MessageFile::Delivery::Queued)
+        m_lastRoute = sending->route;
+    else
+        m_lastRoute.reset();
     switch (delivery.outcome) {
     case MessageFile::Delivery::Queued:
         emit queued();
@@ -253,7 +263,7 @@ void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
         m_windows.askForHostFolder();
         break;
     case MessageFile::Delivery::NameTaken:
-        notQueued(sending->places.sendFolder,
+        notQueued(sending->route->places.sendFolder,
                   QStringLiteral("every message number drawn is taken"));
         break;
     case MessageFile::Delivery::NotWritten:

@@ -79,6 +79,14 @@ signals:
 
 private:
     struct Sending;
+    // Where messages go, and what was found out about those folders before the first was
+    // written there.
+    struct Route
+    {
+        QString hostFolder;
+        MessageFile::Places places;
+        MessageFile::Prepared prepared;
+    };
     // The steps of queueing, in order.
     std::optional<QString> readTemplate() const;
     void startAttempt(const std::shared_ptr<Sending>& sending);
@@ -97,6 +105,7 @@ private:
     MessageText& m_message;
     const PersonalSettings& m_personal;
     std::shared_ptr<Sending> m_sending;
+    std::optional<Route> m_lastRoute; // of the last message queued
     // One queueing at a time, on a thread of its own.
     QThreadPool m_pool;
     // The body of the message being queued is encoded here.
