@@ -53,10 +53,13 @@ struct Queued
     QByteArray page; // the end of line 5, line 6 and the HTML lines up to "<BODY>"
     QByteArray html; // the filled template
     QByteArray body;
-    // The file's pieces in order, for the given number text; they view this object.
+    // The file's pieces in order, for the given number text; they view this object and the
+    // number, which must outlive them (a temporary is refused).
     QList<QByteArrayView> parts(const QByteArray& number) const;
+    QList<QByteArrayView> parts(QByteArray&& number) const = delete;
     // The pieces that come before the body, and the one after it.
     QList<QByteArrayView> beforeBody(const QByteArray& number) const;
+    QList<QByteArrayView> beforeBody(QByteArray&& number) const = delete;
     static QByteArrayView afterBody();
 };
 

@@ -417,8 +417,9 @@ std::optional<QByteArray> SendFrame::fileNow() const
     const QString from = m_personal.callsign();
     const MessageFile::Queued queued = MessageFile::queuedFile(
         header, from, MessageFile::fillTemplate(templateText, header, from), m_message.text());
+    const QByteArray number(SendMeter::kNumberDigits, '9');
     QByteArray file;
-    for (const QByteArrayView part : queued.parts(QByteArray(SendMeter::kNumberDigits, '9')))
+    for (const QByteArrayView part : queued.parts(number))
         file.append(part);
     return file;
 }
