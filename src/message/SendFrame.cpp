@@ -231,7 +231,7 @@ void SendFrame::finishQueueing()
     }
 }
 
-void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
+void SendFrame::attemptDone(std::shared_ptr<Sending> sending)
 {
     // Answers of a try already dealt with (finishQueueing took it first) are dropped.
     if (sending != m_sending || !sending->done.exchange(false))

@@ -92,7 +92,8 @@ private:
     void startAttempt(const std::shared_ptr<Sending>& sending);
     // One try, on the writer's thread.
     void attempt(const std::shared_ptr<Sending>& sending);
-    void attemptDone(const std::shared_ptr<Sending>& sending);
+    // Takes its own hold: it lets go of m_sending, which may be what it is given.
+    void attemptDone(std::shared_ptr<Sending> sending);
     void notQueued(const QString& file, const QString& reason) const;
 
     MessageFile::Header headerNow() const;
