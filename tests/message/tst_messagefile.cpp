@@ -199,6 +199,37 @@ private slots:
                               "e &#8594;\r\nline two &#128512;\r\n\r\n"));
         QVERIFY(body.endsWith("para\r\n\r\n\xA0\x80 end"));
     }
+
+    // A long body is encoded in many pieces on several threads; pairs of surrogates fall on
+    // the pieces' edges again and again, between breaks of the three kinds. Put together, the
+    // pieces are the body of the CR LF text, byte for byte.
+    void longBodyInPieces()
+    {
+        const QString grin = QString::fromUtf8("\U0001F600");
+        QString raw;
+        QString crlf;
+        for (int i = 0; raw.size() < 300000; ++i) {
+            const QString unit = u'x' + grin;
+            raw += unit;
+            crlf += unit;
+            if (i % 50 == 49) {
+                const QChar breaks[] = {u'\n', QChar::LineSeparator, QChar::ParagraphSeparator};
+                raw += breaks[i % 3];
+                crlf += QStringLiteral("\r\n");
+                raw += QString::fromUtf8("\u20AC\u2192");
+                crlf += QString::fromUtf8("\u20AC\u2192");
+            }
+        }
+        QThreadPool pool;
+        const std::unique_ptr<platform::ChunkedBytes> chunks =
+            MessageFile::encodeEditorBody(raw, pool, 3);
+        QVERIFY(chunks->count() > 10);
+        QByteArray body;
+        for (qsizetype i = 0; i < chunks->count(); ++i)
+            body.append(chunks->chunk(i).value());
+        QCOMPARE(body,
+                 MessageFile::queuedFile(MessageFile::Header{}, QString(), QString(), crlf).body);
+    }
 };
 
 ORNAQUIL_TEST(TestMessageFile)
