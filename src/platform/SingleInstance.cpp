@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <utility>
+
 #ifdef Q_OS_WIN
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -18,7 +20,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
