@@ -2,7 +2,9 @@
 // disk and renaming the same bytes directly (the floor). Each iteration times one floor and one
 // click, alternately, and the medians of the pairs' ratios are reported:
 //   click_ratio  the whole click, from the press until the message is in Mail/SEND and the
-//                window has been updated, against the floor
+//                window has been updated, against the floor. The sync of Mail/SEND itself,
+//                which makes the new name survive a power cut, follows on the writer's
+//                thread once the window has heard; it is not counted, and the floor has none.
 //   ui_ratio     the time the window's thread was busy meanwhile (its event loop not waiting),
 //                against the floor
 // Bodies of ASCII lines; "/emoji" opens a 10 MB body with a character the code page lacks.

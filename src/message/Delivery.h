@@ -7,6 +7,13 @@
 
 #include <QString>
 
+#include <functional>
+
+namespace platform {
+class ChunkedBytes;
+class DurableWriter;
+} // namespace platform
+
 namespace MessageFile {
 
 struct Places
@@ -29,14 +36,41 @@ struct Delivery
     QString reason;
 };
 
+// Writes the whole file, for the given number text, to an open `file`; false when a write
+// failed (file.error() says why) or the bytes could not be had.
+using Content = std::function<bool(platform::DurableWriter& file, const QByteArray& number)>;
+
+// The content of a queued file whose body is still being encoded: the frame's pieces, the
+// body's chunks as they are made, then the end. What is ready goes to the disk in one write;
+// only a chunk not yet made is waited for. Both must outlive the content.
+Content queuedContent(const Queued& frame, const platform::ChunkedBytes& body);
+
 // The name of the file a message is assembled in when the program folder and the host lie on
 // different file systems. It lies in "Mail", beside the outgoing folder, so that the host
 // never sees a message growing there: only the final rename reaches "Mail/SEND".
 QString stagingFile(const Places& places);
 
-// One try at queueing `file` under `number`. The work file is removed again unless the try
-// failed part way through writing it. A staging file left by an earlier try that was stopped
-// (a kill, a power cut) is removed first.
-Delivery deliver(const Queued& file, const QString& number, const Places& places);
+// What a delivery needs to know of the folders, found out ahead, while the message is still
+// being made ready: a staging file left by an earlier try that was stopped (a kill, a power
+// cut) is removed, and the file systems are compared.
+struct Prepared
+{
+    // The host lies on another file system than the program folder: the file is built beside
+    // the outgoing folder at once.
+    bool besideOutgoing = false;
+};
+Prepared prepare(const Places& places);
+
+// One try at queueing the file under `number`. The work file is removed again unless the try
+// failed part way through writing it. The content is written once, or twice when the program
+// folder and the host turn out to lie on different file systems only at the rename; `prepared`
+// then says so for the next try.
+Delivery deliver(const Content& content, const QString& number, const Places& places,
+                 Prepared& prepared);
+
+// A message queued by deliver() is whole on the disk and in the outgoing folder, but its name
+// there is not yet sure to survive a power cut; this makes it so. It may come after the
+// message is reported as queued.
+void settle(const Delivery& delivery);
 
 } // namespace MessageFile

@@ -1,6 +1,7 @@
 #include "message/MessageFile.h"
 
 #include "platform/AnsiCodec.h"
+#include "platform/ChunkedBytes.h"
 
 #include <QStringMatcher>
 
@@ -92,12 +93,19 @@ const char kEnd[] = "\r\n</BODY>\r\n</HTML>\r\n";
 
 QList<QByteArrayView> Queued::parts(const QByteArray& number) const
 {
-    return {head, number, page, html, body, QByteArrayView(kEnd, sizeof kEnd - 1)};
+    return {head, number, page, html, body, afterBody()};
 }
 
-namespace {
+QList<QByteArrayView> Queued::beforeBody(const QByteArray& number) const
+{
+    return {head, number, page, html};
+}
 
-// Everything but the body.
+QByteArrayView Queued::afterBody()
+{
+    return QByteArrayView(kEnd, sizeof kEnd - 1);
+}
+
 Queued queuedFrame(const Header& header, const QString& from, const QString& filledTemplate)
 {
     using platform::ansi::encodeHtml;
@@ -121,8 +129,6 @@ Queued queuedFrame(const Header& header, const QString& from, const QString& fil
     return q;
 }
 
-} // namespace
-
 Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
                   const QString& body)
 {
@@ -131,12 +137,22 @@ Queued queuedFile(const Header& header, const QString& from, const QString& fill
     return q;
 }
 
-Queued queuedFileFromEditor(const Header& header, const QString& from,
-                            const QString& filledTemplate, QStringView editorText)
+std::unique_ptr<platform::ChunkedBytes> encodeEditorBody(const QString& editorText,
+                                                         QThreadPool& pool, int threads)
 {
-    Queued q = queuedFrame(header, from, filledTemplate);
-    q.body = platform::ansi::encodeHtmlCrLf(editorText);
-    return q;
+    // Small enough that the first piece is soon ready to be written, and that the threads
+    // share a body of a few hundred kilobytes; large enough that handing each piece over costs
+    // nothing next to encoding it.
+    const qsizetype units = std::clamp<qsizetype>(editorText.size() / 16, 16 << 10, 256 << 10);
+    QList<QStringView> pieces = platform::ansi::pieces(editorText, units);
+    const qsizetype count = pieces.size();
+    // The pieces view the text; the maker keeps it.
+    return std::make_unique<platform::ChunkedBytes>(
+        count,
+        [text = editorText, pieces = std::move(pieces)](qsizetype index) {
+            return platform::ansi::encodeHtmlCrLf(pieces[index]);
+        },
+        pool, threads);
 }
 
 QString queuedName(const QString& numberText)

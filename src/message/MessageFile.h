@@ -8,6 +8,14 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
+
+class QThreadPool;
+
+namespace platform {
+class ChunkedBytes;
+}
+
 namespace MessageFile {
 
 // Every occurrence of `find` (case-sensitive), left to right, replaced by `repl`; text brought
@@ -45,8 +53,14 @@ struct Queued
     QByteArray page; // the end of line 5, line 6 and the HTML lines up to "<BODY>"
     QByteArray html; // the filled template
     QByteArray body;
-    // The file's pieces in order, for the given number text; they view this object.
+    // The file's pieces in order, for the given number text; they view this object and the
+    // number, which must outlive them (a temporary is refused).
     QList<QByteArrayView> parts(const QByteArray& number) const;
+    QList<QByteArrayView> parts(QByteArray&& number) const = delete;
+    // The pieces that come before the body, and the one after it.
+    QList<QByteArrayView> beforeBody(const QByteArray& number) const;
+    QList<QByteArrayView> beforeBody(QByteArray&& number) const = delete;
+    static QByteArrayView afterBody();
 };
 
 // The host's header lines, then the HTML page: the filled template directly followed by the
@@ -55,11 +69,15 @@ struct Queued
 // the host's lines and character references in the HTML.
 Queued queuedFile(const Header& header, const QString& from, const QString& filledTemplate,
                   const QString& body);
-// The same file for the body as the editor holds it (QTextDocument::toRawText: line breaks
-// '\n', U+2028 or U+2029): the body is converted to the code page and CR LF in one pass, with
-// no CR LF copy of it made first. Byte for byte what queuedFile gives for the CR LF text.
-Queued queuedFileFromEditor(const Header& header, const QString& from,
-                            const QString& filledTemplate, QStringView editorText);
+// The same file without its body, for a body encoded apart.
+Queued queuedFrame(const Header& header, const QString& from, const QString& filledTemplate);
+
+// The body as the editor holds it (QTextDocument::toRawText: line breaks '\n', U+2028 or
+// U+2029), converted to the code page and CR LF in one pass, piece by piece on up to `threads`
+// threads of `pool`, so that writing can begin with the first pieces. Its chunks, in order, are
+// byte for byte the body queuedFile gives for the CR LF text.
+std::unique_ptr<platform::ChunkedBytes> encodeEditorBody(const QString& editorText,
+                                                         QThreadPool& pool, int threads);
 
 // The queued file's name for a number text: "G429.txt".
 QString queuedName(const QString& numberText);

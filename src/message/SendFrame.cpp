@@ -11,6 +11,7 @@
 #include "message/ReferenceCheck.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
+#include "platform/ChunkedBytes.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
@@ -23,7 +24,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTextDocument>
+#include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -58,6 +61,9 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     : QGroupBox(QString(), parent), m_windows(windows), m_message(message), m_personal(personal)
 {
     m_pool.setMaxThreadCount(1);
+    // The writer waits for the body's first pieces; the rest are encoded meanwhile, by as many
+    // threads as it takes to keep ahead of the disk.
+    m_encoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
     setObjectName(QStringLiteral("Frame6"));
     setProperty("elasticControl", true);
     Form::place(this, 8280, 240, 1215, 2535);
@@ -111,19 +117,25 @@ SendFrame::~SendFrame()
 {
     // The worker posts its answer to this object; it must be done before the object goes.
     m_pool.waitForDone();
+    m_encoders.waitForDone();
 }
 
-// A queueing in flight: what the window gave it, and what the worker made of it.
+// A queueing in flight: what the window gave it, and what the writer made of it.
 struct SendFrame::Sending
 {
     MessageFile::Header header;
     QString from;
     QString filledTemplate;
-    QString rawBody; // the editor's text as it keeps it; dropped once encoded
-    MessageFile::Places places;
+    QString hostFolder;
+    QString workFile;
+    // The body, encoded while the file is written; kept for the next try.
+    std::unique_ptr<platform::ChunkedBytes> body;
     QString number;
     int attempt = 0;
-    std::optional<MessageFile::Queued> file; // built by the first try, kept for the next
+    // Made by the first try, kept for the next; the places come from the last message queued
+    // when it went to the same ones.
+    std::optional<MessageFile::Queued> frame; // the file but its body
+    std::optional<Route> route;
     MessageFile::Delivery delivery;
     std::atomic_bool done{false};
 };
@@ -140,8 +152,11 @@ void SendFrame::Image1_Click()
     if (!Image1->isEnabled() || isQueueing())
         return;
     // The body is taken out of the editor once: megabytes, and the check and the file both
-    // read it.
-    QString body = m_message.rawText();
+    // read it. Its encoding starts at once, on threads of its own, and is dropped again if the
+    // message is not queued after all.
+    const QString body = m_message.rawText();
+    std::unique_ptr<platform::ChunkedBytes> encoded =
+        MessageFile::encodeEditorBody(body, m_encoders, m_encoders.maxThreadCount());
     // Pictures and sounds that won't arrive are said before anything is written.
     if (!referencecheck::readyToQueue(m_windows, m_message, body))
         return;
@@ -156,15 +171,17 @@ void SendFrame::Image1_Click()
     sending->from = m_personal.callsign();
     sending->filledTemplate =
         MessageFile::fillTemplate(*templateText, sending->header, sending->from);
-    // One copy of the body, converted in one pass by the worker.
-    sending->rawBody = std::move(body);
+    sending->hostFolder = m_windows.hostFolder();
+    sending->workFile = m_windows.programFile(QStringLiteral("Message.txt"));
+    sending->body = std::move(encoded);
     sending->number = number;
-    const QString mail = platform::joinPath(m_windows.hostFolder(), QStringLiteral("Mail"));
-    sending->places = MessageFile::Places{m_windows.programFile(QStringLiteral("Message.txt")),
-                                          mail, platform::joinPath(mail, QStringLiteral("SEND"))};
+    if (m_lastRoute && m_lastRoute->hostFolder == sending->hostFolder &&
+        m_lastRoute->places.workFile == sending->workFile)
+        sending->route = m_lastRoute;
     m_sending = sending;
     // Nothing typed while the file is written can be lost with the text that is queued.
     m_message.holdForQueueing();
+    // Last: the writer's thread gets going sooner once this one is idle.
     startAttempt(sending);
 }
 
@@ -172,19 +189,38 @@ void SendFrame::startAttempt(const std::shared_ptr<Sending>& sending)
 {
     sending->done = false;
     m_pool.start([this, sending] {
-        if (!sending->file) {
-            sending->file = MessageFile::queuedFileFromEditor(
-                sending->header, sending->from, sending->filledTemplate, sending->rawBody);
-            sending->rawBody = QString();
+        if (!sending->frame)
+            sending->frame =
+                MessageFile::queuedFrame(sending->header, sending->from, sending->filledTemplate);
+        if (!sending->route) {
+            const QString mail = platform::joinPath(sending->hostFolder, QStringLiteral("Mail"));
+            const MessageFile::Places places{sending->workFile, mail,
+                                             platform::joinPath(mail, QStringLiteral("SEND"))};
+            sending->route = Route{sending->hostFolder, places, MessageFile::prepare(places)};
         }
-        sending->delivery = MessageFile::deliver(*sending->file, sending->number, sending->places);
-        // Megabytes are given back here rather than by the window.
-        if (sending->delivery.outcome != MessageFile::Delivery::NameTaken)
-            sending->file.reset();
-        sending->done = true;
-        QMetaObject::invokeMethod(
-            this, [this, sending] { attemptDone(sending); }, Qt::QueuedConnection);
+        attempt(sending);
     });
+}
+
+void SendFrame::attempt(const std::shared_ptr<Sending>& sending)
+{
+    // The body's chunks are written as they are encoded.
+    const MessageFile::Content content =
+        MessageFile::queuedContent(*sending->frame, *sending->body);
+    const MessageFile::Delivery delivery = MessageFile::deliver(
+        content, sending->number, sending->route->places, sending->route->prepared);
+    // Megabytes are given back here rather than by the window; a taken name keeps them for
+    // the next try.
+    std::unique_ptr<platform::ChunkedBytes> spent;
+    if (delivery.outcome != MessageFile::Delivery::NameTaken)
+        spent = std::move(sending->body);
+    sending->delivery = delivery;
+    sending->done = true;
+    QMetaObject::invokeMethod(
+        this, [this, sending] { attemptDone(sending); }, Qt::QueuedConnection);
+    // The window hears of the message once it is whole in the outgoing folder; its name there
+    // is made sure on this thread afterwards, and Exit waits for that too.
+    MessageFile::settle(delivery);
 }
 
 void SendFrame::finishQueueing()
@@ -195,7 +231,7 @@ void SendFrame::finishQueueing()
     }
 }
 
-void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
+void SendFrame::attemptDone(std::shared_ptr<Sending> sending)
 {
     // Answers of a try already dealt with (finishQueueing took it first) are dropped.
     if (sending != m_sending || !sending->done.exchange(false))
@@ -210,6 +246,12 @@ void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
         }
     }
     m_sending.reset();
+    // The next message to the same places finds them known; after any trouble they are looked
+    // at again.
+    if (delivery.outcome == MessageFile::Delivery::Queued)
+        m_lastRoute = sending->route;
+    else
+        m_lastRoute.reset();
     switch (delivery.outcome) {
     case MessageFile::Delivery::Queued:
         emit queued();
@@ -221,7 +263,7 @@ void SendFrame::attemptDone(const std::shared_ptr<Sending>& sending)
         m_windows.askForHostFolder();
         break;
     case MessageFile::Delivery::NameTaken:
-        notQueued(sending->places.sendFolder,
+        notQueued(sending->route->places.sendFolder,
                   QStringLiteral("every message number drawn is taken"));
         break;
     case MessageFile::Delivery::NotWritten:
@@ -375,8 +417,9 @@ std::optional<QByteArray> SendFrame::fileNow() const
     const QString from = m_personal.callsign();
     const MessageFile::Queued queued = MessageFile::queuedFile(
         header, from, MessageFile::fillTemplate(templateText, header, from), m_message.text());
+    const QByteArray number(SendMeter::kNumberDigits, '9');
     QByteArray file;
-    for (const QByteArrayView part : queued.parts(QByteArray(SendMeter::kNumberDigits, '9')))
+    for (const QByteArrayView part : queued.parts(number))
         file.append(part);
     return file;
 }

@@ -79,10 +79,21 @@ signals:
 
 private:
     struct Sending;
+    // Where messages go, and what was found out about those folders before the first was
+    // written there.
+    struct Route
+    {
+        QString hostFolder;
+        MessageFile::Places places;
+        MessageFile::Prepared prepared;
+    };
     // The steps of queueing, in order.
     std::optional<QString> readTemplate() const;
     void startAttempt(const std::shared_ptr<Sending>& sending);
-    void attemptDone(const std::shared_ptr<Sending>& sending);
+    // One try, on the writer's thread.
+    void attempt(const std::shared_ptr<Sending>& sending);
+    // Takes its own hold: it lets go of m_sending, which may be what it is given.
+    void attemptDone(std::shared_ptr<Sending> sending);
     void notQueued(const QString& file, const QString& reason) const;
 
     MessageFile::Header headerNow() const;
@@ -95,8 +106,11 @@ private:
     MessageText& m_message;
     const PersonalSettings& m_personal;
     std::shared_ptr<Sending> m_sending;
+    std::optional<Route> m_lastRoute; // of the last message queued
     // One queueing at a time, on a thread of its own.
     QThreadPool m_pool;
+    // The body of the message being queued is encoded here.
+    QThreadPool m_encoders;
 
     AirtimeSettings m_airtime;
     QPointer<QTextDocument> m_body;

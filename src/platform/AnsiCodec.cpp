@@ -317,4 +317,22 @@ QByteArray encodeHtmlCrLf(QStringView text)
                             Mode::Html);
 }
 
+QList<QStringView> pieces(QStringView text, qsizetype units)
+{
+    units = std::max<qsizetype>(units, 2);
+    QList<QStringView> result;
+    result.reserve(text.size() / units + 1);
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = std::min(text.size(), from + units);
+        // Neither the encoders here nor the system's encode half a pair on its own; the line
+        // breaks are single units, and nothing else carries over from one unit to the next.
+        if (end < text.size() && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate())
+            --end;
+        result.append(text.sliced(from, end - from));
+        from = end;
+    }
+    return result;
+}
+
 } // namespace platform::ansi

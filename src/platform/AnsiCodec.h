@@ -3,6 +3,7 @@
 // page on Windows, Windows-1252 everywhere else.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -19,6 +20,11 @@ QByteArray encodeHtml(const QString& text);
 // out its raw text: each break becomes CR LF in the same pass, so the text is read once and
 // the bytes are written once.
 QByteArray encodeHtmlCrLf(QStringView text);
+
+// The text cut into pieces of `units` UTF-16 units (one fewer where a surrogate pair would be
+// cut; `units` is at least 2): the pieces, encoded one by one with encodeHtml or
+// encodeHtmlCrLf, give together what the whole text gives.
+QList<QStringView> pieces(QStringView text, qsizetype units);
 
 // For plain text (header lines, settings): a character the code page cannot hold becomes '?'.
 QByteArray encodePlain(const QString& text);

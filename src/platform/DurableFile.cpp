@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
@@ -27,17 +29,6 @@ void setError(QString* error, const QString& text)
 }
 
 #ifndef Q_OS_WIN
-// Makes a rename into `folder` itself survive a power cut; failures leave only that unsure.
-void syncFolder(const QString& file)
-{
-    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 MoveResult fromErrno(int code, QString* error)
 {
     switch (code) {
@@ -58,37 +49,133 @@ MoveResult fromErrno(int code, QString* error)
 }
 #endif
 
-// Writes the whole of `part`. A full disk takes what fits and refuses the rest: Qt then
-// reports the short count without a reason, so on POSIX the writing is done here, where the
-// system's own reason ("No space left on device") is at hand.
-bool writeAll(QFile& file, QByteArrayView part, QString* error)
+// Writes the whole of every part, in order. A full disk takes what fits and refuses the rest:
+// Qt then reports the short count without a reason, so on POSIX the writing is done here, where
+// the system's own reason ("No space left on device") is at hand; and the parts go in as few
+// calls as possible, each of which costs the file system a change of the file's times.
+bool writeAll(QFile& file, const QList<QByteArrayView>& parts, QString* error)
 {
 #ifdef Q_OS_WIN
-    if (file.write(part.data(), part.size()) == part.size())
-        return true;
-    setError(error, file.error() != QFileDevice::NoError ? file.errorString()
-                                                         : qt_error_string(ERROR_DISK_FULL));
-    return false;
+    for (const QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size()) {
+            setError(error, file.error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : qt_error_string(ERROR_DISK_FULL));
+            return false;
+        }
+    }
+    return true;
 #else
-    const char* data = part.data();
-    qint64 left = part.size();
-    while (left > 0) {
-        const ssize_t written =
-            ::write(file.handle(), data, size_t(std::min<qint64>(left, qint64(1) << 30)));
+    constexpr int kMostAtOnce = 64; // well below any system's IOV_MAX
+    qsizetype index = 0;            // the first part not written whole
+    qsizetype offset = 0;           // what of it is written
+    for (;;) {
+        iovec vec[kMostAtOnce];
+        int used = 0;
+        for (qsizetype i = index; i < parts.size() && used < kMostAtOnce; ++i) {
+            const qsizetype skip = i == index ? offset : 0;
+            if (parts[i].size() == skip)
+                continue;
+            vec[used].iov_base = const_cast<char*>(parts[i].data() + skip);
+            vec[used].iov_len = size_t(parts[i].size() - skip);
+            ++used;
+        }
+        if (used == 0)
+            return true;
+        const ssize_t written = ::writev(file.handle(), vec, used);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
             setError(error, qt_error_string(written < 0 ? errno : ENOSPC));
             return false;
         }
-        data += written;
-        left -= written;
+        for (qint64 left = written; left > 0;) {
+            const qsizetype rest = parts[index].size() - offset;
+            if (left < rest) {
+                offset += qsizetype(left);
+                break;
+            }
+            left -= rest;
+            ++index;
+            offset = 0;
+        }
     }
-    return true;
 #endif
 }
 
 } // namespace
+
+bool DurableWriter::open(const QString& path)
+{
+    m_file.close();
+    m_file.setFileName(path);
+    m_written = 0;
+    m_sent = 0;
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool DurableWriter::write(QByteArrayView bytes)
+{
+    return write(QList<QByteArrayView>{bytes});
+}
+
+bool DurableWriter::write(const QList<QByteArrayView>& parts)
+{
+    if (!writeAll(m_file, parts, &m_error)) {
+        m_file.close();
+        return false;
+    }
+    for (const QByteArrayView part : parts)
+        m_written += part.size();
+#if defined(Q_OS_LINUX)
+    // Starts the disk on what has piled up without waiting for it; finish() still waits for all.
+    // Small files are left to finish() alone: for them this is one more call for nothing.
+    constexpr qint64 kSendEvery = 1 << 20;
+    if (m_written - m_sent >= kSendEvery) {
+        ::sync_file_range(m_file.handle(), m_sent, m_written - m_sent, SYNC_FILE_RANGE_WRITE);
+        m_sent = m_written;
+    }
+#endif
+    return true;
+}
+
+bool DurableWriter::finish()
+{
+    if (!m_file.flush()) {
+        m_error = m_file.errorString();
+        m_file.close();
+        return false;
+    }
+#ifdef Q_OS_WIN
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(m_file.handle()));
+    if (handle == INVALID_HANDLE_VALUE || !FlushFileBuffers(handle)) {
+        const DWORD code = GetLastError();
+        // Devices and pipes have nothing to flush.
+        if (code != ERROR_INVALID_HANDLE && code != ERROR_INVALID_FUNCTION) {
+            m_error = qt_error_string(int(code));
+            m_file.close();
+            return false;
+        }
+    }
+#else
+    if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        // EINVAL/EROFS: a device or special file that cannot be synced; nothing is buffered.
+        m_error = qt_error_string(errno);
+        m_file.close();
+        return false;
+    }
+#endif
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    return true;
+}
 
 bool writeDurably(const QString& path, const QByteArray& bytes, QString* error)
 {
@@ -97,52 +184,48 @@ bool writeDurably(const QString& path, const QByteArray& bytes, QString* error)
 
 bool writeDurably(const QString& path, const QList<QByteArrayView>& parts, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    for (const QByteArrayView part : parts) {
-        if (!writeAll(file, part, error)) {
-            file.close();
-            return false;
-        }
-    }
-    if (!file.flush()) {
-        setError(error, file.errorString());
-        file.close();
-        return false;
-    }
-#ifdef Q_OS_WIN
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    if (handle == INVALID_HANDLE_VALUE || !FlushFileBuffers(handle)) {
-        const DWORD code = GetLastError();
-        // Devices and pipes have nothing to flush.
-        if (code != ERROR_INVALID_HANDLE && code != ERROR_INVALID_FUNCTION) {
-            setError(error, qt_error_string(int(code)));
-            file.close();
-            return false;
-        }
-    }
-#else
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
-        // EINVAL/EROFS: a device or special file that cannot be synced; nothing is buffered.
-        setError(error, qt_error_string(errno));
-        file.close();
-        return false;
-    }
-#endif
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    DurableWriter file;
+    if (file.open(path) && file.write(parts) && file.finish())
+        return true;
+    setError(error, file.error());
+    return false;
 }
 
-MoveResult moveNoReplace(const QString& from, const QString& to, QString* error)
+void syncFolderOf(const QString& file)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(file); // moveNoReplace's MOVEFILE_WRITE_THROUGH has done it
+#endif
+}
+
+std::optional<bool> sameFileSystem(const QString& a, const QString& b)
+{
+#ifndef Q_OS_WIN
+    struct stat first
+    {
+    }, second{};
+    if (::stat(QFile::encodeName(a).constData(), &first) != 0 ||
+        ::stat(QFile::encodeName(b).constData(), &second) != 0)
+        return std::nullopt;
+    return first.st_dev == second.st_dev;
+#else
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    return std::nullopt;
+#endif
+}
+
+MoveResult moveNoReplace(const QString& from, const QString& to, QString* error, FolderSync sync)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(sync); // MOVEFILE_WRITE_THROUGH returns only once the move is on the disk
     const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
     const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists, and without
@@ -169,7 +252,8 @@ MoveResult moveNoReplace(const QString& from, const QString& to, QString* error)
 #if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
         0) {
-        syncFolder(to);
+        if (sync == FolderSync::Now)
+            syncFolderOf(to);
         return MoveResult::Moved;
     }
     // Some file systems don't know the flag; a hard link does the same job there.
@@ -178,7 +262,8 @@ MoveResult moveNoReplace(const QString& from, const QString& to, QString* error)
 #endif
     // link() fails with EEXIST instead of replacing; the work file's name is dropped after.
     if (::link(source.constData(), target.constData()) == 0) {
-        syncFolder(to);
+        // Before the old name goes, whatever the caller asked: a crash must leave one of them.
+        syncFolderOf(to);
         ::unlink(source.constData());
         return MoveResult::Moved;
     }
@@ -190,7 +275,8 @@ MoveResult moveNoReplace(const QString& from, const QString& to, QString* error)
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
         return fromErrno(EEXIST, error);
     if (::rename(source.constData(), target.constData()) == 0) {
-        syncFolder(to);
+        if (sync == FolderSync::Now)
+            syncFolderOf(to);
         return MoveResult::Moved;
     }
     return fromErrno(errno, error);

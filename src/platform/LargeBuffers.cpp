@@ -1,5 +1,8 @@
 #include "platform/LargeBuffers.h"
 
+// Any header of the C library says whether it is glibc; without one the test below is false.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -1,7 +1,12 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#if defined(Q_OS_UNIX)
+#include <dirent.h>
+#endif
 
 namespace platform {
 
@@ -31,11 +36,31 @@ QString child(const QString& folder, const QString& name)
 }
 
 // The existing entry of `folder` that is `name` without regard to case, or `name` itself.
+// Among several, the first a folder listing sorted by name gives.
 QString matchEntry(const QString& folder, const QString& name)
 {
     const QString exact = child(folder, name);
     if (QFileInfo::exists(exact))
         return name;
+#if defined(Q_OS_UNIX)
+    // The names alone, as the system hands them out: no status of each, no sorting.
+    DIR* dir =
+        ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (dir == nullptr)
+        return name;
+    QString found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* n = entry->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        const QString candidate = QFile::decodeName(n);
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 &&
+            (found.isNull() || candidate.compare(found) < 0))
+            found = candidate;
+    }
+    ::closedir(dir);
+    return found.isNull() ? name : found;
+#else
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
     if (!dir.exists())
         return name;
@@ -46,6 +71,7 @@ QString matchEntry(const QString& folder, const QString& name)
             return entry;
     }
     return name;
+#endif
 }
 
 bool isDriveLetter(QChar c)

@@ -11,6 +11,7 @@
 #include "controls/EditorBox.h"
 #include "message/Draft.h"
 #include "message/DraftKeeper.h"
+#include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
 #include "platform/TextFile.h"
@@ -214,6 +215,7 @@ private slots:
         QTest::newRow("Exit, saved") << "saved";
         QTest::newRow("Exit, save cancelled") << "cancelled";
         QTest::newRow("Exit, empty editor") << "empty";
+        QTest::newRow("Exit while it is queued") << "in flight";
     }
     void goneWhenTheMessageIs()
     {
@@ -233,6 +235,18 @@ private slots:
         if (how == u"queued") {
             main.Image1_Click();
             QVERIFY(main.txtSendMessage->isHidden());
+        } else if (how == u"in flight") {
+            // Exit waits for the message, which is then queued: nothing is left to save.
+            main.sendFrame().Image1_Click();
+            QVERIFY(main.sendFrame().isQueueing());
+            main.mnuFileExit->trigger();
+            QVERIFY(main.programEnded());
+            QVERIFY(fx.fake().messageBoxes.isEmpty());
+            const QStringList sent =
+                QDir(fx.hostFile(QStringLiteral("Mail/SEND"))).entryList(QDir::Files);
+            QCOMPARE(sent.size(), 1);
+            QVERIFY(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/") + sent.first()))
+                        .endsWith("H\r\nbody\r\n</BODY>\r\n</HTML>\r\n"));
         } else {
             if (how == u"empty")
                 main.txtSendMessage->setText(QString());

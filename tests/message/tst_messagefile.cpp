@@ -5,9 +5,11 @@
 
 #include "controls/EditorBox.h"
 #include "message/MessageFile.h"
+#include "platform/ChunkedBytes.h"
 
 #include <QTest>
 #include <QTextCursor>
+#include <QThreadPool>
 
 class TestMessageFile : public QObject
 {
@@ -177,12 +179,25 @@ private slots:
         QVERIFY(raw.contains(QChar::LineSeparator));
         const MessageFile::Queued crlf =
             MessageFile::queuedFile(header, QStringLiteral("DL2XYZ"), filled, editor.text());
-        const MessageFile::Queued oneStep =
-            MessageFile::queuedFileFromEditor(header, QStringLiteral("DL2XYZ"), filled, raw);
-        QCOMPARE(oneStep.parts(number), crlf.parts(number));
-        QVERIFY(oneStep.body.contains("\xFC\xDF"
-                                      "e &#8594;\r\nline two &#128512;\r\n\r\n"));
-        QVERIFY(oneStep.body.endsWith("para\r\n\r\n\xA0\x80 end"));
+        const MessageFile::Queued frame =
+            MessageFile::queuedFrame(header, QStringLiteral("DL2XYZ"), filled);
+        QThreadPool pool;
+        const std::unique_ptr<platform::ChunkedBytes> chunks =
+            MessageFile::encodeEditorBody(raw, pool, 2);
+        QByteArray body;
+        for (qsizetype i = 0; i < chunks->count(); ++i)
+            body.append(chunks->chunk(i).value());
+        QByteArray file;
+        for (const QByteArrayView part : frame.beforeBody(number))
+            file.append(part);
+        file.append(body).append(MessageFile::Queued::afterBody());
+        QByteArray expected;
+        for (const QByteArrayView part : crlf.parts(number))
+            expected.append(part);
+        QCOMPARE(file, expected);
+        QVERIFY(body.contains("\xFC\xDF"
+                              "e &#8594;\r\nline two &#128512;\r\n\r\n"));
+        QVERIFY(body.endsWith("para\r\n\r\n\xA0\x80 end"));
     }
 };
 

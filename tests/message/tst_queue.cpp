@@ -14,6 +14,7 @@
 #include "editor/EditorFrame.h"
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
+#include "platform/AnsiCodec.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -57,12 +58,22 @@ QStringList queued(const Fixture& fx)
 
 const QStringList personal{"p", "", "dl1abc", "db0xyz.#bay.deu.eu", "Hello"};
 
-// The whole file for number 42 around the given HTML part, for the header of `personal`.
-QByteArray personalFile(const QByteArray& html)
+// The whole file for a number (42 unless given) around the given HTML part, for the header of
+// `personal`.
+QByteArray personalFile(const QByteArray& html, const QByteArray& number = "429")
 {
-    return "P\r\nDL1ABC\r\nDB0XYZ.#BAY.DEU.EU\r\nHello:HTM\r\nG429\r\n\r\n<HTML>\r\n"
-           "<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n" +
-           html + "\r\n</BODY>\r\n</HTML>\r\n";
+    return "P\r\nDL1ABC\r\nDB0XYZ.#BAY.DEU.EU\r\nHello:HTM\r\nG" + number +
+           "\r\n\r\n<HTML>\r\n<TITLE> (Ornaquil) Message from PA3XYZ</TITLE>\r\n<BODY>\r\n" + html +
+           "\r\n</BODY>\r\n</HTML>\r\n";
+}
+
+// A body of many lines with characters the code page lacks (an arrow, an emoji) and has.
+QString longBody()
+{
+    QStringList lines;
+    for (int i = 0; i < 4000; ++i)
+        lines << QString::fromUtf8("Grüße \u2192 \U0001F600 %1 ").arg(i) + QString(i % 97, u'x');
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 bool runningAsRoot()
@@ -379,6 +390,52 @@ private slots:
         QCOMPARE(queued(fx).size(), 2);
         QVERIFY(fx.fake().messageBoxes.isEmpty());
         QVERIFY(fx.main().txtSendMessage->isHidden());
+    }
+
+    void largeBodyRetried_data()
+    {
+        QTest::addColumn<bool>("otherFileSystem");
+        QTest::newRow("same file system") << false;
+        QTest::newRow("host on another file system") << true;
+    }
+    void largeBodyRetried()
+    {
+        // A long body is encoded in pieces while it is written; a taken name makes the next
+        // try write it all again under the new number. The file is the same byte for byte,
+        // also when it is built beside the outgoing folder of a host on another file system.
+        QFETCH(bool, otherFileSystem);
+        QTemporaryDir shm(QStringLiteral("/dev/shm/ornaquil-test-XXXXXX"));
+        Fixture fx;
+        QString host = fx.hostFolder();
+        if (otherFileSystem) {
+            struct stat a
+            {
+            }, b{};
+            if (!shm.isValid() || ::stat(QFile::encodeName(shm.path()).constData(), &a) != 0 ||
+                ::stat(QFile::encodeName(fx.programFolder()).constData(), &b) != 0 ||
+                a.st_dev == b.st_dev)
+                QSKIP("no /dev/shm on a file system of its own");
+            host = shm.path();
+            QVERIFY(QDir(host).mkpath(QStringLiteral("Mail/SEND")));
+            fx.forms().frmPath2Zendrel().Dir1->setPath(host);
+        }
+        const QString send = host + QStringLiteral("/Mail/SEND");
+        Fixture::writeFile(send + QStringLiteral("/G429.txt"), "waiting message");
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+        const QString body = longBody();
+        writeMessage(fx, personal, body);
+        fx.fake().randoms = {randomFor(42), randomFor(77)};
+        fx.main().Image1_Click();
+
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
+        QCOMPARE(QDir(send).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"G429.txt", "G779.txt"}));
+        QCOMPARE(Fixture::readFile(send + QStringLiteral("/G779.txt")),
+                 personalFile("H" + platform::ansi::encodeHtml(body), "779"));
+        QCOMPARE(QDir(host + QStringLiteral("/Mail")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
+        QVERIFY(fx.main().txtSendMessage->isEmpty());
     }
 
     void everyNumberTaken()

@@ -13,8 +13,9 @@ QByteArray queued(const MessageFile::Header& h, const QString& tmpl, const QStri
 {
     const QString from = QStringLiteral("DL9XYZ@DB0ABC");
     const auto q = MessageFile::queuedFile(h, from, MessageFile::fillTemplate(tmpl, h, from), body);
+    const QByteArray number("1234569");
     QByteArray file;
-    for (const auto part : q.parts("1234569"))
+    for (const auto part : q.parts(number))
         file += part;
     return file;
 }

@@ -182,7 +182,56 @@ private slots:
             }
             QCOMPARE(platform::ansi::encodeHtml(crlfText), expected);
             QCOMPARE(platform::ansi::encodeHtmlCrLf(text), expected);
+
+            // Encoded in pieces of any size, with edges wherever they fall, the bytes are the
+            // same: nothing carries over from one piece to the next but a pair, never cut.
+            const qsizetype units = 2 + random.bounded(40);
+            const QList<QStringView> pieces = platform::ansi::pieces(text, units);
+            QString joined;
+            QByteArray inPieces;
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                const QStringView piece = pieces.at(i);
+                QVERIFY(piece.size() == units || piece.size() == units - 1 ||
+                        (i + 1 == pieces.size() && piece.size() <= units));
+                QVERIFY(!piece.isEmpty());
+                if (i + 1 < pieces.size())
+                    QVERIFY(!(piece.back().isHighSurrogate() &&
+                              pieces.at(i + 1).front().isLowSurrogate()));
+                joined += piece;
+                inPieces += platform::ansi::encodeHtmlCrLf(piece);
+            }
+            QCOMPARE(joined, text);
+            QCOMPARE(inPieces, expected);
         }
+    }
+
+    void piecesKeepPairsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QStringList>("pieces");
+        const QString grin = QString::fromUtf8("\U0001F600");
+        const QString high(QChar(0xD83D));
+        QTest::newRow("pair at the edge goes to the next piece")
+            << (QStringLiteral("ab") + grin + QStringLiteral("cd")) << 3
+            << QStringList{QStringLiteral("ab"), grin + u'c', QStringLiteral("d")};
+        QTest::newRow("pair just inside") << (u'a' + grin + QStringLiteral("bc")) << 3
+                                          << QStringList{u'a' + grin, QStringLiteral("bc")};
+        QTest::newRow("pairs only") << (grin + grin + grin) << 3 << QStringList{grin, grin, grin};
+        QTest::newRow("a lone high half may end a piece")
+            << (QStringLiteral("ab") + high + QStringLiteral("cd")) << 3
+            << QStringList{QStringLiteral("ab") + high, QStringLiteral("cd")};
+        QTest::newRow("empty") << QString() << 4 << QStringList();
+    }
+    void piecesKeepPairsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, units);
+        QFETCH(QStringList, pieces);
+        QStringList got;
+        for (const QStringView piece : platform::ansi::pieces(text, units))
+            got << piece.toString();
+        QCOMPARE(got, pieces);
     }
 
     // A character without a byte in a long text changes only its own bytes, before or after.

@@ -49,6 +49,8 @@ private slots:
                                                                 << "Bulls/Topics.TXT";
         QTest::newRow("exact spelling wins over another case") << "Both/data"
                                                                << "Both/data";
+        QTest::newRow("of several in other cases, the first by name") << "BOTH/DATA"
+                                                                      << "Both/Data";
         QTest::newRow("dot dot goes up") << "Temp/../htmlib"
                                          << "HTMLib";
         QTest::newRow("file in the base") << "\\address.TXT"
