@@ -4,7 +4,9 @@
 // Two figures come out. The benchmarks repeat the window in one process, so Qt's own start
 // (platform plug-in, fonts, style) is paid once and what is left is the window's own cost.
 // Then each kind is started in fresh processes, timed from the top of main() to the first
-// paint: that is what a user waits for. Both ratios are printed at the end.
+// paint: that is what a user waits for. Both ratios are printed at the end, the fresh starts
+// twice: from the top of main(), and for the whole process, from just before the parent starts
+// it (so loading the program and its libraries counts too).
 
 #include "BenchSupport.h"
 #include "FakeServices.h"
@@ -23,15 +25,18 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,6 +165,14 @@ void muteWindowHintWarnings()
     });
 }
 
+// The system's monotonic clock, the same in every process.
+long long steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // One cold start in this process: prints the milliseconds from the top of main() to the
 // window's first paint.
 int coldStart(const char* kind, const QElapsedTimer& sinceMain, int argc, char** argv)
@@ -172,7 +185,7 @@ int coldStart(const char* kind, const QElapsedTimer& sinceMain, int argc, char**
         window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Exit"));
         window.resize(647, 469);
         showUntilPainted(window);
-        std::printf("%.3f\n", double(sinceMain.nsecsElapsed()) / 1e6);
+        std::printf("%.3f %lld\n", double(sinceMain.nsecsElapsed()) / 1e6, steadyNs());
         return 0;
     }
     // Set up as the program's main() does it, so the same fonts are looked up.
@@ -185,30 +198,43 @@ int coldStart(const char* kind, const QElapsedTimer& sinceMain, int argc, char**
     const qint64 scaffolding = setUp.nsecsElapsed();
     Forms forms(here.program);
     showUntilPainted(forms.frmOrnaquil());
-    std::printf("%.3f\n", double(sinceMain.nsecsElapsed() - scaffolding) / 1e6);
+    std::printf("%.3f %lld\n", double(sinceMain.nsecsElapsed() - scaffolding) / 1e6,
+                steadyNs() - scaffolding);
     return 0;
 }
 
-// Starts this program once per run and kind, alternating, and returns the median times.
-std::pair<double, double> coldStarts(int runs)
+struct ColdFigures
 {
-    std::vector<double> ours;
-    std::vector<double> empty;
+    double oursMain = 0, emptyMain = 0;   // from the top of main()
+    double oursWhole = 0, emptyWhole = 0; // from before the process is started
+};
+
+// Starts this program once per run and kind, alternating, and returns the median times.
+ColdFigures coldStarts(int runs)
+{
+    std::map<std::string, std::vector<double>> sinceMain, whole;
     for (int i = 0; i < runs; ++i) {
         for (const char* kind : {"ours", "empty"}) {
             QProcess child;
+            const long long started = steadyNs();
             child.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("--cold=") + QString::fromLatin1(kind)});
             if (!child.waitForFinished(30000))
                 continue;
-            bool ok = false;
-            const double ms =
-                QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
-            if (ok)
-                (std::strcmp(kind, "ours") == 0 ? ours : empty).push_back(ms);
+            const QStringList figures =
+                QString::fromLatin1(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+            bool okMain = false;
+            bool okWhole = false;
+            const double ms = figures.value(0).toDouble(&okMain);
+            const long long painted = figures.value(1).trimmed().toLongLong(&okWhole);
+            if (okMain)
+                sinceMain[kind].push_back(ms);
+            if (okWhole)
+                whole[kind].push_back(double(painted - started) / 1e6);
         }
     }
-    return {median(ours), median(empty)};
+    return {median(sinceMain["ours"]), median(sinceMain["empty"]), median(whole["ours"]),
+            median(whole["empty"])};
 }
 
 } // namespace
@@ -236,11 +262,15 @@ int main(int argc, char** argv)
         std::printf("repeated in one process: main window %.2f ms, empty QMainWindow %.2f ms, "
                     "ratio %.2f\n",
                     ours, empty, ours / empty);
-    const auto [coldOurs, coldEmpty] = coldStarts(7);
-    if (coldOurs > 0 && coldEmpty > 0)
-        std::printf("fresh process, main() to first paint (median of 7): main window %.1f ms, "
+    const ColdFigures cold = coldStarts(15);
+    if (cold.oursMain > 0 && cold.emptyMain > 0)
+        std::printf("fresh process, main() to first paint (median of 15): main window %.1f ms, "
                     "empty QMainWindow %.1f ms, ratio %.2f\n",
-                    coldOurs, coldEmpty, coldOurs / coldEmpty);
+                    cold.oursMain, cold.emptyMain, cold.oursMain / cold.emptyMain);
+    if (cold.oursWhole > 0 && cold.emptyWhole > 0)
+        std::printf("fresh process, whole, started to first paint (median of 15): main window "
+                    "%.1f ms, empty QMainWindow %.1f ms, ratio %.2f\n",
+                    cold.oursWhole, cold.emptyWhole, cold.oursWhole / cold.emptyWhole);
     benchmark::Shutdown();
     return 0;
 }

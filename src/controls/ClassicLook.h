@@ -3,21 +3,61 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
+#include <QString>
+#include <QStringList>
 
 namespace classiclook {
 
-// "MS Sans Serif" at the given size; where it is missing, installDesignFont() picks a face of
-// about its width.
+// The design's face, and faces of about its width for where it is missing: its usual fallback is
+// a good deal wider, and captions must stay inside their labels.
+inline QString designFaceName()
+{
+    return QStringLiteral("MS Sans Serif");
+}
+inline QStringList designSubstitutes()
+{
+    return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
+}
+
+// The face the windows are drawn with here: the design face where it is installed, else the
+// first substitute that is. Found once; handing Qt the face itself spares every new size and
+// style of the windows' fonts a search through substitutes and fallbacks, which is most of
+// the cost of a window's first paint.
+inline const QString& designFace()
+{
+    static const QString face = [] {
+        for (const QString& candidate : QStringList{designFaceName()} + designSubstitutes()) {
+            if (QFontDatabase::hasFamily(candidate))
+                return candidate;
+        }
+        return designFaceName(); // Qt's own fallback then draws it
+    }();
+    return face;
+}
+
+// The design face at the given size, for the windows' own captions and controls.
 inline QFont designFont(double points, bool bold = false, bool italic = false,
                         bool underline = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(designFace());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
+    return font;
+}
+
+// The design face under its own name, for a font the user's settings keep by name (the
+// editor's): the substitutes of installDesignFont() draw it where it is missing.
+inline QFont namedDesignFont(double points)
+{
+    QFont font(designFaceName());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
     return font;
 }
 
@@ -60,14 +100,11 @@ inline QPalette blueText(const QPalette& base)
     return p;
 }
 
-// The design face is rare outside Windows and its usual fallback is a good deal wider; a face
-// of about its width keeps captions inside their labels. Call once, before any window.
+// The design face is rare outside Windows: fonts that name it are drawn with a substitute of
+// about its width. Call once, before any window.
 inline void installDesignFont()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    QFont::insertSubstitutions(designFaceName(), designSubstitutes());
 }
 
 } // namespace classiclook

@@ -49,7 +49,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), 
     txtSendMessage->setObjectName(QStringLiteral("txtSendMessage"));
     txtSendMessage->setProperty("elasticControl", true);
     Form::place(txtSendMessage, 120, 240, 7215, 2835);
-    txtSendMessage->setFont(designFont(9.75));
+    txtSendMessage->setFont(classiclook::namedDesignFont(9.75));
     txtSendMessage->setToolTip(QStringLiteral("Right click for menu"));
     txtSendMessage->setAccessibleName(QStringLiteral("Message"));
 

@@ -6,22 +6,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QThread>
 #include <QTimer>
 
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <QLocalServer>
+#include <QLocalSocket>
+#else
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 namespace platform {
@@ -32,13 +38,15 @@ namespace {
 constexpr QByteArrayView raiseRequest("raise");
 // A connection that has not sent its request by then is dropped.
 constexpr int requestDeadlineMs = 5000;
+// How long a start waits for an instance it found to accept it, before calling it gone.
+constexpr int probeTimeoutMs = 500;
 
 QByteArray userIdentity()
 {
-#ifdef Q_OS_UNIX
-    return QByteArray::number(qulonglong(::getuid()));
-#else
+#ifdef Q_OS_WIN
     return QDir::homePath().toUtf8();
+#else
+    return QByteArray::number(qulonglong(::getuid()));
 #endif
 }
 
@@ -54,7 +62,7 @@ QString folderIdentity(const QString& programFolder)
     return path;
 }
 
-#ifdef Q_OS_UNIX
+#ifndef Q_OS_WIN
 // A folder, not a link to one, that belongs to this user and that nobody else may enter.
 bool isPrivateFolder(const QString& path)
 {
@@ -79,6 +87,157 @@ QString socketFolder()
         return QString();
     return isPrivateFolder(own) ? own : QString();
 }
+#endif
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& programFolder, QObject* parent) : QObject(parent)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(userIdentity());
+    hash.addData(QByteArrayView("\n"));
+    hash.addData(folderIdentity(programFolder).toUtf8());
+    // Short enough for a socket path below any ordinary runtime or temporary folder.
+    const QString name =
+        QStringLiteral("ornaquil-") + QString::fromLatin1(hash.result().toHex().left(32));
+#ifdef Q_OS_WIN
+    m_serverName = name; // a named pipe; UserAccessOption keeps other users out
+#else
+    const QString folder = socketFolder();
+    if (!folder.isEmpty())
+        m_serverName = folder + u'/' + name;
+#endif
+}
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+// Whether a live server answers under the name (a crashed one leaves nothing behind that
+// answers).
+bool anyoneListens(const QString& name)
+{
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    const bool connected = probe.waitForConnected(probeTimeoutMs);
+    probe.abort();
+    return connected;
+}
+
+void drop(QLocalSocket* socket)
+{
+    socket->disconnect();
+    socket->abort();
+    socket->deleteLater();
+}
+
+} // namespace
+
+class SingleInstance::Listener
+{
+public:
+    explicit Listener(SingleInstance* owner) : m_owner(owner)
+    {
+        m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    }
+
+    bool listen(const QString& name)
+    {
+        bool listening = m_server.listen(name);
+        if (!listening && m_server.serverError() == QAbstractSocket::AddressInUseError) {
+            // Left behind by an instance that crashed.
+            QLocalServer::removeServer(name);
+            listening = m_server.listen(name);
+        }
+        if (listening)
+            QObject::connect(&m_server, &QLocalServer::newConnection, &m_server,
+                             [this] { acceptConnections(); });
+        return listening;
+    }
+
+private:
+    void acceptConnections()
+    {
+        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::readyRead, socket,
+                             [this, socket] { readRequest(socket); });
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(requestDeadlineMs, socket, [socket] { drop(socket); });
+            if (socket->bytesAvailable() > 0)
+                readRequest(socket);
+        }
+    }
+
+    void readRequest(QLocalSocket* socket)
+    {
+        const qint64 available = socket->bytesAvailable();
+        if (available < raiseRequest.size()) {
+            // Part of the request so far; anything that cannot become it is dropped at once.
+            if (!raiseRequest.startsWith(socket->peek(available)))
+                drop(socket);
+            return;
+        }
+        const bool isRaise = available == raiseRequest.size() && socket->readAll() == raiseRequest;
+        drop(socket);
+        if (isRaise)
+            emit m_owner->activateRequested();
+    }
+
+    SingleInstance* m_owner;
+    QLocalServer m_server;
+};
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::activatePrevious(int timeoutMs)
+{
+    if (m_serverName.isEmpty())
+        return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return false;
+    if (socket.write(raiseRequest.data(), raiseRequest.size()) != raiseRequest.size())
+        return false;
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+            return false;
+    }
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(int(deadline.remainingTime()));
+    return true;
+}
+
+bool SingleInstance::listen()
+{
+    if (m_listener)
+        return true;
+    if (m_serverName.isEmpty())
+        return false;
+    // Listening may take the name over from a running instance, so ask first whether anyone
+    // answers.
+    if (anyoneListens(m_serverName))
+        return false;
+    auto listener = std::make_unique<Listener>(this);
+    if (!listener->listen(m_serverName))
+        return false;
+    m_listener = std::move(listener);
+    return true;
+}
+
+bool SingleInstance::activatePreviousOrListen(int timeoutMs)
+{
+    if (activatePrevious(timeoutMs))
+        return true;
+    listen();
+    return false;
+}
+
+#else // POSIX: a Unix domain socket, served from the event loop
+
+namespace {
 
 // An exclusive lock on a file, held until destruction; waits for it at most until `deadline`.
 class FileLock
@@ -109,67 +268,292 @@ public:
 private:
     int m_fd = -1;
 };
+
+// A file descriptor, closed with its owner.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        reset(std::exchange(other.m_fd, -1));
+        return *this;
+    }
+    ~Descriptor() { reset(); }
+
+    int get() const { return m_fd; }
+    bool isValid() const { return m_fd >= 0; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+#ifdef MSG_NOSIGNAL
+// A peer that has gone must not end this program with SIGPIPE.
+constexpr int sendFlags = MSG_NOSIGNAL;
+#else
+constexpr int sendFlags = 0;
 #endif
+
+// Where neither socket() nor accept() can set the flags themselves.
+[[maybe_unused]] Descriptor nonBlockingCloseOnExec(Descriptor socket)
+{
+    if (!socket.isValid())
+        return socket;
+    const int flags = ::fcntl(socket.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(socket.get(), F_SETFL, flags | O_NONBLOCK) != 0 ||
+        ::fcntl(socket.get(), F_SETFD, FD_CLOEXEC) != 0)
+        return Descriptor();
+#ifdef SO_NOSIGPIPE
+    const int on = 1;
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on);
+#endif
+    return socket;
+}
+
+// A non-blocking stream socket that child processes do not inherit.
+Descriptor streamSocket()
+{
+#if defined(SOCK_NONBLOCK) && defined(SOCK_CLOEXEC)
+    return Descriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+#else
+    return nonBlockingCloseOnExec(Descriptor(::socket(AF_UNIX, SOCK_STREAM, 0)));
+#endif
+}
+
+// The next waiting connection, likewise non-blocking; invalid with errno set when none.
+Descriptor acceptOn(int listening)
+{
+#if defined(SOCK_NONBLOCK) && defined(SOCK_CLOEXEC)
+    return Descriptor(::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+#else
+    return nonBlockingCloseOnExec(Descriptor(::accept(listening, nullptr, nullptr)));
+#endif
+}
+
+// The socket address of a path; false when the path does not fit into one.
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray native = QFile::encodeName(path);
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (native.isEmpty() || native.contains('\0') ||
+        size_t(native.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    return true;
+}
+
+// Waits until the descriptor is ready for `events` (or has failed); false when the deadline
+// passes first.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, int(deadline.remainingTime()));
+        if (ready > 0)
+            return (entry.revents & POLLNVAL) == 0;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// A connection to the socket at `path`, made before the deadline; invalid when nobody listens
+// there.
+Descriptor connectTo(const QString& path, const QDeadlineTimer& deadline)
+{
+    sockaddr_un address;
+    if (!socketAddress(path, address))
+        return Descriptor();
+    Descriptor socket = streamSocket();
+    if (!socket.isValid())
+        return socket;
+    for (;;) {
+        if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
+            0)
+            return socket;
+        if (errno == EAGAIN && !deadline.hasExpired()) {
+            // The listener's queue is full for now (Linux says so rather than waiting).
+            QThread::msleep(10);
+            continue;
+        }
+        if (errno != EINPROGRESS && errno != EINTR)
+            return Descriptor();
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (!waitFor(socket.get(), POLLOUT, deadline) ||
+            ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+            return Descriptor();
+        return socket;
+    }
+}
+
+// Writes all of `bytes` before the deadline.
+bool sendAll(int fd, QByteArrayView bytes, const QDeadlineTimer& deadline)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t sent = ::send(fd, bytes.data(), size_t(bytes.size()), sendFlags);
+        if (sent > 0) {
+            bytes = bytes.sliced(sent);
+            continue;
+        }
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLOUT, deadline))
+            continue;
+        return false;
+    }
+    return true;
+}
 
 // Whether the process at the other end of a connection runs as this user.
-bool peerIsSameUser([[maybe_unused]] QLocalSocket* socket)
+bool peerIsSameUser(int socket)
 {
-#ifdef Q_OS_LINUX
+#ifdef SO_PEERCRED
     ucred credentials{};
     socklen_t length = sizeof credentials;
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
-                     &length) != 0)
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
     return credentials.uid == ::getuid();
-#elif defined(Q_OS_UNIX)
+#else
     uid_t user = 0;
     gid_t group = 0;
-    if (::getpeereid(int(socket->socketDescriptor()), &user, &group) != 0)
+    if (::getpeereid(socket, &user, &group) != 0)
         return false;
     return user == ::getuid();
-#else
-    // The server's access option already keeps other users out.
-    return true;
 #endif
 }
 
-// Whether a live server of this user answers under the name (a crashed one leaves only its
+// Whether a live server of this user answers at the path (a crashed one leaves only its
 // socket file, and a stranger's is no instance of ours).
-bool anyoneListens(const QString& name)
+bool anyoneListens(const QString& path)
 {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    const bool connected = probe.waitForConnected(500) && peerIsSameUser(&probe);
-    probe.abort();
-    return connected;
+    const Descriptor probe = connectTo(path, QDeadlineTimer(probeTimeoutMs));
+    return probe.isValid() && peerIsSameUser(probe.get());
 }
 
-void drop(QLocalSocket* socket)
+// One accepted connection, until its request has come, it has broken off or its time is up.
+class RequestReader : public QObject
 {
-    socket->disconnect();
-    socket->abort();
-    socket->deleteLater();
-}
+public:
+    RequestReader(Descriptor socket, SingleInstance* owner)
+        : QObject(owner), m_socket(std::move(socket)),
+          m_notifier(m_socket.get(), QSocketNotifier::Read)
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this, owner] { read(owner); });
+        QTimer::singleShot(requestDeadlineMs, this, &RequestReader::drop);
+    }
+
+private:
+    void read(SingleInstance* owner)
+    {
+        bool ended = false;
+        // Whatever has come so far; more than the request is already wrong.
+        while (m_received.size() <= raiseRequest.size()) {
+            char buffer[64];
+            const ssize_t count = ::recv(m_socket.get(), buffer, sizeof buffer, 0);
+            if (count > 0) {
+                m_received.append(buffer, count);
+                continue;
+            }
+            if (count < 0 && errno == EINTR)
+                continue;
+            ended = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        if (m_received.size() < raiseRequest.size()) {
+            // Part of the request so far; anything that cannot become it is dropped at once.
+            if (ended || !raiseRequest.startsWith(m_received))
+                drop();
+            return;
+        }
+        const bool isRaise = m_received == raiseRequest;
+        drop();
+        if (isRaise)
+            emit owner->activateRequested();
+    }
+
+    void drop()
+    {
+        if (!m_socket.isValid())
+            return;
+        m_notifier.setEnabled(false);
+        m_socket.reset();
+        deleteLater();
+    }
+
+    Descriptor m_socket;
+    // Declared after the socket, so that it goes first.
+    QSocketNotifier m_notifier;
+    QByteArray m_received;
+};
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& programFolder, QObject* parent) : QObject(parent)
+class SingleInstance::Listener
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(userIdentity());
-    hash.addData(QByteArrayView("\n"));
-    hash.addData(folderIdentity(programFolder).toUtf8());
-    // Short enough for a socket path below any ordinary runtime or temporary folder.
-    const QString name =
-        QStringLiteral("ornaquil-") + QString::fromLatin1(hash.result().toHex().left(32));
-#ifdef Q_OS_UNIX
-    const QString folder = socketFolder();
-    if (!folder.isEmpty())
-        m_serverName = folder + u'/' + name;
-#else
-    m_serverName = name; // a named pipe; UserAccessOption keeps other users out
-#endif
-}
+public:
+    // Takes a bound and listening socket.
+    Listener(Descriptor socket, const QByteArray& path, SingleInstance* owner)
+        : m_socket(std::move(socket)), m_path(path),
+          m_notifier(m_socket.get(), QSocketNotifier::Read), m_owner(owner)
+    {
+        struct stat info
+        {
+        };
+        if (::lstat(m_path.constData(), &info) == 0) {
+            m_device = info.st_dev;
+            m_inode = info.st_ino;
+        }
+        QObject::connect(&m_notifier, &QSocketNotifier::activated, &m_notifier,
+                         [this] { acceptConnections(); });
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    ~Listener()
+    {
+        m_notifier.setEnabled(false);
+        // The socket file goes with the server, unless another instance has since put its own
+        // there.
+        struct stat info
+        {
+        };
+        if (::lstat(m_path.constData(), &info) == 0 && S_ISSOCK(info.st_mode) &&
+            info.st_dev == m_device && info.st_ino == m_inode)
+            ::unlink(m_path.constData());
+    }
+
+private:
+    void acceptConnections()
+    {
+        for (;;) {
+            Descriptor peer = acceptOn(m_socket.get());
+            if (!peer.isValid()) {
+                if (errno == EINTR || errno == ECONNABORTED)
+                    continue;
+                return; // none left, or try again when the socket next reports
+            }
+            if (peerIsSameUser(peer.get()))
+                new RequestReader(std::move(peer), m_owner);
+        }
+    }
+
+    Descriptor m_socket;
+    QByteArray m_path;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    QSocketNotifier m_notifier;
+    SingleInstance* m_owner;
+};
 
 SingleInstance::~SingleInstance() = default;
 
@@ -178,95 +562,62 @@ bool SingleInstance::activatePrevious(int timeoutMs)
     if (m_serverName.isEmpty())
         return false;
     const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return false;
+    const Descriptor socket = connectTo(m_serverName, deadline);
     // An answer from anyone else is no instance of ours: this start goes on normally.
-    if (!peerIsSameUser(&socket))
-        return false;
-    if (socket.write(raiseRequest.data(), raiseRequest.size()) != raiseRequest.size())
-        return false;
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-            return false;
-    }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(int(deadline.remainingTime()));
-    return true;
+    return socket.isValid() && peerIsSameUser(socket.get()) &&
+           sendAll(socket.get(), raiseRequest, deadline);
 }
 
 bool SingleInstance::listen()
 {
-    if (m_server)
-        return m_server->isListening();
+    if (m_listener)
+        return true;
     if (m_serverName.isEmpty())
         return false;
-    // Listening may take the name over from a running instance (on Unix the new socket file
-    // is renamed over the old one), so ask first whether anyone answers.
+    // Whatever lies at the path is replaced below, so ask first whether an instance answers
+    // there.
     if (anyoneListens(m_serverName))
         return false;
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    bool listening = server->listen(m_serverName);
-    if (!listening && server->serverError() == QAbstractSocket::AddressInUseError) {
-        // Left behind by an instance that crashed.
-        QLocalServer::removeServer(m_serverName);
-        listening = server->listen(m_serverName);
+    sockaddr_un address;
+    if (!socketAddress(m_serverName, address))
+        return false;
+    Descriptor socket = streamSocket();
+    if (!socket.isValid())
+        return false;
+    const auto bind = [&] {
+        return ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
+               0;
+    };
+    bool bound = bind();
+    if (!bound && errno == EADDRINUSE) {
+        // Left behind by an instance that crashed, or a stranger's: nobody of ours answered.
+        ::unlink(address.sun_path);
+        bound = bind();
     }
-    if (!listening) {
-        delete server;
+    if (!bound)
+        return false;
+    // Only this user may connect, whatever the umask (the folder keeps others out as well).
+    if (::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket.get(), 50) != 0) {
+        ::unlink(address.sun_path);
         return false;
     }
-    connect(server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
-    m_server = server;
+    m_listener = std::make_unique<Listener>(std::move(socket), QByteArray(address.sun_path), this);
     return true;
 }
 
 bool SingleInstance::activatePreviousOrListen(int timeoutMs)
 {
-#ifdef Q_OS_UNIX
     // Another start holds the lock only while it checks and listens; if it takes too long,
     // this one goes on without the lock.
     std::optional<FileLock> lock;
     if (!m_serverName.isEmpty())
         lock.emplace(m_serverName + QStringLiteral(".lock"), QDeadlineTimer(5000));
-#endif
     if (activatePrevious(timeoutMs))
         return true;
     listen();
     return false;
 }
 
-void SingleInstance::acceptConnections()
-{
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!peerIsSameUser(socket)) {
-            drop(socket);
-            continue;
-        }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(requestDeadlineMs, socket, [socket] { drop(socket); });
-        if (socket->bytesAvailable() > 0)
-            readRequest(socket);
-    }
-}
-
-void SingleInstance::readRequest(QLocalSocket* socket)
-{
-    const qint64 available = socket->bytesAvailable();
-    if (available < raiseRequest.size()) {
-        // Part of the request so far; anything that cannot become it is dropped at once.
-        if (!raiseRequest.startsWith(socket->peek(available)))
-            drop(socket);
-        return;
-    }
-    const bool isRaise = available == raiseRequest.size() && socket->readAll() == raiseRequest;
-    drop(socket);
-    if (isRaise)
-        emit activateRequested();
-}
+#endif
 
 } // namespace platform

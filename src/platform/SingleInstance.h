@@ -8,8 +8,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include <memory>
 
 namespace platform {
 
@@ -37,11 +36,11 @@ signals:
     void activateRequested();
 
 private:
-    void acceptConnections();
-    void readRequest(QLocalSocket* socket);
+    // The listening end, once this is the running instance.
+    class Listener;
 
     QString m_serverName;
-    QLocalServer* m_server = nullptr;
+    std::unique_ptr<Listener> m_listener;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <memory>
 #endif
 
 class TestSingleInstance : public QObject
@@ -122,6 +125,54 @@ private slots:
         QTRY_COMPARE(raised.count(), 1);
     }
 
+    // A request may come in pieces.
+    void requestInPieces()
+    {
+        platform::SingleInstance first(folder("pieces"));
+        QVERIFY(first.listen());
+        QSignalSpy raised(&first, &platform::SingleInstance::activateRequested);
+        QLocalSocket socket;
+        socket.connectToServer(first.serverName());
+        QVERIFY(socket.waitForConnected(1000));
+        for (const char* piece : {"ra", "is", "e"}) {
+            socket.write(piece);
+            QVERIFY(socket.waitForBytesWritten(1000));
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE(raised.count(), 1);
+    }
+
+    // A client that connects and then sends nothing, or not all of the request, holds up no
+    // later start, and the server hangs up on it once its time is up.
+    void slowClientIsDropped_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("silent") << QByteArray();
+        QTest::newRow("half a request") << QByteArray("rai");
+    }
+
+    void slowClientIsDropped()
+    {
+        QFETCH(QByteArray, sent);
+        platform::SingleInstance first(folder("slow"));
+        QVERIFY(first.listen());
+        QSignalSpy raised(&first, &platform::SingleInstance::activateRequested);
+        QLocalSocket slow;
+        slow.connectToServer(first.serverName());
+        QVERIFY(slow.waitForConnected(1000));
+        if (!sent.isEmpty()) {
+            slow.write(sent);
+            QVERIFY(slow.waitForBytesWritten(1000));
+        }
+
+        platform::SingleInstance second(folder("slow"));
+        QVERIFY(second.activatePrevious());
+        QTRY_COMPARE(raised.count(), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(slow.state(), QLocalSocket::UnconnectedState, 20000);
+        QCOMPARE(raised.count(), 1);
+    }
+
 #ifdef Q_OS_UNIX
     // A crashed instance leaves its socket file behind; nobody answers there.
     void staleSocketFile()
@@ -201,6 +252,65 @@ private slots:
         platform::SingleInstance later(folder("own"));
         QVERIFY(later.activatePrevious());
         QTRY_COMPARE(raised.count(), 1);
+    }
+    // A server that ends takes its socket file along, but not one another instance has put
+    // there since.
+    void socketFileGoesWithItsServer()
+    {
+        QString path;
+        {
+            platform::SingleInstance first(folder("tidy"));
+            QVERIFY(first.listen());
+            path = first.serverName();
+            QVERIFY(QFile::exists(path));
+        }
+        QVERIFY(!QFile::exists(path));
+
+        auto first = std::make_unique<platform::SingleInstance>(folder("tidy"));
+        QVERIFY(first->listen());
+        QVERIFY(QFile::remove(path));
+        platform::SingleInstance second(folder("tidy"));
+        QVERIFY(second.listen());
+        QSignalSpy raised(&second, &platform::SingleInstance::activateRequested);
+        first.reset();
+        QVERIFY(QFile::exists(path));
+        platform::SingleInstance later(folder("tidy"));
+        QVERIFY(later.activatePrevious());
+        QTRY_COMPARE(raised.count(), 1);
+    }
+#endif
+
+#ifdef Q_OS_LINUX
+    // Programs started from this one (the picture helper) must not inherit the guard's
+    // sockets: one that outlived a crash would answer for an instance that is gone.
+    void socketsAreNotInherited()
+    {
+        const auto sockets = [] {
+            QSet<int> found;
+            const QDir fds(QStringLiteral("/proc/self/fd"));
+            for (const QString& entry : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+                if (QFile::symLinkTarget(fds.filePath(entry)).contains(QLatin1String("socket:")))
+                    found.insert(entry.toInt());
+            }
+            return found;
+        };
+        const QSet<int> before = sockets();
+        const auto added = [&] { return QSet<int>(sockets()).subtract(before); };
+        platform::SingleInstance first(folder("inherit"));
+        QVERIFY(first.listen());
+        const int clientFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(clientFd >= 0);
+        auto closeClient = qScopeGuard([clientFd] { ::close(clientFd); });
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(first.serverName());
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        QCOMPARE(::connect(clientFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        // The client, the listener and the connection it accepted.
+        QTRY_COMPARE(added().size(), 3);
+        const QSet<int> made = added();
+        for (const int fd : made)
+            QVERIFY2(::fcntl(fd, F_GETFD) & FD_CLOEXEC, qPrintable(QString::number(fd)));
     }
 #endif
 };
