@@ -30,8 +30,10 @@
 #include <QTest>
 #include <QTextDocument>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -74,11 +76,6 @@ QString longBody()
     for (int i = 0; i < 4000; ++i)
         lines << QString::fromUtf8("Grüße \u2192 \U0001F600 %1 ").arg(i) + QString(i % 97, u'x');
     return lines.join(QStringLiteral("\r\n"));
-}
-
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
 }
 
 } // namespace
@@ -408,6 +405,9 @@ private slots:
         Fixture fx;
         QString host = fx.hostFolder();
         if (otherFileSystem) {
+#ifndef Q_OS_UNIX
+            QSKIP("a second file system in /dev/shm; POSIX only");
+#else
             struct stat a
             {
             }, b{};
@@ -416,6 +416,7 @@ private slots:
                 a.st_dev == b.st_dev)
                 QSKIP("no /dev/shm on a file system of its own");
             host = shm.path();
+#endif
             QVERIFY(QDir(host).mkpath(QStringLiteral("Mail/SEND")));
             fx.forms().frmPath2Zendrel().Dir1->setPath(host);
         }
@@ -486,8 +487,13 @@ private slots:
 
     void readOnlySendFolder()
     {
-        if (runningAsRoot())
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
             QSKIP("permissions don't bind the super-user");
+#else
+        QSKIP("a folder made read-only through its mode bits; POSIX only");
+#endif
+#ifdef Q_OS_UNIX
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
         const QString send = fx.hostFile(QStringLiteral("Mail/SEND"));
@@ -504,10 +510,14 @@ private slots:
         QCOMPARE(main.editorText(), QStringLiteral("my text"));
         QVERIFY(main.Image1->isEnabled());
         QVERIFY(!fx.forms().frmPath2Zendrel().isVisible());
+#endif
     }
 
     void hostOnAnotherFileSystem()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("a second file system in /dev/shm; POSIX only");
+#else
         // The work file can't be renamed across file systems; the message still appears in
         // the outgoing folder whole, under its name, and nothing else is left behind.
         QTemporaryDir shm(QStringLiteral("/dev/shm/ornaquil-test-XXXXXX"));
@@ -539,6 +549,7 @@ private slots:
                  QStringList());
         QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
         QVERIFY(fx.fake().messageBoxes.isEmpty());
+#endif
     }
 };
 
