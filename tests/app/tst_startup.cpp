@@ -61,7 +61,7 @@ private slots:
         QVERIFY(!w.mnuImages->isVisible());
         QVERIFY(w.mnuSounds->menuAction()->isVisible());
         QCOMPARE(w.Dir1->path(), fx.hostFile(QStringLiteral("HTMLIB")));
-        QCOMPARE(w.Drive1->drive(), QStringLiteral("/"));
+        QCOMPARE(w.Drive1->drive(), w.Drive1->driveOf(w.Dir1->path()));
         // The host folder dialog holds the host folder, loaded but never shown.
         frmPath2Zendrel* path = fx.forms().loaded<frmPath2Zendrel>();
         QVERIFY(path);

@@ -166,6 +166,10 @@ private slots:
         QFETCH(bool, fails);
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+#ifndef Q_OS_UNIX
+        if (fails)
+            QSKIP("a work file that is a link to /dev/full; POSIX only");
+#endif
         if (fails)
             QVERIFY(QFile::link(QStringLiteral("/dev/full"),
                                 fx.programFile(QStringLiteral("Message.txt"))));

@@ -54,6 +54,10 @@ private slots:
     {
         QFETCH(QString, work);
         QFETCH(bool, finished);
+#ifndef Q_OS_UNIX
+        if (!finished)
+            QSKIP("without fork the work runs in place, unbounded; POSIX only");
+#endif
         const auto result = platform::runIsolated(1, [&work](char* out, qsizetype) {
             if (work == QLatin1String("spin"))
                 return spin(out, 2.5);
