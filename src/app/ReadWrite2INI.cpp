@@ -20,6 +20,7 @@
 #include "platform/modInifile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
@@ -232,8 +233,9 @@ bool SaveSettings(Forms& forms)
 
 void reportNotSaved(const QString& file)
 {
-    platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
-                                        .arg(QDir::toNativeSeparators(file)));
+    platform::services().messageBox(
+        QCoreApplication::translate("ReadWrite2INI", "The settings could not be saved to %1.")
+            .arg(QDir::toNativeSeparators(file)));
 }
 
 } // namespace ReadWrite2INI

@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,7 +26,9 @@ FileRead readWhole(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.exists())
-        return {{}, FileError{FileError::Kind::NotFound, path, QStringLiteral("not found")}};
+        return {{},
+                FileError{FileError::Kind::NotFound, path,
+                          QCoreApplication::translate("platform", "not found")}};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, failed(path, file.errorString())};
     FileRead result;
