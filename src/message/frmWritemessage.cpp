@@ -1,5 +1,7 @@
 #include "message/frmWritemessage.h"
 
+#include "forms/Settings.h"
+
 #include "controls/ClassicLook.h"
 #include "controls/EditableCombo.h"
 #include "forms/WindowRegistry.h"
@@ -229,11 +231,22 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
 void frmWritemessage::Form_Load()
 {
     centerOn(parentWidget());
+    readAddressBook(true);
+    // A host folder chosen while the dialog is loaded brings its own address book and topics.
+    connect(&windows().settings(), &Settings::hostFolderChanged, this,
+            [this] { readAddressBook(false); });
+}
+
+void frmWritemessage::readAddressBook(bool askWhenMissing)
+{
     m_hostFolder = windows().hostFolder();
+    // The topics are read from the folder in force each time their box is entered.
+    liAddress->clear();
     QStringList lines;
     switch (readLines(platform::joinPath(m_hostFolder, QStringLiteral("Address.txt")), lines)) {
     case ListFile::Missing:
-        windows().askForHostFolder();
+        if (askWhenMissing)
+            windows().askForHostFolder();
         return;
     case ListFile::Failed:
         return;
@@ -242,8 +255,10 @@ void frmWritemessage::Form_Load()
     }
     sortList(lines);
     liAddress->addItems(lines);
-    txtCall->show();
-    cboTo->hide();
+    if (askWhenMissing) {
+        txtCall->show();
+        cboTo->hide();
+    }
 }
 
 bool frmWritemessage::event(QEvent* event)

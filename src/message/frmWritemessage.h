@@ -68,7 +68,7 @@ public:
     // Fills the fields with a header, as typing it would: the type first, which shows the
     // fields of that type, then the addressee, the address and the title.
     void setHeader(const MessageFile::Header& header);
-    // The host folder as it was when the dialog loaded.
+    // The host folder the address book was read from.
     QString hostFolder() const { return m_hostFolder; }
 
 protected:
@@ -78,6 +78,8 @@ protected:
     bool acceptClose() override;
 
 private:
+    // Fills the address book from the host folder in force.
+    void readAddressBook(bool askWhenMissing);
     QString m_hostFolder;
     bool m_sizeFixed = false;
 };
