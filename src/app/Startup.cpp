@@ -13,6 +13,7 @@
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
 #include "message/DraftKeeper.h"
+#include "message/HostLists.h"
 #include "message/SendFrame.h"
 #include "platform/Paths.h"
 #include "preview/frmSaveFile.h"
@@ -63,6 +64,8 @@ void frmOrnaquil::Form_Load()
     // From now on a new host folder is followed at once.
     connect(&forms().settings(), &Settings::hostFolderChanged, media,
             &MediaBrowser::showHostFolder);
+    connect(&forms().settings(), &Settings::hostFolderChanged, this,
+            [](const QString& folder) { hostlists::reloadFrom(folder); });
     // Leaving goes through File, Exit only.
     windowchrome::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);

@@ -5,6 +5,7 @@
 
 #include "forms/Form.h"
 #include "message/Draft.h"
+#include "message/HostLists.h"
 #include "message/MessageFile.h"
 
 class QComboBox;
@@ -70,6 +71,8 @@ public:
     void setHeader(const MessageFile::Header& header);
     // The host folder the address book was read from.
     QString hostFolder() const { return m_hostFolder; }
+    // The address book is still being read; its list fills when it is ready.
+    bool addressBookPending() const { return m_addressBookPending; }
 
 protected:
     bool event(QEvent* event) override;
@@ -80,6 +83,9 @@ protected:
 private:
     // Fills the address book from the host folder in force.
     void readAddressBook(bool askWhenMissing);
+    void showAddressBook(const hostlists::Sorted& book, bool askWhenMissing);
+
     QString m_hostFolder;
+    bool m_addressBookPending = false;
     bool m_sizeFixed = false;
 };
