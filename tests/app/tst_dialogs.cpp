@@ -56,7 +56,7 @@ private slots:
         MainView& w = fx.start();
         w.mnuSendMessage_Click(); // the header dialog is open, with the old address book
         frmWritemessage& header = fx.forms().frmWritemessage();
-        QCOMPARE(header.liAddress->count(), 2);
+        QTRY_COMPARE(header.liAddress->count(), 2);
         w.mnuSetPathtozendrel_Click();
         frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
         QVERIFY(!dialog.isHidden());
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(button->value(), 2);
         const QString inForce = ok ? other : fx.hostFolder();
         QCOMPARE(fx.forms().hostFolder(), inForce);
-        QCOMPARE(header.liAddress->count(), ok ? 1 : 2);
+        QTRY_COMPARE(header.liAddress->count(), ok ? 1 : 2);
         QCOMPARE(w.Dir1->path(), inForce + QStringLiteral("/HTMLIB"));
         if (ok)
             QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"), QDir::toNativeSeparators(other));
