@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/modInifile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -153,7 +154,7 @@ void LoadSettings(Forms& forms)
 
 namespace {
 
-bool save(Forms& forms, bool withOpenEdits)
+bool save(Forms& forms, bool withOpenEdits, QString* reason)
 {
     const QString file = forms.iniFile();
     Settings& settings = forms.settings();
@@ -163,9 +164,14 @@ bool save(Forms& forms, bool withOpenEdits)
 
     bool written = true;
     // Every key is tried; one that fails does not stop the rest.
-    const auto write = [&written, &file](const QString& section, const QString& key,
-                                         const QString& value) {
-        written = modInifile::WriteIni(section, key, value, file) && written;
+    const auto write = [&written, &file, reason](const QString& section, const QString& key,
+                                                 const QString& value) {
+        QString why;
+        if (modInifile::WriteIni(section, key, value, file, &why))
+            return;
+        if (written && reason)
+            *reason = why;
+        written = false;
     };
 
     // 1. The folder the media browser shows.
@@ -215,19 +221,20 @@ bool save(Forms& forms, bool withOpenEdits)
 
 } // namespace
 
-bool SaveSettings(Forms& forms)
+bool SaveSettings(Forms& forms, QString* reason)
 {
-    return save(forms, true);
+    return save(forms, true, reason);
 }
 
 bool storeHostFolder(Forms& forms, const QString& folder)
 {
     const QString file = forms.iniFile();
     forms.settings().setHostFolder(folder);
+    QString reason;
     if (modInifile::WriteIni(kPath, QStringLiteral("ZENDREL"), QDir::toNativeSeparators(folder),
-                             file))
+                             file, &reason))
         return true;
-    reportNotSaved(file);
+    reportNotSaved(file, reason);
     return false;
 }
 
@@ -243,7 +250,8 @@ bool storePersonal(Forms& forms, QString homepage, QString email, QString callsi
     forms.settings().setPersonal(homepage, email, callsign);
 
     // The values just given, not what the dialog's boxes held before the placeholders.
-    bool written = save(forms, false);
+    QString reason;
+    bool written = save(forms, false, &reason);
 
     // The quoted paste's look goes back to its stock values with every OK.
     static const char* const quote[][2] = {
@@ -258,21 +266,32 @@ bool storePersonal(Forms& forms, QString homepage, QString email, QString callsi
         {"FONTCOLOR_RIGHT", "#000000"},
     };
     const QString file = forms.iniFile();
-    for (const auto& [key, value] : quote)
-        written = modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
-                                       QString::fromLatin1(value), file) &&
-                  written;
+    for (const auto& [key, value] : quote) {
+        QString why;
+        if (modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
+                                 QString::fromLatin1(value), file, &why))
+            continue;
+        if (written)
+            reason = why;
+        written = false;
+    }
     if (!written)
-        reportNotSaved(file);
+        reportNotSaved(file, reason);
 
     LoadSettings(forms);
     return written;
 }
 
-void reportNotSaved(const QString& file)
+void reportNotSaved(const QString& file, const QString& reason)
 {
-    platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
-                                        .arg(QDir::toNativeSeparators(file)));
+    const QString where = QDir::toNativeSeparators(file);
+    platform::services().messageBox(
+        reason.isEmpty()
+            ? QCoreApplication::translate("ReadWrite2INI", "The settings could not be saved to %1.")
+                  .arg(where)
+            : QCoreApplication::translate("ReadWrite2INI",
+                                          "The settings could not be saved to %1 (%2).")
+                  .arg(where, reason));
 }
 
 } // namespace ReadWrite2INI
