@@ -129,15 +129,15 @@ platform::MoveResult moveToFreeName(const QString& from, const QString& folder, 
             *movedTo = target;
         return r;
     }
-    *error = QStringLiteral("No free name");
+    *error = QCoreApplication::translate("Outbox", "No free name");
     return platform::MoveResult::Failed;
 }
 
 Withdrawal gone(const QString& path)
 {
-    return {
-        Result::Gone, QString(),
-        QStringLiteral("%1 is no longer in the outgoing folder.").arg(QFileInfo(path).fileName())};
+    return {Result::Gone, QString(),
+            QCoreApplication::translate("Outbox", "%1 is no longer in the outgoing folder.")
+                .arg(QFileInfo(path).fileName())};
 }
 
 } // namespace
