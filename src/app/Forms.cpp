@@ -52,6 +52,14 @@ void Forms::askForHostFolder()
     frmPath2Zendrel().show();
 }
 
+void Forms::askForPersonal()
+{
+    ::frmPersonal& dialog = frmPersonal();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
 ::frmOrnaquil& Forms::frmOrnaquil()
 {
     return appWindow<::frmOrnaquil>();

@@ -42,6 +42,7 @@ public:
     QString hostFolder() override;
     QString hostFolderListed() override;
     void askForHostFolder() override;
+    void askForPersonal() override;
 
 protected:
     void created(Form& form) override;

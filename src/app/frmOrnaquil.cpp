@@ -174,6 +174,9 @@ void frmOrnaquil::buildMenus()
     mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", QStringLiteral("Edit a &Text-file"));
     mnuOutbox = item(mnuMessage, "mnuOutbox", QStringLiteral("Out&box"),
                      QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuMessage->addSeparator();
+    mnuQueueMessage = item(mnuMessage, "mnuQueueMessage", tr("&Queue the message"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Return));
 
     mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", QStringLiteral("Additional tokens"));
     mnuAdditionaltokens->menuAction()->setVisible(false);
@@ -217,16 +220,16 @@ void frmOrnaquil::buildMenus()
     mnuFontfontstyle5 = item(mnuFontfontstyle, "mnuFontfontstyle5", QString());
 
     mnuTags = topMenu(bar, "mnuTags", QStringLiteral("&Tags"));
-    mnuTagsBold = item(mnuTags, "mnuTagsBold", QStringLiteral("Bold"));
-    mnuTagsCenter = item(mnuTags, "mnuTagsCenter", QStringLiteral("Center"));
-    mnuTagsHR = item(mnuTags, "mnuTagsHR", QStringLiteral("Hard Return"));
-    mnuTagsItalic = item(mnuTags, "mnuTagsItalic", QStringLiteral("Italic"));
-    mnuTagsLi = item(mnuTags, "mnuTagsLi", QStringLiteral("List"));
-    mnuTagsP = item(mnuTags, "mnuTagsP", QStringLiteral("Paragraph"));
-    mnuTagsSUB = item(mnuTags, "mnuTagsSUB", QStringLiteral("Subscript"));
-    mnuTagssup = item(mnuTags, "mnuTagssup", QStringLiteral("Superscript"));
-    mnuTagsunderline = item(mnuTags, "mnuTagsunderline", QStringLiteral("Underline"));
-    mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("nbsp;"));
+    mnuTagsBold = item(mnuTags, "mnuTagsBold", QString(tagtoggles::bold.caption));
+    mnuTagsCenter = item(mnuTags, "mnuTagsCenter", QString(tagtoggles::center.caption));
+    mnuTagsHR = item(mnuTags, "mnuTagsHR", QString(tagtoggles::hardReturn.caption));
+    mnuTagsItalic = item(mnuTags, "mnuTagsItalic", QString(tagtoggles::italic.caption));
+    mnuTagsLi = item(mnuTags, "mnuTagsLi", QString(tagtoggles::list.caption));
+    mnuTagsP = item(mnuTags, "mnuTagsP", QString(tagtoggles::paragraph.caption));
+    mnuTagsSUB = item(mnuTags, "mnuTagsSUB", QString(tagtoggles::subscript.caption));
+    mnuTagssup = item(mnuTags, "mnuTagssup", QString(tagtoggles::superscript.caption));
+    mnuTagsunderline = item(mnuTags, "mnuTagsunderline", QString(tagtoggles::underline.caption));
+    mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("&nbsp;"));
 
     mnuImages = bar->addAction(QStringLiteral("&Images"));
     mnuImages->setObjectName(QStringLiteral("mnuImages"));
@@ -296,6 +299,7 @@ void frmOrnaquil::wire()
     on(mnuSendMessage, &frmOrnaquil::mnuSendMessage_Click);
     on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
     on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
+    on(mnuQueueMessage, &frmOrnaquil::mnuQueueMessage_Click);
     on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
     on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
     on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
@@ -569,6 +573,12 @@ void frmOrnaquil::mnuPopUp1SendMessage_Click()
 void frmOrnaquil::mnuOutbox_Click()
 {
     showInFront(forms().frmOutbox());
+}
+
+void frmOrnaquil::mnuQueueMessage_Click()
+{
+    // Exactly the icon's click: a disabled icon (nothing new to send) does nothing here either.
+    Frame6->Image1_Click();
 }
 
 void frmOrnaquil::mnuMessageEdit_Click()

@@ -13,28 +13,30 @@ namespace tagtoggles {
 
 struct ToggleTag
 {
-    QLatin1String caption; // the Tags menu item's caption while the tag is closed
+    QLatin1String caption; // the Tags menu item's caption while the tag is closed, '&' before
+                           // its access key
     QLatin1String open;
     QLatin1String close;
 };
 
-inline constexpr ToggleTag bold{QLatin1String("Bold"), QLatin1String("<B>"), QLatin1String("</B>")};
-inline constexpr ToggleTag center{QLatin1String("Center"), QLatin1String("<CENTER>"),
+inline constexpr ToggleTag bold{QLatin1String("&Bold"), QLatin1String("<B>"),
+                                QLatin1String("</B>")};
+inline constexpr ToggleTag center{QLatin1String("&Center"), QLatin1String("<CENTER>"),
                                   QLatin1String("</CENTER>")};
-inline constexpr ToggleTag hardReturn{QLatin1String("Hard Return"),
+inline constexpr ToggleTag hardReturn{QLatin1String("&Hard Return"),
                                       QLatin1String("<HR WIDTH=\"100%\" COLOR=\"#000000\">"),
                                       QLatin1String("</HR>")};
-inline constexpr ToggleTag italic{QLatin1String("Italic"), QLatin1String("<I>"),
+inline constexpr ToggleTag italic{QLatin1String("&Italic"), QLatin1String("<I>"),
                                   QLatin1String("</I>")};
-inline constexpr ToggleTag list{QLatin1String("List"), QLatin1String("<LI>"),
+inline constexpr ToggleTag list{QLatin1String("&List"), QLatin1String("<LI>"),
                                 QLatin1String("</LI>")};
-inline constexpr ToggleTag paragraph{QLatin1String("Paragraph"), QLatin1String("<P>"),
+inline constexpr ToggleTag paragraph{QLatin1String("&Paragraph"), QLatin1String("<P>"),
                                      QLatin1String("</P>")};
-inline constexpr ToggleTag subscript{QLatin1String("Subscript"), QLatin1String("<SUB>"),
+inline constexpr ToggleTag subscript{QLatin1String("&Subscript"), QLatin1String("<SUB>"),
                                      QLatin1String("</SUB>")};
-inline constexpr ToggleTag superscript{QLatin1String("Superscript"), QLatin1String("<SUP>"),
+inline constexpr ToggleTag superscript{QLatin1String("Supe&rscript"), QLatin1String("<SUP>"),
                                        QLatin1String("</SUP>")};
-inline constexpr ToggleTag underline{QLatin1String("Underline"), QLatin1String("<U>"),
+inline constexpr ToggleTag underline{QLatin1String("&Underline"), QLatin1String("<U>"),
                                      QLatin1String("</U>")};
 
 // A label-button is open exactly while its background is pure red; its tooltip says what the

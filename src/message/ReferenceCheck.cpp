@@ -36,7 +36,8 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView bod
         return true;
     if (platform::services().ask(
             notThere(windows, missing) + QStringLiteral("\n\nQueue the message anyway?"),
-            QStringLiteral("&Queue anyway"), QStringLiteral("&Back to the editor")))
+            QStringLiteral("&Queue anyway"), QStringLiteral("&Back to the editor"),
+            platform::Services::Default::Second))
         return true;
     message.focus();
     return false;

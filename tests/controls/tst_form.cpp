@@ -19,6 +19,7 @@ public:
     QString hostFolder() override { return {}; }
     QString hostFolderListed() override { return {}; }
     void askForHostFolder() override {}
+    void askForPersonal() override {}
 };
 
 } // namespace

@@ -249,6 +249,33 @@ private slots:
         QVERIFY(fx.fake().messageBoxes.isEmpty());
     }
 
+    // Ctrl+Return typed in the message queues the very file the icon's click does.
+    void keyboardQueuesWhatTheIconDoes()
+    {
+        QByteArray files[2];
+        for (const bool byKey : {false, true}) {
+            Fixture fx;
+            Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")),
+                               "<P><subject></P>\r\n");
+            writeMessage(fx, personal, QStringLiteral("Line one<BR>\r\nLine two"));
+            fx.fake().randoms = {randomFor(42)};
+            MainView& main = fx.main();
+            if (byKey) {
+                main.show();
+                QVERIFY(QTest::qWaitForWindowActive(main.widget()));
+                main.txtSendMessage->setFocus();
+                QTest::keyClick(main.txtSendMessage, Qt::Key_Return, Qt::ControlModifier);
+                main.waitForQueueing();
+            } else {
+                main.Image1_Click();
+            }
+            QCOMPARE(queued(fx), QStringList{QStringLiteral("G429.txt")});
+            files[byKey] = Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt")));
+        }
+        QVERIFY(files[0].contains("Line one<BR>\r\nLine two\r\n</BODY>"));
+        QCOMPARE(files[1], files[0]);
+    }
+
     void pastedLineBreaks()
     {
         // A pasted title with line breaks fits the field's 26 characters; the host still finds
