@@ -43,20 +43,7 @@ namespace {
 using benchsupport::median;
 using benchsupport::settle;
 
-// Sees the first paint of a window.
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using benchsupport::PaintWatch;
 
 void showUntilPainted(QWidget& window)
 {

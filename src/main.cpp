@@ -4,6 +4,7 @@
 #include "app/frmOrnaquil.h"
 #include "app/multipleinstance.h"
 #include "controls/ClassicLook.h"
+#include "message/HostLists.h"
 #include "platform/LargeBuffers.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv)
     main.show();
     // Over the shown window: a message kept by a run that ended without Exit.
     QTimer::singleShot(0, &main, &frmOrnaquil::offerDraft);
+    // The address book read and sorted meanwhile, so the header dialog opens with it at once.
+    QTimer::singleShot(0, &main, [&forms] { hostlists::reloadFrom(forms.hostFolder()); });
     const int code = QApplication::exec();
     if (main.programEnded()) {
         // Ended through Exit: the settings and any unsent message are on the disk, and a

@@ -49,6 +49,13 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+bool PaintWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        painted = true;
+    return QObject::eventFilter(watched, event);
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())

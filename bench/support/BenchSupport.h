@@ -2,6 +2,7 @@
 // What the benchmark programs share: message text to work on, keys sent to a widget, the event
 // loop run dry, and the median of a series of timings.
 
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -28,6 +29,16 @@ void pressKey(QWidget* target, Qt::Key key, const QString& text);
 
 // Lets the event loop handle what is waiting (repaints, queued answers).
 void settle();
+
+// Sees the first paint of the widget it filters.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // The middle value; the mean of the two middle ones for an even count. 0 for none.
 double median(std::vector<double> values);

@@ -3,10 +3,9 @@
 #include "controls/ClassicLook.h"
 #include "controls/EditableCombo.h"
 #include "forms/WindowRegistry.h"
-#include "platform/AnsiCodec.h"
+#include "message/HostLists.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -20,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QValidator>
 #include <QWindow>
 
@@ -34,40 +34,6 @@ QFont boldDesignFont(double points)
 
 constexpr int kOuterWidth = 5445;
 constexpr int kOuterHeight = 4635;
-// Far more than any address book or topic list; a larger file is read this far only.
-constexpr qint64 kMaxListFile = 32 * 1024 * 1024;
-
-enum class ListFile { Read, Missing, Failed };
-
-// The lines of an 8-bit text file, CR LF or LF ending each; a last line without a break counts.
-ListFile readLines(const QString& path, QStringList& lines)
-{
-    const platform::FileRead read = platform::readWhole(path, kMaxListFile);
-    if (read.error)
-        return read.error->notFound() ? ListFile::Missing : ListFile::Failed;
-    const QString text = platform::ansi::decode(read.bytes);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        const qsizetype length =
-            (end > start && text[end - 1] == u'\r') ? end - 1 - start : end - start;
-        lines << text.mid(start, length);
-        start = next;
-    }
-    return ListFile::Read;
-}
-
-// Sorted the way the list boxes of the system the host comes from sort: ignoring case.
-void sortList(QStringList& lines)
-{
-    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-}
-
 // Keeps a field to one line: a pasted or dropped text's line breaks and other control
 // characters become a space before the field takes them.
 class OneLineValidator : public QValidator
@@ -230,20 +196,41 @@ void frmWritemessage::Form_Load()
 {
     centerOn(parentWidget());
     m_hostFolder = windows().hostFolder();
-    QStringList lines;
-    switch (readLines(platform::joinPath(m_hostFolder, QStringLiteral("Address.txt")), lines)) {
-    case ListFile::Missing:
+    const QString path = hostlists::addressBook(m_hostFolder);
+    if (std::optional<hostlists::Sorted> known = hostlists::cached(path)) {
+        showAddressBook(*known);
+        return;
+    }
+    // Read and sorted on a worker thread; the dialog answers meanwhile and its list fills when
+    // the book is ready.
+    m_addressBookPending = true;
+    auto result = std::make_shared<hostlists::Sorted>();
+    QThread* reader = QThread::create([path, result] { *result = hostlists::load(path); });
+    connect(reader, &QThread::finished, this, [this, result] {
+        m_addressBookPending = false;
+        showAddressBook(*result);
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+void frmWritemessage::showAddressBook(const hostlists::Sorted& book)
+{
+    switch (book.status) {
+    case hostlists::Status::Missing:
         windows().askForHostFolder();
         return;
-    case ListFile::Failed:
+    case hostlists::Status::Failed:
         return;
-    case ListFile::Read:
+    case hostlists::Status::Read:
         break;
     }
-    sortList(lines);
-    liAddress->addItems(lines);
-    txtCall->show();
-    cboTo->hide();
+    liAddress->addItems(*book.lines);
+    // Chosen from the book or typed on meanwhile: the type's own fields stay as they are.
+    if (txtType->text() == u'P') {
+        txtCall->show();
+        cboTo->hide();
+    }
 }
 
 bool frmWritemessage::event(QEvent* event)
@@ -393,20 +380,16 @@ void frmWritemessage::cboTo_GotFocus()
     txtName->clear();
     txtAt->clear();
     cboTo->setEditText(QString());
-    QStringList topics;
-    const ListFile result =
-        readLines(platform::joinPath(m_hostFolder, QStringList{QStringLiteral("Bulls"),
-                                                               QStringLiteral("topics.txt")}),
-                  topics);
-    if (result == ListFile::Missing) {
+    const hostlists::Sorted topics = hostlists::sorted(platform::joinPath(
+        m_hostFolder, QStringList{QStringLiteral("Bulls"), QStringLiteral("topics.txt")}));
+    if (topics.status == hostlists::Status::Missing) {
         windows().askForHostFolder();
         return;
     }
-    sortList(topics);
     {
         // Filling the list must not pick its first topic as the text.
         const QSignalBlocker quiet(cboTo);
-        cboTo->addItems(topics);
+        cboTo->addItems(*topics.lines);
         cboTo->setCurrentIndex(-1);
         cboTo->setEditText(QString());
     }

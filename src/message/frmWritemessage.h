@@ -5,6 +5,7 @@
 
 #include "forms/Form.h"
 #include "message/Draft.h"
+#include "message/HostLists.h"
 #include "message/MessageFile.h"
 
 class QComboBox;
@@ -70,6 +71,8 @@ public:
     void setHeader(const MessageFile::Header& header);
     // The host folder as it was when the dialog loaded.
     QString hostFolder() const { return m_hostFolder; }
+    // The address book is still being read; its list fills when it is ready.
+    bool addressBookPending() const { return m_addressBookPending; }
 
 protected:
     bool event(QEvent* event) override;
@@ -78,6 +81,9 @@ protected:
     bool acceptClose() override;
 
 private:
+    void showAddressBook(const hostlists::Sorted& book);
+
     QString m_hostFolder;
+    bool m_addressBookPending = false;
     bool m_sizeFixed = false;
 };

@@ -1,14 +1,17 @@
 #include "MainView.h"
 
+#include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/EditorBox.h"
 #include "editor/EditorFrame.h"
 #include "editor/FontFrame.h"
 #include "media/MediaBrowser.h"
 #include "message/SendFrame.h"
+#include "message/frmWritemessage.h"
 
 #include <QEventLoop>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 MainView::MainView(frmOrnaquil& main) : m_main(main)
@@ -315,6 +318,12 @@ void MainView::endProgram()
 void MainView::mnuSendMessage_Click()
 {
     m_main.mnuSendMessage_Click();
+    // The address book is read on a worker thread; the steps after this one expect it shown.
+    if (m_main.forms().isLoaded<frmWritemessage>()) {
+        const frmWritemessage& header = m_main.forms().frmWritemessage();
+        [[maybe_unused]] const bool ready =
+            QTest::qWaitFor([&header] { return !header.addressBookPending(); }, 10000);
+    }
 }
 
 void MainView::mnuPopUp1SendMessage_Click()

@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -93,6 +95,29 @@ private slots:
         QCOMPARE(dialog.txtCall->text(), QStringLiteral("PA0LNG"));
         QCOMPARE(dialog.txtAt->text(), QStringLiteral("NNNNNNNNNNNNNPI8LNG.#ZH.NLD.EU"));
         QVERIFY(dialog.txtName->text().startsWith(QStringLiteral("xnnn")));
+    }
+
+    void addressBookChangedBetweenOpenings()
+    {
+        // The book is kept between openings only while the file stays as it was: a book
+        // rewritten with the same size, and then a missing one, are both seen at the next opening.
+        Fixture fx;
+        const QString book = fx.hostFile(QStringLiteral("Address.txt"));
+        Fixture::writeFile(book, "DL1ABC Hans\r\nG4XYZ  Peter\r\n");
+        openDialog(fx).cmdCancel->click();
+        openDialog(fx).cmdCancel->click(); // the kept copy
+        Fixture::writeFile(book, "ON4AAA Luc\r\nDL1ABC Hans\r\n");
+        QFile file(book);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        frmWritemessage& dialog = openDialog(fx);
+        QCOMPARE(items(dialog.liAddress), (QStringList{"DL1ABC Hans", "ON4AAA Luc"}));
+        dialog.cmdCancel->click();
+        QVERIFY(QFile::remove(book));
+        QCOMPARE(openDialog(fx).liAddress->count(), 0);
+        QVERIFY(fx.forms().frmPath2Zendrel().isVisible());
     }
 
     void missingAddressBook()
