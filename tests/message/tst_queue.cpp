@@ -7,6 +7,7 @@
 
 #include "HeaderSteps.h"
 #include "MainView.h"
+#include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
@@ -17,6 +18,7 @@
 #include "platform/AnsiCodec.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -262,7 +264,9 @@ private slots:
             MainView& main = fx.main();
             if (byKey) {
                 main.show();
-                QVERIFY(QTest::qWaitForWindowActive(main.widget()));
+                main.widget()->activateWindow();
+                QVERIFY(
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == main.widget(); }));
                 main.txtSendMessage->setFocus();
                 QTest::keyClick(main.txtSendMessage, Qt::Key_Return, Qt::ControlModifier);
                 main.waitForQueueing();
