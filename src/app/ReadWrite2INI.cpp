@@ -20,6 +20,7 @@
 #include "platform/modInifile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
@@ -183,15 +184,20 @@ void LoadSettings(Forms& forms)
     frm.Frame6->setAirtimeSettings(airtimesettings::read(file));
 }
 
-bool SaveSettings(Forms& forms)
+bool SaveSettings(Forms& forms, QString* reason)
 {
     const QString file = forms.iniFile();
     frmOrnaquil& frm = forms.frmOrnaquil();
     bool written = true;
     // Every key is tried; one that fails does not stop the rest.
-    const auto write = [&written](const QString& section, const QString& key, const QString& value,
-                                  const QString& path) {
-        written = modInifile::WriteIni(section, key, value, path) && written;
+    const auto write = [&written, reason](const QString& section, const QString& key,
+                                          const QString& value, const QString& path) {
+        QString why;
+        if (modInifile::WriteIni(section, key, value, path, &why))
+            return;
+        if (written && reason)
+            *reason = why;
+        written = false;
     };
 
     // 1. The folder the media browser shows.
@@ -230,10 +236,16 @@ bool SaveSettings(Forms& forms)
     return written;
 }
 
-void reportNotSaved(const QString& file)
+void reportNotSaved(const QString& file, const QString& reason)
 {
-    platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
-                                        .arg(QDir::toNativeSeparators(file)));
+    const QString where = QDir::toNativeSeparators(file);
+    platform::services().messageBox(
+        reason.isEmpty()
+            ? QCoreApplication::translate("ReadWrite2INI", "The settings could not be saved to %1.")
+                  .arg(where)
+            : QCoreApplication::translate("ReadWrite2INI",
+                                          "The settings could not be saved to %1 (%2).")
+                  .arg(where, reason));
 }
 
 } // namespace ReadWrite2INI

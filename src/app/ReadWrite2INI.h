@@ -15,11 +15,11 @@ namespace ReadWrite2INI {
 void LoadSettings(Forms& forms);
 // Writes the values in force back. Loads the personal dialog and the font face window hidden
 // when they aren't loaded, since their controls hold what is written. False when any key could
-// not be written.
-bool SaveSettings(Forms& forms);
-// Tells the user that the settings file `file` could not be written, naming it: the settings
-// would otherwise be lost without a word.
-void reportNotSaved(const QString& file);
+// not be written; *reason then gives the first failure in the system's words.
+bool SaveSettings(Forms& forms, QString* reason = nullptr);
+// Tells the user that the settings file `file` could not be written, naming it and why: the
+// settings would otherwise be lost without a word.
+void reportNotSaved(const QString& file, const QString& reason = QString());
 
 // Numbers in the settings file always use '.' as decimal separator, whatever the regional
 // settings, so a file keeps its meaning when they change.

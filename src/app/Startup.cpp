@@ -96,8 +96,8 @@ void frmOrnaquil::mnuFileExit_Click()
     Frame6->finishQueueing();
     // A missing preview page is no error.
     QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
-    if (!ReadWrite2INI::SaveSettings(forms()))
-        ReadWrite2INI::reportNotSaved(forms().iniFile());
+    if (QString reason; !ReadWrite2INI::SaveSettings(forms(), &reason))
+        ReadWrite2INI::reportNotSaved(forms().iniFile(), reason);
     if (Frame5->txtSendMessage->isEmpty()) {
         endProgram();
         return;

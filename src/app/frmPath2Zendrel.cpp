@@ -85,9 +85,10 @@ void frmPath2Zendrel::Check1_Click()
 {
     Check1->setValue(2);
     const QString file = forms().iniFile();
-    if (!modInifile::WriteIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
-                              QDir::toNativeSeparators(Dir1->path()), file))
-        ReadWrite2INI::reportNotSaved(file);
+    if (QString reason;
+        !modInifile::WriteIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
+                              QDir::toNativeSeparators(Dir1->path()), file, &reason))
+        ReadWrite2INI::reportNotSaved(file, reason);
     hide();
 }
 

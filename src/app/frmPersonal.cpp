@@ -105,7 +105,8 @@ void frmPersonal::cmdOK_Click()
     if (Text3->text().isEmpty())
         Text3->setText(QStringLiteral("CALL@BBS"));
 
-    bool written = ReadWrite2INI::SaveSettings(forms());
+    QString reason;
+    bool written = ReadWrite2INI::SaveSettings(forms(), &reason);
 
     // The quoted paste's look goes back to its stock values with every OK.
     static const char* const quote[][2] = {
@@ -120,12 +121,17 @@ void frmPersonal::cmdOK_Click()
         {"FONTCOLOR_RIGHT", "#000000"},
     };
     const QString file = forms().iniFile();
-    for (const auto& [key, value] : quote)
-        written = modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
-                                       QString::fromLatin1(value), file) &&
-                  written;
+    for (const auto& [key, value] : quote) {
+        QString why;
+        if (modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
+                                 QString::fromLatin1(value), file, &why))
+            continue;
+        if (written)
+            reason = why;
+        written = false;
+    }
     if (!written)
-        ReadWrite2INI::reportNotSaved(file);
+        ReadWrite2INI::reportNotSaved(file, reason);
 
     ReadWrite2INI::LoadSettings(forms());
     unload();

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 using apptest::ini;
@@ -111,8 +114,9 @@ private slots:
         QVERIFY(QFile::setPermissions(fx.programFolder(), writable));
 
         QCOMPARE(fx.fake().messageBoxes,
-                 QStringList(QStringLiteral("The settings could not be saved to %1.")
-                                 .arg(QDir::toNativeSeparators(fx.iniFile()))));
+                 QStringList(QStringLiteral("The settings could not be saved to %1 (%2).")
+                                 .arg(QDir::toNativeSeparators(fx.iniFile()),
+                                      QString::fromLocal8Bit(std::strerror(EACCES)))));
         QCOMPARE(Fixture::readFile(fx.iniFile()), before);
         if (personal) {
             QVERIFY(!fx.forms().isLoaded<frmPersonal>());

@@ -19,6 +19,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using apptest::absent;
 using apptest::ini;
 
@@ -104,7 +107,8 @@ private slots:
         }
     }
 
-    // Exit with a settings file that can't be written says so, naming the file, and goes on.
+    // Exit with a settings file that can't be written says so, naming the file and why, and
+    // goes on.
     void exitWithUnwritableSettings()
     {
         Fixture fx;
@@ -114,8 +118,9 @@ private slots:
         QVERIFY(QDir().mkdir(fx.iniFile()));
         fx.main().mnuFileExit_Click();
         QCOMPARE(fx.fake().messageBoxes,
-                 QStringList(QStringLiteral("The settings could not be saved to %1.")
-                                 .arg(QDir::toNativeSeparators(fx.iniFile()))));
+                 QStringList(QStringLiteral("The settings could not be saved to %1 (%2).")
+                                 .arg(QDir::toNativeSeparators(fx.iniFile()),
+                                      QString::fromLocal8Bit(std::strerror(EISDIR)))));
         QVERIFY(fx.main().programEnded());
     }
 
