@@ -65,10 +65,8 @@ private slots:
         QVERIFY(w.mnuSounds->menuAction()->isVisible());
         QCOMPARE(w.Dir1->path(), fx.hostFile(QStringLiteral("HTMLIB")));
         QCOMPARE(w.Drive1->drive(), QStringLiteral("/"));
-        // The host folder dialog holds the host folder, loaded but never shown.
-        frmPath2Zendrel* path = fx.forms().loaded<frmPath2Zendrel>();
-        QVERIFY(path);
-        QVERIFY(path->isHidden());
+        // The host folder is a setting: no dialog is made to hold it.
+        QVERIFY(!fx.forms().isLoaded<frmPath2Zendrel>());
         QCOMPARE(fx.forms().hostFolder(), fx.hostFolder());
         QVERIFY(!w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
@@ -209,8 +207,9 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmPersonal>());
         QVERIFY(!fx.forms().isLoaded<frmFontstyles>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(gone, (QStringList{QStringLiteral("frmFontstyles"), QStringLiteral("frmPersonal"),
-                                    QStringLiteral("frmPath2Zendrel")}));
+        QCOMPARE(gone,
+                 (QStringList{QStringLiteral("frmPath2Zendrel"), QStringLiteral("frmFontstyles"),
+                              QStringLiteral("frmPersonal")}));
         QCOMPARE(Fixture::readFile(fx.iniFile()), before);
         QVERIFY(!w.programEnded());
         // The main window itself may now be closed by the session.
