@@ -138,7 +138,7 @@ QWidget* open(Fixture& fx, const QString& name)
         window = lastQuestion(fx, w.widget());
     } else if (name == QLatin1String("reference question")) {
         fx.beginMessage();
-        fx.window().lblCall->setText(QStringLiteral("DL1ABC@DB0XYZ.#BAY.DEU.EU"));
+        fx.setCallsign(QStringLiteral("DL1ABC@DB0XYZ.#BAY.DEU.EU"));
         w.insertAtCaret(QStringLiteral("<IMG SRC=\"../HTMLIB/gone.gif\">"));
         fx.fake().answers = {false};
         w.Image1_Click();

@@ -25,7 +25,7 @@ void writeMessage(Fixture& fx, const QString& body)
          {"HTMLIB/Sky.JPG", "HTMLIB/My Picture.gif", "HTMLWAV/hello.WAV", "HTMLMID/tune.mid"})
         Fixture::writeFile(fx.hostFile(QString::fromLatin1(media)), "x");
     MainView& main = fx.start();
-    fx.window().lblCall->setText(QStringLiteral("DL1ABC@DB0XYZ.#BAY.DEU.EU"));
+    fx.setCallsign(QStringLiteral("DL1ABC@DB0XYZ.#BAY.DEU.EU"));
     fx.beginMessage();
     main.txtSendMessage->setText(body);
 }
@@ -114,7 +114,7 @@ private slots:
         for (const bool queueAnyway : {false, true}) {
             Fixture fx;
             writeMessage(fx, QStringLiteral("plain text"));
-            fx.window().lblCall->setText(callsign);
+            fx.setCallsign(callsign);
             fx.fake().answers = {queueAnyway};
             fx.main().Image1_Click();
             if (!asked) {
