@@ -42,6 +42,7 @@ public:
     ::frmWelcome& frmWelcome();
 
     void askForHostFolder() override;
+    void askForPersonal() override;
 
 protected:
     void created(Form& form) override;

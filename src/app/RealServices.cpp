@@ -27,16 +27,16 @@ QMessageBox* newMessageBox(const QString& text, QWidget* parent)
 }
 
 QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
-                         QWidget* parent)
+                         QWidget* parent, Services::Default byDefault)
 {
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ornaquil"), text,
                                 QMessageBox::NoButton, parent);
     box->setAccessibleDescription(text);
     QPushButton* first = box->addButton(yes, QMessageBox::YesRole);
     QPushButton* second = box->addButton(no, QMessageBox::NoRole);
-    // Enter takes the first answer; Escape the second, which every question makes the one
-    // that loses nothing.
-    box->setDefaultButton(first);
+    // Enter takes the first answer unless the question says otherwise; Escape the second,
+    // which every question makes the one that loses nothing.
+    box->setDefaultButton(byDefault == Services::Default::First ? first : second);
     box->setEscapeButton(second);
     return box;
 }
@@ -52,12 +52,13 @@ void RealServices::beep()
     QApplication::beep();
 }
 
-bool RealServices::ask(const QString& text, const QString& yes, const QString& no)
+bool RealServices::ask(const QString& text, const QString& yes, const QString& no,
+                       Default byDefault)
 {
     const std::unique_ptr<QMessageBox> box(
-        newQuestion(text, yes, no, QApplication::activeWindow()));
+        newQuestion(text, yes, no, QApplication::activeWindow(), byDefault));
     box->exec();
-    return box->clickedButton() == box->defaultButton();
+    return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
 }
 
 OpenResult RealServices::open(const QString& fileOrAddress)

@@ -10,17 +10,18 @@ class QWidget;
 namespace platform {
 
 // The boxes messageBox() and ask() show, built over the parent and not yet shown. A question's
-// default button is its first answer, its escape button the second.
+// default button is the answer it names, its escape button the second.
 QMessageBox* newMessageBox(const QString& text, QWidget* parent);
 QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
-                         QWidget* parent);
+                         QWidget* parent, Services::Default byDefault = Services::Default::First);
 
 class RealServices : public Services
 {
 public:
     void messageBox(const QString& text) override;
     void beep() override;
-    bool ask(const QString& text, const QString& yes, const QString& no) override;
+    bool ask(const QString& text, const QString& yes, const QString& no,
+             Default byDefault) override;
     OpenResult open(const QString& fileOrAddress) override;
     bool editFile(const QString& path) override;
     QDateTime now() override;

@@ -30,17 +30,17 @@ QString queuedNotice()
 
 } // namespace
 
-EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), parent)
+EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
 {
     setObjectName(QStringLiteral("Frame5"));
     setProperty("elasticControl", true);
     Form::place(this, 2040, 2880, 7455, 3255);
-    setToolTip(QStringLiteral("Right click for menu"));
+    setToolTip(tr("Right click for menu"));
     // The keyboard reaches the frame's menu through the frame itself: Tab stops on it (a
     // click does not), and the Menu key opens the menu.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Editor"));
-    setAccessibleDescription(QStringLiteral("Menu key for menu"));
+    setAccessibleName(tr("Editor"));
+    setAccessibleDescription(tr("Menu key for menu"));
 
     // The notice lies beneath the editor and shows only while it is hidden.
     Label3 = new ClickLabel(queuedNotice(), this);
@@ -50,7 +50,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), 
     Label3->setWordWrap(true);
     Label3->setFont(designFont(12, true));
     Label3->setForeColor(QColor(0, 0, 255));
-    Label3->setToolTip(QStringLiteral("Right click for menu"));
+    Label3->setToolTip(tr("Right click for menu"));
     Label3->hide();
     cmdNotice = new QPushButton(this);
     cmdNotice->setObjectName(QStringLiteral("cmdNotice"));
@@ -64,8 +64,8 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), 
     txtSendMessage->setProperty("elasticControl", true);
     Form::place(txtSendMessage, 120, 240, 7215, 2835);
     txtSendMessage->setFont(classiclook::namedDesignFont(9.75));
-    txtSendMessage->setToolTip(QStringLiteral("Right click for menu"));
-    txtSendMessage->setAccessibleName(QStringLiteral("Message"));
+    txtSendMessage->setToolTip(tr("Right click for menu"));
+    txtSendMessage->setAccessibleName(tr("Message"));
 
     connect(txtSendMessage, &EditorBox::textChanged, this, &EditorFrame::txtSendMessage_Change);
     connect(txtSendMessage, &EditorBox::keyPressed, this, &EditorFrame::txtSendMessage_KeyPress);

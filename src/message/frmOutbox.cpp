@@ -24,10 +24,9 @@
 
 namespace {
 
-// A file the host would send is seldom bigger; one that is can't be written again anyway.
-constexpr qint64 kLargestReopened = 64 * 1024 * 1024;
 constexpr int kSettleMs = 150;
 constexpr int kPollMs = 2000;
+constexpr int kWithdrawable = Qt::UserRole + 1;
 
 QString native(const QString& path)
 {
@@ -52,7 +51,7 @@ bool sameFiles(const Outbox::Listing& a, const Outbox::Listing& b)
 frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, owner)
 {
     setObjectName(QStringLiteral("frmOutbox"));
-    setWindowTitle(QStringLiteral("Outbox"));
+    setWindowTitle(tr("Outbox"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
 
     lstOutbox = new QTreeWidget(this);
@@ -61,12 +60,10 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
     lstOutbox->setUniformRowHeights(true);
     lstOutbox->setAllColumnsShowFocus(true);
     lstOutbox->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstOutbox->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Type"),
-                                QStringLiteral("To"), QStringLiteral("At"), QStringLiteral("Title"),
-                                QStringLiteral("Size"), QStringLiteral("Airtime"),
-                                QStringLiteral("Queued")});
-    lstOutbox->setToolTip(QStringLiteral("The messages waiting in Zendrel's outgoing folder"));
-    lstOutbox->setAccessibleName(QStringLiteral("Messages waiting to be sent"));
+    lstOutbox->setHeaderLabels({tr("File"), tr("Type"), tr("To"), tr("At"), tr("Title"), tr("Size"),
+                                tr("Airtime"), tr("Queued")});
+    lstOutbox->setToolTip(tr("The messages waiting in Zendrel's outgoing folder"));
+    lstOutbox->setAccessibleName(tr("Messages waiting to be sent"));
 
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -78,12 +75,12 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblStatus->hide();
 
-    cmdWithdraw = new QPushButton(QStringLiteral("&Withdraw"), this);
+    cmdWithdraw = new QPushButton(tr("&Withdraw"), this);
     cmdWithdraw->setObjectName(QStringLiteral("cmdWithdraw"));
-    cmdWithdraw->setToolTip(QStringLiteral(
-        "Take the selected message out of the outgoing folder before Zendrel sends it"));
+    cmdWithdraw->setToolTip(
+        tr("Take the selected message out of the outgoing folder before Zendrel sends it"));
     cmdWithdraw->setEnabled(false);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     setCancelButton(cmdClose);
 
@@ -115,7 +112,7 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
             current->setSelected(true);
     });
     connect(lstOutbox, &QTreeWidget::itemSelectionChanged, this,
-            [this] { cmdWithdraw->setEnabled(!lstOutbox->selectedItems().isEmpty()); });
+            [this] { cmdWithdraw->setEnabled(selectedWithdrawable()); });
     connect(cmdWithdraw, &QPushButton::clicked, this, &frmOutbox::cmdWithdraw_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmOutbox::cmdClose_Click);
 }
@@ -179,7 +176,7 @@ void frmOutbox::refresh()
 {
     const QString folder = sendFolder();
     follow(folder);
-    Outbox::Listing listing = Outbox::list(folder);
+    Outbox::Listing listing = Outbox::list(folder, &m_listing);
     if (sameFiles(listing, m_listing) && lstOutbox->topLevelItemCount() == listing.entries.size())
         return;
     m_listing = std::move(listing);
@@ -202,9 +199,21 @@ void frmOutbox::fill()
         auto* item = new QTreeWidgetItem;
         item->setText(File, e.fileName);
         item->setData(File, Qt::UserRole, e.path);
-        item->setText(Size, locale.toString(e.size));
+        item->setData(File, kWithdrawable, e.isFile());
+        if (e.kind == platform::ForeignKind::File)
+            item->setText(Size, locale.toString(e.size));
         item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);
-        if (e.head) {
+        if (!e.isFile()) {
+            // Never opened, never moved: whatever it leads to stays out of reach.
+            const QString kind = Outbox::kindText(e.kind);
+            if (!kind.isEmpty())
+                item->setText(Title, u'(' + kind + u')');
+            item->setToolTip(
+                File, kind.isEmpty()
+                          ? tr("The name is not valid text: listed, never changed")
+                          : tr("A %1, not a file: listed, never opened or withdrawn").arg(kind));
+            ++others;
+        } else if (e.head) {
             // The bytes of the file are the bytes on the air.
             const auto f = SendMeter::figures(e.size, settings);
             item->setText(Type, e.head->header.type);
@@ -213,13 +222,12 @@ void frmOutbox::fill()
             item->setText(Title, e.head->header.title);
             item->setText(Airtime, SendMeter::clock(f.slow.seconds) + QStringLiteral(" / ") +
                                        SendMeter::clock(f.fast.seconds));
-            item->setToolTip(Airtime, QStringLiteral("At %1 and %2 baud")
-                                          .arg(settings.slow.baud)
-                                          .arg(settings.fast.baud));
+            item->setToolTip(
+                Airtime, tr("At %1 and %2 baud").arg(settings.slow.baud).arg(settings.fast.baud));
             item->setText(Queued, locale.toString(e.queued, QLocale::ShortFormat));
             if (f.overLimit()) {
-                item->setToolTip(Size, QStringLiteral("Over the limit of %1 bytes")
-                                           .arg(locale.toString(settings.maxSize)));
+                item->setToolTip(
+                    Size, tr("Over the limit of %1 bytes").arg(locale.toString(settings.maxSize)));
                 QFont bold = lstOutbox->font();
                 bold.setBold(true);
                 item->setFont(Size, bold);
@@ -232,36 +240,33 @@ void frmOutbox::fill()
             slow += f.slow.seconds;
             fast += f.fast.seconds;
         } else {
-            item->setToolTip(File, QStringLiteral("Not a message in the host's layout: listed, "
-                                                  "never changed"));
+            item->setToolTip(File, tr("Not a message in the host's layout: listed, "
+                                      "never changed"));
             ++others;
         }
         items.append(item);
     }
     lstOutbox->addTopLevelItems(items);
     lstOutbox->headerItem()->setText(
-        Airtime, QStringLiteral("Airtime %1 / %2").arg(settings.slow.baud).arg(settings.fast.baud));
+        Airtime, tr("Airtime %1 / %2").arg(settings.slow.baud).arg(settings.fast.baud));
     for (int c = 0; c < Columns; ++c)
         lstOutbox->resizeColumnToContents(c);
     if (!selected.isEmpty())
         select(selected);
-    cmdWithdraw->setEnabled(!lstOutbox->selectedItems().isEmpty());
+    cmdWithdraw->setEnabled(selectedWithdrawable());
 
     if (!m_listing.error.isEmpty()) {
-        lblTotal->setText(m_listing.error + QStringLiteral(" The outbox is empty."));
+        lblTotal->setText(tr("%1 The outbox is empty.").arg(m_listing.error));
         return;
     }
-    QString total = QStringLiteral("%1 %2, %3 bytes, airtime %4 at %5 baud, %6 at %7 baud")
-                        .arg(messages)
-                        .arg(messages == 1 ? QStringLiteral("message") : QStringLiteral("messages"))
-                        .arg(locale.toString(bytes), SendMeter::clock(slow))
-                        .arg(settings.slow.baud)
-                        .arg(SendMeter::clock(fast))
-                        .arg(settings.fast.baud);
+    QString total =
+        tr("%n message(s), %1 bytes, airtime %2 at %3 baud, %4 at %5 baud", nullptr, messages)
+            .arg(locale.toString(bytes), SendMeter::clock(slow))
+            .arg(settings.slow.baud)
+            .arg(SendMeter::clock(fast))
+            .arg(settings.fast.baud);
     if (others > 0)
-        total += QStringLiteral("; %1 other %2 not counted")
-                     .arg(others)
-                     .arg(others == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+        total += tr("; %n other file(s) not counted", nullptr, others);
     lblTotal->setText(total + QStringLiteral("  —  ") + native(sendFolder()));
 }
 
@@ -278,12 +283,18 @@ bool frmOutbox::select(const QString& fileName)
     return false;
 }
 
+bool frmOutbox::selectedWithdrawable() const
+{
+    const QList<QTreeWidgetItem*> selected = lstOutbox->selectedItems();
+    return !selected.isEmpty() && selected.first()->data(File, kWithdrawable).toBool();
+}
+
 bool frmOutbox::mayReopen(QString* why) const
 {
     const frmWritemessage* header = windows().loaded<frmWritemessage>();
     if ((m_message && m_message->isBeingWritten()) || (header && header->isVisible())) {
-        *why = QStringLiteral("A message is being written, so it was not opened; the file "
-                              "keeps it.");
+        *why = tr("A message is being written, so it was not opened; the file "
+                  "keeps it.");
         return false;
     }
     return true;
@@ -292,7 +303,7 @@ bool frmOutbox::mayReopen(QString* why) const
 void frmOutbox::cmdWithdraw_Click()
 {
     const QTreeWidgetItem* item = lstOutbox->currentItem();
-    if (!item || !item->isSelected())
+    if (!item || !item->isSelected() || !item->data(File, kWithdrawable).toBool())
         return;
     const QString name = item->text(File);
     const QString path = item->data(File, Qt::UserRole).toString();
@@ -301,24 +312,25 @@ void frmOutbox::cmdWithdraw_Click()
     switch (w.result) {
     case Outbox::Result::Gone:
         platform::services().messageBox(
-            name + QStringLiteral(" is no longer in the outgoing folder: Zendrel has most likely "
-                                  "sent it already. Nothing was withdrawn."));
+            tr("%1 is no longer in the outgoing folder: Zendrel has most likely sent it already. "
+               "Nothing was withdrawn.")
+                .arg(name));
         return;
     case Outbox::Result::Failed:
-        platform::services().messageBox(name + QStringLiteral(" could not be withdrawn (") +
-                                        w.error +
-                                        QStringLiteral("). It is still waiting to be sent."));
+        platform::services().messageBox(
+            tr("%1 could not be withdrawn (%2). It is still waiting to be sent.")
+                .arg(name, w.error));
         return;
     case Outbox::Result::Withdrawn:
         break;
     }
 
-    QString status = name + QStringLiteral(" is withdrawn: ") + native(w.movedTo) + u'.';
+    QString status = tr("%1 is withdrawn: %2.").arg(name, native(w.movedTo));
     QString why;
     if (mayReopen(&why)) {
-        const platform::FileRead read = platform::readWhole(w.movedTo, kLargestReopened + 1);
+        const platform::FileRead read = platform::readWhole(w.movedTo, Outbox::kLargestMessage + 1);
         std::optional<QueuedMessage::Message> message;
-        if (!read.error && read.bytes.size() <= kLargestReopened) {
+        if (!read.error && read.bytes.size() <= Outbox::kLargestMessage) {
             const platform::FileRead templ =
                 platform::readWhole(windows().programFile(QStringLiteral("header.txt")));
             const QString templateText =
@@ -327,12 +339,12 @@ void frmOutbox::cmdWithdraw_Click()
                                           m_personal ? m_personal->callsign() : QString());
         }
         if (message) {
-            status += QStringLiteral(" Its header and body are back in the editor, ready to be "
-                                     "changed and queued again.");
+            status += u' ' + tr("Its header and body are back in the editor, ready to be "
+                                "changed and queued again.");
             emit messageBack(*message);
         } else {
-            status += QStringLiteral(" It is not a message in this program's layout, so it was "
-                                     "not opened.");
+            status += u' ' + tr("It is not a message in this program's layout, so it was "
+                                "not opened.");
         }
     } else {
         status += u' ' + why;
