@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         return code;
 
     QApplication app(argc, argv);
-    platform::RealServices services;
+    app::RealServices services;
     platform::setServices(&services);
     // The program ends through its File menu only, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -15,7 +15,10 @@
 
 #include <memory>
 
-namespace platform {
+namespace app {
+
+using platform::OpenResult;
+using platform::OpenTarget;
 
 QMessageBox* newMessageBox(const QString& text, QWidget* parent)
 {
@@ -62,7 +65,7 @@ bool RealServices::ask(const QString& text, const QString& yes, const QString& n
 
 OpenResult RealServices::open(const QString& fileOrAddress)
 {
-    const OpenTarget target = openTarget(fileOrAddress);
+    const OpenTarget target = platform::openTarget(fileOrAddress);
     switch (target.kind) {
     case OpenTarget::Kind::Nothing:
         return OpenResult::Told;
@@ -84,7 +87,7 @@ bool RealServices::editFile(const QString& path)
     // handlers refuse a file that doesn't exist, where Notepad would offer to create it, so
     // a missing set-up file is created empty first.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    createIfMissing(absolute);
+    platform::createIfMissing(absolute);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 #endif
 }
@@ -99,4 +102,4 @@ double RealServices::random()
     return QRandomGenerator::global()->generateDouble();
 }
 
-} // namespace platform
+} // namespace app

@@ -7,7 +7,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace platform {
+namespace app {
 
 // The boxes messageBox() and ask() show, built over the parent and not yet shown. A question's
 // default button is its first answer, its escape button the second.
@@ -15,16 +15,16 @@ QMessageBox* newMessageBox(const QString& text, QWidget* parent);
 QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
                          QWidget* parent);
 
-class RealServices : public Services
+class RealServices : public platform::Services
 {
 public:
     void messageBox(const QString& text) override;
     void beep() override;
     bool ask(const QString& text, const QString& yes, const QString& no) override;
-    OpenResult open(const QString& fileOrAddress) override;
+    platform::OpenResult open(const QString& fileOrAddress) override;
     bool editFile(const QString& path) override;
     QDateTime now() override;
     double random() override;
 };
 
-} // namespace platform
+} // namespace app

@@ -10,7 +10,7 @@ namespace referencecheck {
 
 namespace {
 
-QString notThere(WindowRegistry& windows, const QList<media::Reference>& missing)
+QString notThere(WindowRegistry& windows, const QList<references::Reference>& missing)
 {
     return QStringLiteral("These pictures and sounds are not in the folders of %1, so the "
                           "readers of the message won't see or hear them:\n\n%2")
@@ -19,10 +19,10 @@ QString notThere(WindowRegistry& windows, const QList<media::Reference>& missing
 
 } // namespace
 
-QString listed(const QList<media::Reference>& references)
+QString listed(const QList<references::Reference>& references)
 {
     QStringList lines;
-    for (const media::Reference& r : references)
+    for (const references::Reference& r : references)
         lines << r.text();
     lines.removeDuplicates();
     return lines.join(u'\n');
@@ -30,8 +30,8 @@ QString listed(const QList<media::Reference>& references)
 
 bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView body)
 {
-    const QList<media::Reference> missing =
-        media::missingReferences(media::findReferences(body), windows.hostFolder());
+    const QList<references::Reference> missing =
+        references::missingReferences(references::findReferences(body), windows.hostFolder());
     if (missing.isEmpty())
         return true;
     if (platform::services().ask(
@@ -44,8 +44,9 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView bod
 
 void showReferences(WindowRegistry& windows, const MessageText& message)
 {
-    const QList<media::Reference> all = media::findReferences(message.text());
-    const QList<media::Reference> missing = media::missingReferences(all, windows.hostFolder());
+    const QList<references::Reference> all = references::findReferences(message.text());
+    const QList<references::Reference> missing =
+        references::missingReferences(all, windows.hostFolder());
     if (all.isEmpty())
         platform::services().messageBox(
             QStringLiteral("The message names no pictures or sounds of the host's folders."));
