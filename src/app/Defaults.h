@@ -12,11 +12,6 @@ inline QString hostFolder()
 {
     return QStringLiteral("C:\\Zendrel");
 }
-// The host folder dialog has always spelled its own fallback in lower case.
-inline QString hostFolderDialog()
-{
-    return QStringLiteral("c:\\Zendrel");
-}
 inline QString mediaFolder()
 {
     return QStringLiteral("C:\\Zendrel\\htmlib");

@@ -37,19 +37,12 @@ void Forms::created(Form& form)
         main->windowCreated(form);
 }
 
-QString Forms::hostFolder()
-{
-    return frmPath2Zendrel().hostFolder();
-}
-
-QString Forms::hostFolderListed()
-{
-    return frmPath2Zendrel().folderListed();
-}
-
 void Forms::askForHostFolder()
 {
-    frmPath2Zendrel().show();
+    ::frmPath2Zendrel& dialog = frmPath2Zendrel();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 ::frmOrnaquil& Forms::frmOrnaquil()

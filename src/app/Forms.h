@@ -1,7 +1,7 @@
 #pragma once
-// The program's window registry: an accessor per window, the host folder kept by the host
-// folder dialog, and the place where a window just made is connected to the main window,
-// which decides where what it reports goes.
+// The program's window registry: an accessor per window, the settings in force, and the place
+// where a window just made is connected to the main window, which decides where what it
+// reports goes.
 
 #include "forms/WindowRegistry.h"
 
@@ -39,8 +39,6 @@ public:
     ::frmScrollingtext& frmScrollingtext();
     ::frmOutbox& frmOutbox();
 
-    QString hostFolder() override;
-    QString hostFolderListed() override;
     void askForHostFolder() override;
 
 protected:

@@ -9,9 +9,11 @@
 #include "controls/WindowChrome.h"
 #include "editor/EditorFrame.h"
 #include "editor/FontFrame.h"
+#include "forms/Settings.h"
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
 #include "message/DraftKeeper.h"
+#include "message/HostLists.h"
 #include "message/SendFrame.h"
 #include "platform/Paths.h"
 #include "preview/frmSaveFile.h"
@@ -58,8 +60,12 @@ void frmOrnaquil::Form_Load()
     for (QScrollBar* bar : Frame7->vslKleur)
         bar->setValue(235);
     // A host without a picture folder leaves the media list at the stored media folder.
-    media->Dir1->setPath(
-        platform::joinPath(forms().frmPath2Zendrel().Dir1->path(), QStringLiteral("HTMLIB")));
+    media->Dir1->setPath(platform::joinPath(forms().hostFolder(), QStringLiteral("HTMLIB")));
+    // From now on a new host folder is followed at once.
+    connect(&forms().settings(), &Settings::hostFolderChanged, media,
+            &MediaBrowser::showHostFolder);
+    connect(&forms().settings(), &Settings::hostFolderChanged, this,
+            [](const QString& folder) { hostlists::reloadFrom(folder); });
     // Leaving goes through File, Exit only.
     windowchrome::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);
@@ -96,8 +102,8 @@ void frmOrnaquil::mnuFileExit_Click()
     Frame6->finishQueueing();
     // A missing preview page is no error.
     QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
-    if (!ReadWrite2INI::SaveSettings(forms()))
-        ReadWrite2INI::reportNotSaved(forms().iniFile());
+    if (QString reason; !ReadWrite2INI::SaveSettings(forms(), &reason))
+        ReadWrite2INI::reportNotSaved(forms().iniFile(), reason);
     if (Frame5->txtSendMessage->isEmpty()) {
         endProgram();
         return;

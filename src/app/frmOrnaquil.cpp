@@ -1,5 +1,6 @@
 #include "app/frmOrnaquil.h"
 
+#include "app/Defaults.h"
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
@@ -15,6 +16,7 @@
 #include "editor/TagToggles.h"
 #include "editor/frmFontstyles.h"
 #include "forms/Placement.h"
+#include "forms/Settings.h"
 #include "generators/frmColorpicker.h"
 #include "generators/frmScrollingtext.h"
 #include "generators/frmTables.h"
@@ -25,6 +27,7 @@
 #include "message/SendFrame.h"
 #include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "preview/PreviewCommand.h"
 #include "preview/SetupCommands.h"
@@ -35,6 +38,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -103,6 +107,7 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : AppForm(forms, owner)
     buildMenus();
     startDrafts();
     wire();
+    connect(&forms.settings(), &Settings::personalChanged, this, &frmOrnaquil::showPersonal);
 
     setOuterSize(9585, 6345);
     moveOuter(60, 915);
@@ -406,21 +411,81 @@ void frmOrnaquil::keepBottomRowInside()
     }
 }
 
-// ---- Personal settings ------------------------------------------------------------------------
+// ---- Settings ---------------------------------------------------------------------------------
+
+void frmOrnaquil::showSettings(const Settings& settings)
+{
+    // A folder that doesn't exist leaves the media list where it is.
+    media->Dir1->setPath(platform::localPath(settings.mediaFolder()));
+
+    // Each size change lays the controls out again; a value that is no number is passed over.
+    const Settings::WindowPlace place = settings.windowPlace();
+    if (place.width)
+        setOuterWidth(*place.width);
+    if (place.height)
+        setOuterHeight(*place.height);
+    if (place.left)
+        moveOuter(*place.left, outerTop());
+    if (place.top)
+        moveOuter(outerLeft(), *place.top);
+
+    lblDownloadURL->setText(settings.downloadPage());
+
+    EditorBox* editor = Frame5->txtSendMessage;
+    const Settings::EditorLook look = settings.editorLook();
+    QFont font = editor->font();
+    if (look.fontSize)
+        font.setPointSizeF(*look.fontSize);
+    if (!look.fontName.isEmpty())
+        font.setFamily(look.fontName);
+    editor->setFont(font);
+    if (look.foreColor) {
+        QPalette palette = editor->palette();
+        palette.setColor(QPalette::Text, defaults::colorFromNumber(*look.foreColor));
+        editor->setPalette(palette);
+    }
+
+    const auto faces = faceItems();
+    const QStringList names = settings.faces();
+    for (std::size_t n = 0; n < faces.size(); ++n)
+        faceitems::setCaption(faces[n], names.value(qsizetype(n)));
+    showPersonal();
+}
+
+void frmOrnaquil::keepSettings(Settings& settings) const
+{
+    settings.setMediaFolder(QDir::toNativeSeparators(media->Dir1->path()));
+    settings.setWindowPlace({outerWidth(), outerHeight(), outerLeft(), outerTop()});
+    const EditorBox* editor = Frame5->txtSendMessage;
+    Settings::EditorLook look;
+    const double size = editor->font().pointSizeF();
+    look.fontSize = size > 0 ? size : QFontInfo(editor->font()).pointSizeF();
+    look.fontName = editor->font().family();
+    look.foreColor = defaults::numberFromColor(editor->palette().color(QPalette::Text));
+    settings.setEditorLook(look);
+}
+
+void frmOrnaquil::showPersonal()
+{
+    const Settings& settings = forms().settings();
+    lblURL->setText(settings.homepage());
+    lblEmail->setText(settings.email());
+    lblCall->setText(settings.callsign());
+}
 
 QString frmOrnaquil::callsign() const
 {
-    return lblCall->text();
+    return forms().settings().callsign();
 }
 
 QString frmOrnaquil::email() const
 {
-    return lblEmail->text();
+    return forms().settings().email();
 }
 
 QString frmOrnaquil::homepage() const
 {
-    return lblURL->text();
+    return forms().settings().homepage();
 }
 
 // ---- What the opened windows report -----------------------------------------------------------
@@ -742,7 +807,7 @@ void frmOrnaquil::mnuHelpAbout_Click()
 void frmOrnaquil::mnuHelpCheck_Click()
 {
     // Whatever the settings file names, exactly as it stands.
-    const QString address = lblDownloadURL->text();
+    const QString address = forms().settings().downloadPage();
     if (platform::services().open(address) == platform::OpenResult::NotAccepted)
         platform::services().messageBox(
             QStringLiteral("The address %1 can't be opened: the desktop has no program that "

@@ -2,7 +2,7 @@
 // The main window: a thin composition of the panels that make up its client area (the media
 // browser, the font frame, the send frame and the editor frame), with every menu. It keeps what
 // is its own: start-up, Exit, the session's end, resizing, the menus, and the hidden labels
-// that hold the personal settings in force. Each menu command is passed to the panel or the
+// that show the personal settings in force. Each menu command is passed to the panel or the
 // feature that does it; each window it opens reports what the user chose, and this window
 // decides where that goes.
 
@@ -29,6 +29,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class SendFrame;
+class Settings;
 class frmLivePreview;
 
 class frmOrnaquil : public AppForm, public PersonalSettings
@@ -144,7 +145,14 @@ public:
     // The face names the face items show.
     QStringList faceNames() const;
 
-    // ---- Personal settings in force (the hidden labels) -----------------------------------
+    // ---- Settings ---------------------------------------------------------------------------
+    // Shows the settings in force: the window's place, the media folder, the editor's font,
+    // the face items and the hidden labels.
+    void showSettings(const Settings& settings);
+    // Puts what the user may have changed here (place, media folder, editor font) into them.
+    void keepSettings(Settings& settings) const;
+
+    // The personal settings in force.
     QString callsign() const override;
     QString email() const override;
     QString homepage() const override;
@@ -238,6 +246,7 @@ protected:
 
 private:
     void buildHiddenLabels();
+    void showPersonal();
     void buildPanels();
     void buildMenus();
     void wire();

@@ -1,6 +1,5 @@
 #include "app/frmPath2Zendrel.h"
 
-#include "app/Defaults.h"
 #include "app/Forms.h"
 #include "app/ReadWrite2INI.h"
 #include "controls/CheckButton.h"
@@ -8,10 +7,8 @@
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
-#include "platform/Paths.h"
-#include "platform/modInifile.h"
 
-#include <QDir>
+#include <QShowEvent>
 
 frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     : AppForm(forms, owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -27,7 +24,6 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     File1 = new FileListBox(this);
     place(File1, 2520, 240, 855, 285);
     File1->hide();
-    File1->setPath(Dir1->path());
 
     QPalette blue;
     blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
@@ -62,13 +58,28 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
 
 void frmPath2Zendrel::Form_Load()
 {
-    const QString stored = modInifile::ReadIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
-                                               forms().iniFile(), defaults::hostFolderDialog());
-    // A folder that doesn't exist leaves the lists where they start.
-    Dir1->setPath(platform::localPath(stored));
+    // The hidden file list shows the host folder in force, whatever sets it.
+    File1->setPath(hostFolder());
+    connect(&forms().settings(), &Settings::hostFolderChanged, File1, &FileListBox::setPath);
+    showHostFolder();
+}
+
+void frmPath2Zendrel::showHostFolder()
+{
+    // A folder that doesn't exist leaves the lists where they stand.
+    Dir1->setPath(hostFolder());
     Drive1->blockSignals(true);
     Drive1->setDrive(Dir1->path());
     Drive1->blockSignals(false);
+}
+
+void frmPath2Zendrel::showEvent(QShowEvent* event)
+{
+    // Each time it opens it starts from the folder in force, not from where a cancelled
+    // browse was left.
+    if (!event->spontaneous())
+        showHostFolder();
+    AppForm::showEvent(event);
 }
 
 void frmPath2Zendrel::Drive1_Change()
@@ -78,16 +89,14 @@ void frmPath2Zendrel::Drive1_Change()
 
 void frmPath2Zendrel::Dir1_Change()
 {
-    File1->setPath(Dir1->path());
+    // Browsing only: the host folder changes with OK.
 }
 
 void frmPath2Zendrel::Check1_Click()
 {
     Check1->setValue(2);
-    const QString file = forms().iniFile();
-    if (!modInifile::WriteIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
-                              QDir::toNativeSeparators(Dir1->path()), file))
-        ReadWrite2INI::reportNotSaved(file);
+    // The entry the user picked, entered or merely selected.
+    ReadWrite2INI::storeHostFolder(forms(), Dir1->selectedPath());
     hide();
 }
 
@@ -99,12 +108,7 @@ void frmPath2Zendrel::Check2_Click()
 
 QString frmPath2Zendrel::hostFolder() const
 {
-    return File1->path();
-}
-
-QString frmPath2Zendrel::folderListed() const
-{
-    return Dir1->path();
+    return forms().hostFolder();
 }
 
 bool frmPath2Zendrel::acceptClose()

@@ -2,9 +2,8 @@
 
 #include "app/Forms.h"
 #include "app/ReadWrite2INI.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClassicLook.h"
-#include "platform/modInifile.h"
+#include "forms/Settings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -82,10 +81,10 @@ frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
 
 void frmPersonal::Form_Load()
 {
-    const frmOrnaquil& main = forms().frmOrnaquil();
-    Text1->setText(main.lblURL->text());
-    Text2->setText(main.lblEmail->text());
-    Text3->setText(main.lblCall->text());
+    const Settings& settings = forms().settings();
+    Text1->setText(settings.homepage());
+    Text2->setText(settings.email());
+    Text3->setText(settings.callsign());
     Text1->setToolTip(Text1->text());
     Text2->setToolTip(Text2->text());
     Text3->setToolTip(Text3->text());
@@ -98,36 +97,7 @@ void frmPersonal::Text1_Change()
 
 void frmPersonal::cmdOK_Click()
 {
-    if (Text1->text().isEmpty())
-        Text1->setText(QStringLiteral("http://"));
-    if (Text2->text().isEmpty())
-        Text2->setText(QStringLiteral("Your E-mail address"));
-    if (Text3->text().isEmpty())
-        Text3->setText(QStringLiteral("CALL@BBS"));
-
-    bool written = ReadWrite2INI::SaveSettings(forms());
-
-    // The quoted paste's look goes back to its stock values with every OK.
-    static const char* const quote[][2] = {
-        {"BG_LEFT", "#CECECE"},
-        {"TEXT", "QUOTE:"},
-        {"FONTFACE_LEFT", "Comic Sans MS"},
-        {"FONTSIZE_LEFT", "5"},
-        {"FONTCOLOR_LEFT", "#FF0000"},
-        {"BG_RIGHT", "#DDDDDD"},
-        {"FONTFACE_RIGHT", "Comic Sans MS"},
-        {"FONTSIZE_RIGHT", "3"},
-        {"FONTCOLOR_RIGHT", "#000000"},
-    };
-    const QString file = forms().iniFile();
-    for (const auto& [key, value] : quote)
-        written = modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
-                                       QString::fromLatin1(value), file) &&
-                  written;
-    if (!written)
-        ReadWrite2INI::reportNotSaved(file);
-
-    ReadWrite2INI::LoadSettings(forms());
+    ReadWrite2INI::storePersonal(forms(), Text1->text(), Text2->text(), Text3->text());
     unload();
 }
 

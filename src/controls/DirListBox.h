@@ -24,6 +24,9 @@ public:
     // Moves to a folder. NotFound when it does not exist, Failed when it exists but cannot
     // be listed (not a folder, no access); in both cases the list stays where it was.
     SetPathResult setPath(const QString& path);
+    // The folder of the entry selected (clicked once, or reached with the arrow keys), or the
+    // folder shown when none is.
+    QString selectedPath() const;
 
     // The subfolders listed under the folder, in their order; waits for a reading in progress.
     QStringList subfolderNames() const;

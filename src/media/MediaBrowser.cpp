@@ -282,8 +282,7 @@ void MediaBrowser::soundFolderSwitch(int kindValue)
     showSoundPanel();
     showImagesMenu(true);
 
-    const QString folder =
-        platform::joinPath(m_windows.hostFolderListed(), media::soundFolder(kind));
+    const QString folder = platform::joinPath(m_windows.hostFolder(), media::soundFolder(kind));
     if (Dir1->setPath(folder) != DirListBox::SetPathResult::NotFound)
         return; // listed, or a failure other than a missing folder: nothing to say
     // The browser's folder stays where it was, with the sound panel and the Images menu.
@@ -306,10 +305,18 @@ void MediaBrowser::mnuSoundsWave_Click()
 void MediaBrowser::mnuImages_Click()
 {
     showImagesMenu(false);
-    const QString folder = platform::joinPath(m_windows.hostFolderListed(), media::pictureFolder());
+    const QString folder = platform::joinPath(m_windows.hostFolder(), media::pictureFolder());
     if (Dir1->setPath(folder) == DirListBox::SetPathResult::NotFound)
         platform::services().messageBox(media::pictureFolderMissingMessage(folder));
     // The panel stays: the picture panel comes back with the next picture clicked.
+}
+
+void MediaBrowser::showHostFolder(const QString& folder)
+{
+    showImagesMenu(false);
+    if (Dir1->setPath(platform::joinPath(folder, media::pictureFolder())) !=
+        DirListBox::SetPathResult::Ok)
+        Dir1->setPath(folder); // one that doesn't exist leaves the list where it is
 }
 
 // ---- Tags and playing -----------------------------------------------------------------------
@@ -335,7 +342,6 @@ void MediaBrowser::Image2_Click()
     if (name.isEmpty() || kind == media::SoundKind::None)
         return;
     // Always the host's sound folder, whichever folder the browser shows.
-    const QString folder =
-        platform::joinPath(m_windows.hostFolderListed(), media::soundFolder(kind));
+    const QString folder = platform::joinPath(m_windows.hostFolder(), media::soundFolder(kind));
     platform::services().open(fileIn(folder, name)); // a failure is not reported
 }

@@ -53,6 +53,8 @@ public:
     void mnuSoundsMidi_Click();
     void mnuSoundsWave_Click();
     void mnuImages_Click();
+    // A new host folder: its picture folder is listed, or the folder itself when it has none.
+    void showHostFolder(const QString& folder);
 
     // Pictures are decoded away from the window; the thumbnail follows when one is ready, and
     // only the file clicked last is shown.

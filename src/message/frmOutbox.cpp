@@ -2,6 +2,7 @@
 
 #include "forms/MessageText.h"
 #include "forms/PersonalSettings.h"
+#include "forms/Settings.h"
 #include "forms/WindowRegistry.h"
 #include "message/SendMeter.h"
 #include "message/frmWritemessage.h"
@@ -128,6 +129,8 @@ void frmOutbox::Form_Load()
     centerOn(parentWidget());
     refresh();
     m_poll.start();
+    // A new host folder has a mail folder of its own.
+    connect(&windows().settings(), &Settings::hostFolderChanged, this, &frmOutbox::refresh);
 }
 
 void frmOutbox::showEvent(QShowEvent* event)

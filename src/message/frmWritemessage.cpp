@@ -1,5 +1,7 @@
 #include "message/frmWritemessage.h"
 
+#include "forms/Settings.h"
+
 #include "controls/ClassicLook.h"
 #include "controls/EditableCombo.h"
 #include "forms/WindowRegistry.h"
@@ -195,10 +197,19 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
 void frmWritemessage::Form_Load()
 {
     centerOn(parentWidget());
+    readAddressBook(true);
+    // A host folder chosen while the dialog is loaded brings its own address book and topics.
+    connect(&windows().settings(), &Settings::hostFolderChanged, this,
+            [this] { readAddressBook(false); });
+}
+
+void frmWritemessage::readAddressBook(bool askWhenMissing)
+{
     m_hostFolder = windows().hostFolder();
+    liAddress->clear();
     const QString path = hostlists::addressBook(m_hostFolder);
     if (std::optional<hostlists::Sorted> known = hostlists::cached(path)) {
-        showAddressBook(*known);
+        showAddressBook(*known, askWhenMissing);
         return;
     }
     // Read and sorted on a worker thread; the dialog answers meanwhile and its list fills when
@@ -206,19 +217,24 @@ void frmWritemessage::Form_Load()
     m_addressBookPending = true;
     auto result = std::make_shared<hostlists::Sorted>();
     QThread* reader = QThread::create([path, result] { *result = hostlists::load(path); });
-    connect(reader, &QThread::finished, this, [this, result] {
+    connect(reader, &QThread::finished, this, [this, result, path, askWhenMissing] {
+        // A book of a host folder left meanwhile is not shown.
+        if (path != hostlists::addressBook(m_hostFolder))
+            return;
         m_addressBookPending = false;
-        showAddressBook(*result);
+        showAddressBook(*result, askWhenMissing);
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     reader->start();
 }
 
-void frmWritemessage::showAddressBook(const hostlists::Sorted& book)
+void frmWritemessage::showAddressBook(const hostlists::Sorted& book, bool askWhenMissing)
 {
     switch (book.status) {
     case hostlists::Status::Missing:
-        windows().askForHostFolder();
+        // Asked when the dialog opens; a host folder just chosen is not questioned again.
+        if (askWhenMissing)
+            windows().askForHostFolder();
         return;
     case hostlists::Status::Failed:
         return;

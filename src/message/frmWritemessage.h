@@ -69,7 +69,7 @@ public:
     // Fills the fields with a header, as typing it would: the type first, which shows the
     // fields of that type, then the addressee, the address and the title.
     void setHeader(const MessageFile::Header& header);
-    // The host folder as it was when the dialog loaded.
+    // The host folder the address book was read from.
     QString hostFolder() const { return m_hostFolder; }
     // The address book is still being read; its list fills when it is ready.
     bool addressBookPending() const { return m_addressBookPending; }
@@ -81,7 +81,9 @@ protected:
     bool acceptClose() override;
 
 private:
-    void showAddressBook(const hostlists::Sorted& book);
+    // Fills the address book from the host folder in force.
+    void readAddressBook(bool askWhenMissing);
+    void showAddressBook(const hostlists::Sorted& book, bool askWhenMissing);
 
     QString m_hostFolder;
     bool m_addressBookPending = false;

@@ -27,11 +27,12 @@ QString ReadIni(const QString& section, const QString& key, const QString& file,
     }
 }
 
-bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file)
+bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,
+              QString* error)
 {
     return platform::writePrivateProfileString(platform::ansi::encodePlain(section),
                                                platform::ansi::encodePlain(key),
-                                               platform::ansi::encodePlain(value), file);
+                                               platform::ansi::encodePlain(value), file, error);
 }
 
 } // namespace modInifile

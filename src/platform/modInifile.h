@@ -11,8 +11,9 @@ namespace modInifile {
 QString ReadIni(const QString& section, const QString& key, const QString& file,
                 const QString& defaultValue = QString());
 
-// Stores `value` as `key` in `section` of `file`; true when the file was written.
-bool WriteIni(const QString& section, const QString& key, const QString& value,
-              const QString& file);
+// Stores `value` as `key` in `section` of `file`; true when the file was written, else *error
+// says why.
+bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,
+              QString* error = nullptr);
 
 } // namespace modInifile

@@ -75,13 +75,13 @@ void frmSaveFile::Check1_Click()
     const QString path = targetFile();
     const QString text = m_message ? m_message->text() : QString();
     // Whole or not at all: an old file of that name survives a failed write.
-    if (platform::writeAtomically(path,
-                                  platform::ansi::encodeHtml(text + QStringLiteral("\r\n")))) {
+    if (const auto error = platform::writeAtomically(
+            path, platform::ansi::encodeHtml(text + QStringLiteral("\r\n")))) {
         // The message is still only in the editor: keep it, and let another folder be chosen.
         Check1->setValue(0);
-        platform::services().messageBox(QStringLiteral("The message could not be saved as \"") +
-                                        QDir::toNativeSeparators(path) +
-                                        QStringLiteral("\". Choose another folder."));
+        platform::services().messageBox(
+            tr("The message could not be saved as \"%1\" (%2). Choose another folder.")
+                .arg(QDir::toNativeSeparators(path), error->reason));
         return;
     }
     emit finished();

@@ -8,12 +8,17 @@
 #include "controls/CheckButton.h"
 #include "controls/DirListBox.h"
 #include "controls/FileListBox.h"
+#include "message/frmWritemessage.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -31,52 +36,75 @@ class TestDialogs : public QObject
     }
 
 private slots:
-    // OK stores exactly the folder shown; Cancel keeps the file, but either way the folder
-    // picked is the host folder for the rest of the run.
+    // OK takes the folder selected, whether entered or clicked once, stores it and puts it
+    // in force at once: the open header dialog's address book and the media browser follow.
+    // Cancel changes nothing, and the dialog opens again on the folder in force.
     void hostFolderDialog_data()
     {
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("OK") << true;
-        QTest::newRow("Cancel") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("entered, OK") << QStringLiteral("enter");
+        QTest::newRow("clicked once, OK") << QStringLiteral("click");
+        QTest::newRow("entered, Cancel") << QStringLiteral("cancel");
     }
     void hostFolderDialog()
     {
-        QFETCH(bool, ok);
+        QFETCH(QString, how);
+        const bool ok = how != QLatin1String("cancel");
         Fixture fx;
         const QString other = fx.hostFile(QStringLiteral("Other Host"));
-        QVERIFY(QDir().mkpath(other));
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/HTMLIB")));
+        Fixture::writeFile(other + QStringLiteral("/Address.txt"),
+                           "PA3XYZ Jan Jansen                PI8ABC.#ZH.NLD.EU\r\n");
         const QByteArray before = Fixture::readFile(fx.iniFile());
         MainView& w = fx.start();
+        w.mnuSendMessage_Click(); // the header dialog is open, with the old address book
+        frmWritemessage& header = fx.forms().frmWritemessage();
+        QTRY_COMPARE(header.liAddress->count(), 2);
         w.mnuSetPathtozendrel_Click();
         frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
         QVERIFY(!dialog.isHidden());
+        QCOMPARE(dialog.Dir1->path(), fx.hostFolder());
 
-        QCOMPARE(dialog.Dir1->setPath(other), DirListBox::SetPathResult::Ok);
-        // In force before any button: the file list follows the folder list at once.
-        QCOMPARE(fx.forms().hostFolder(), other);
+        if (how == QLatin1String("click")) {
+            QVERIFY(dialog.Dir1->subfolderNames().contains(QStringLiteral("Other Host")));
+            const QList<QListWidgetItem*> found =
+                dialog.Dir1->findItems(QStringLiteral("Other Host"), Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            dialog.Dir1->scrollToItem(found.first());
+            QTest::mouseClick(dialog.Dir1->viewport(), Qt::LeftButton, {},
+                              dialog.Dir1->visualItemRect(found.first()).center());
+            QCOMPARE(dialog.Dir1->path(), fx.hostFolder()); // selected, not entered
+        } else {
+            QCOMPARE(dialog.Dir1->setPath(other), DirListBox::SetPathResult::Ok);
+        }
+        // Browsing alone changes nothing.
+        QCOMPARE(fx.forms().hostFolder(), fx.hostFolder());
         CheckButton* button = ok ? dialog.Check1 : dialog.Check2;
         QTest::mouseClick(button, Qt::LeftButton);
 
         QVERIFY(dialog.isHidden());
-        QVERIFY(fx.forms().isLoaded<frmPath2Zendrel>());
         QCOMPARE(button->value(), 2);
-        QCOMPARE(fx.forms().hostFolder(), other);
+        const QString inForce = ok ? other : fx.hostFolder();
+        QCOMPARE(fx.forms().hostFolder(), inForce);
+        QTRY_COMPARE(header.liAddress->count(), ok ? 1 : 2);
+        QCOMPARE(w.Dir1->path(), inForce + QStringLiteral("/HTMLIB"));
         if (ok)
-            QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"),
-                     QDir::toNativeSeparators(dialog.Dir1->path()));
+            QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"), QDir::toNativeSeparators(other));
         else
             QCOMPARE(Fixture::readFile(fx.iniFile()), before);
+        w.mnuSetPathtozendrel_Click();
+        QCOMPARE(dialog.Dir1->path(), inForce);
+        dialog.hide();
 
-        // Loading the settings again (the personal dialog's OK) keeps the folder picked.
+        // Loading the settings again (the personal dialog's OK) keeps the folder in force.
         w.mnuPersonal_Click();
         QTest::mouseClick(fx.forms().frmPersonal().cmdOK, Qt::LeftButton);
-        QCOMPARE(fx.forms().hostFolder(), other);
-        QCOMPARE(dialog.Dir1->path(), other);
+        QCOMPARE(fx.forms().hostFolder(), inForce);
 
         // The next start uses what is stored.
         Forms next(fx.programFolder());
         next.frmOrnaquil();
-        QCOMPARE(next.hostFolder(), ok ? other : fx.hostFolder());
+        QCOMPARE(next.hostFolder(), inForce);
     }
 
     // A program folder that can't be written to: confirming either dialog says so, naming the
@@ -111,8 +139,9 @@ private slots:
         QVERIFY(QFile::setPermissions(fx.programFolder(), writable));
 
         QCOMPARE(fx.fake().messageBoxes,
-                 QStringList(QStringLiteral("The settings could not be saved to %1.")
-                                 .arg(QDir::toNativeSeparators(fx.iniFile()))));
+                 QStringList(QStringLiteral("The settings could not be saved to %1 (%2).")
+                                 .arg(QDir::toNativeSeparators(fx.iniFile()),
+                                      QString::fromLocal8Bit(std::strerror(EACCES)))));
         QCOMPARE(Fixture::readFile(fx.iniFile()), before);
         if (personal) {
             QVERIFY(!fx.forms().isLoaded<frmPersonal>());

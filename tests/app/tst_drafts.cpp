@@ -14,6 +14,7 @@
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
+#include "platform/DurableFile.h"
 #include "platform/TextFile.h"
 #include "preview/frmSaveFile.h"
 

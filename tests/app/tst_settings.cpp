@@ -193,9 +193,10 @@ private slots:
         QTest::newRow("FORECOLOR green") << ed + "FORECOLOR=65280\r\n"
                                          << "forecolor"
                                          << "65280";
+        // A missing host folder stays the one in force, and the main window says so.
         QTest::newRow("host folder missing")
             << QByteArray("[PATH]\r\nZENDREL=/no/such/zendrel\r\n") << "host"
-            << "<current>";
+            << "/no/such/zendrel";
         QTest::newRow("media folder missing")
             << QByteArray("[PATH]\r\nHTMLIB=/no/such/htmlib\r\n") << "media"
             << "<current>";

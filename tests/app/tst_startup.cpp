@@ -19,6 +19,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using apptest::absent;
 using apptest::ini;
 
@@ -62,10 +65,8 @@ private slots:
         QVERIFY(w.mnuSounds->menuAction()->isVisible());
         QCOMPARE(w.Dir1->path(), fx.hostFile(QStringLiteral("HTMLIB")));
         QCOMPARE(w.Drive1->drive(), QStringLiteral("/"));
-        // The host folder dialog holds the host folder, loaded but never shown.
-        frmPath2Zendrel* path = fx.forms().loaded<frmPath2Zendrel>();
-        QVERIFY(path);
-        QVERIFY(path->isHidden());
+        // The host folder is a setting: no dialog is made to hold it.
+        QVERIFY(!fx.forms().isLoaded<frmPath2Zendrel>());
         QCOMPARE(fx.forms().hostFolder(), fx.hostFolder());
         QVERIFY(!w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
@@ -104,7 +105,8 @@ private slots:
         }
     }
 
-    // Exit with a settings file that can't be written says so, naming the file, and goes on.
+    // Exit with a settings file that can't be written says so, naming the file and why, and
+    // goes on.
     void exitWithUnwritableSettings()
     {
         Fixture fx;
@@ -114,8 +116,9 @@ private slots:
         QVERIFY(QDir().mkdir(fx.iniFile()));
         fx.main().mnuFileExit_Click();
         QCOMPARE(fx.fake().messageBoxes,
-                 QStringList(QStringLiteral("The settings could not be saved to %1.")
-                                 .arg(QDir::toNativeSeparators(fx.iniFile()))));
+                 QStringList(QStringLiteral("The settings could not be saved to %1 (%2).")
+                                 .arg(QDir::toNativeSeparators(fx.iniFile()),
+                                      QString::fromLocal8Bit(std::strerror(EISDIR)))));
         QVERIFY(fx.main().programEnded());
     }
 
@@ -204,8 +207,9 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmPersonal>());
         QVERIFY(!fx.forms().isLoaded<frmFontstyles>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(gone, (QStringList{QStringLiteral("frmFontstyles"), QStringLiteral("frmPersonal"),
-                                    QStringLiteral("frmPath2Zendrel")}));
+        QCOMPARE(gone,
+                 (QStringList{QStringLiteral("frmPath2Zendrel"), QStringLiteral("frmFontstyles"),
+                              QStringLiteral("frmPersonal")}));
         QCOMPARE(Fixture::readFile(fx.iniFile()), before);
         QVERIFY(!w.programEnded());
         // The main window itself may now be closed by the session.

@@ -16,8 +16,6 @@ class Registry : public WindowRegistry
 {
 public:
     Registry() : WindowRegistry(QString()) {}
-    QString hostFolder() override { return {}; }
-    QString hostFolderListed() override { return {}; }
     void askForHostFolder() override {}
 };
 

@@ -5,6 +5,7 @@
 #include "controls/EditorBox.h"
 #include "editor/InsertTexts.h"
 #include "editor/frmHTMLtags.h"
+#include "forms/Settings.h"
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
@@ -117,7 +118,11 @@ private slots:
         MainView& w = fx.start();
         QAction* menuItem = email ? w.mnuHTMLEmail : w.mnuHTMLhomepage;
         QAction* popupItem = email ? w.mnuPopUpEmail : w.mnuPopUpHome;
-        (email ? w.lblEmail : w.lblURL)->setText(address);
+        Settings& settings = fx.forms().settings();
+        if (email)
+            settings.setPersonal(settings.homepage(), address, settings.callsign());
+        else
+            settings.setPersonal(address, settings.email(), settings.callsign());
 
         menuItem->trigger();
         QCOMPARE(w.editorText(), QString());

@@ -6,7 +6,6 @@
 #include "MainView.h"
 #include "PictureFiles.h"
 #include "TestRegistry.h"
-#include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
@@ -297,7 +296,8 @@ private slots:
         MainView& w = fx.start();
         const QString gone = QDir(fx.programFolder()).filePath(QStringLiteral("gone"));
         QVERIFY(QDir().mkdir(gone));
-        QCOMPARE(fx.forms().frmPath2Zendrel().Dir1->setPath(gone), DirListBox::SetPathResult::Ok);
+        fx.forms().settings().setHostFolder(gone);
+        const QString listed = w.Dir1->path();
         QVERIFY(QDir(gone).removeRecursively());
 
         w.mnuSoundsWave_Click();
@@ -306,7 +306,7 @@ private slots:
                      QDir::toNativeSeparators(QDir(gone).filePath(QStringLiteral("HTMLWAV")))),
                  qPrintable(fx.fake().messageBoxes.first()));
         QVERIFY(!QFileInfo::exists(gone));
-        QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLIB"))));
+        QCOMPARE(w.Dir1->path(), listed);
     }
 
     void pictureFolderMissingOnTheWayBack()

@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "MainView.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QComboBox>
@@ -15,7 +16,8 @@ namespace headersteps {
 void writeHeader(Fixture& fx, const QStringList& fields)
 {
     MainView& main = fx.main();
-    main.lblCall->setText(QStringLiteral("PA3XYZ"));
+    Settings& settings = fx.forms().settings();
+    settings.setPersonal(settings.homepage(), settings.email(), QStringLiteral("PA3XYZ"));
     main.mnuSendMessage_Click();
     frmWritemessage& dialog = fx.forms().frmWritemessage();
     QTest::keyClicks(dialog.txtType, fields.value(0));

@@ -12,6 +12,7 @@
 #include "controls/DirListBox.h"
 #include "controls/EditorBox.h"
 #include "editor/EditorFrame.h"
+#include "forms/Settings.h"
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
@@ -417,7 +418,7 @@ private slots:
                 QSKIP("no /dev/shm on a file system of its own");
             host = shm.path();
             QVERIFY(QDir(host).mkpath(QStringLiteral("Mail/SEND")));
-            fx.forms().frmPath2Zendrel().Dir1->setPath(host);
+            fx.forms().settings().setHostFolder(host);
         }
         const QString send = host + QStringLiteral("/Mail/SEND");
         Fixture::writeFile(send + QStringLiteral("/G429.txt"), "waiting message");
@@ -527,7 +528,7 @@ private slots:
         Fixture::writeFile(shm.path() + QStringLiteral("/Mail/SEND/~Ornaquil.tmp"), "half");
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
         writeMessage(fx, personal, QStringLiteral("body"));
-        fx.forms().frmPath2Zendrel().Dir1->setPath(shm.path());
+        fx.forms().settings().setHostFolder(shm.path());
         QCOMPARE(fx.forms().hostFolder(), shm.path());
         fx.fake().randoms = {randomFor(42)};
         fx.main().Image1_Click();

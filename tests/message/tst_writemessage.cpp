@@ -10,6 +10,7 @@
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
 #include "controls/EditorBox.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -253,18 +254,18 @@ private slots:
         QCOMPARE(dialog.cboTo->currentText(), QStringLiteral("all"));
         QCOMPARE(fx.fake().beeps, 1);
 
-        // Every visit reads the list anew, from the host folder kept when the dialog loaded,
-        // even after another host folder has been chosen.
-        Fixture::writeFile(fx.hostFile(QStringLiteral("Bulls/topics.txt")), "NEWS\n");
+        // Every visit reads the list anew, from the host folder in force: a host folder chosen
+        // while the dialog is open brings its own topics.
         QTemporaryDir other;
-        fx.forms().frmPath2Zendrel().Dir1->setPath(other.path());
-        QVERIFY(fx.forms().hostFolder() != fx.hostFolder());
+        Fixture::writeFile(other.filePath(QStringLiteral("Bulls/topics.txt")), "NEWS\n");
+        fx.forms().settings().setHostFolder(other.path());
+        QCOMPARE(dialog.hostFolder(), other.path());
         dialog.cboTo_GotFocus();
         QCOMPARE(items(dialog.cboTo), QStringList{"NEWS"});
         QCOMPARE(dialog.cboTo->currentText(), QString());
-        QVERIFY(!fx.forms().frmPath2Zendrel().isVisible());
+        QVERIFY(!fx.forms().isLoaded<frmPath2Zendrel>());
 
-        QVERIFY(QFile::remove(fx.hostFile(QStringLiteral("Bulls/topics.txt"))));
+        QVERIFY(QFile::remove(other.filePath(QStringLiteral("Bulls/topics.txt"))));
         dialog.cboTo_GotFocus();
         QCOMPARE(dialog.cboTo->count(), 0);
         QVERIFY(fx.forms().frmPath2Zendrel().isVisible());

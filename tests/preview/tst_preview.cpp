@@ -5,6 +5,7 @@
 
 #include "MainView.h"
 #include "controls/EditorBox.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QComboBox>
@@ -22,7 +23,8 @@ void writeMessage(Fixture& fx, const QString& type, const QString& topic, const 
                   const QString& title, const QString& body)
 {
     MainView& main = fx.main();
-    main.lblCall->setText(QStringLiteral("pa3xyz"));
+    Settings& settings = fx.forms().settings();
+    settings.setPersonal(settings.homepage(), settings.email(), QStringLiteral("pa3xyz"));
     main.mnuSendMessage_Click();
     frmWritemessage& dialog = fx.forms().frmWritemessage();
     QTest::keyClicks(dialog.txtType, type);

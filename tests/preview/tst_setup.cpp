@@ -4,6 +4,7 @@
 #include "FakeServices.h"
 #include "MainView.h"
 #include "app/Forms.h"
+#include "forms/Settings.h"
 
 #include <QAction>
 #include <QDir>
@@ -118,7 +119,7 @@ private slots:
 
         main.mnuHelpHelp->trigger();
         const QString address = QStringLiteral("http://example.org/a b/Ornaquil?v=1;x=\"2\"&y");
-        main.lblDownloadURL->setText(address);
+        odd.forms->settings().setDownloadPage(address);
         main.mnuHelpCheck->trigger();
 
         const QString help =
