@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Forms.h"
+#include "app/Language.h"
 #include "app/RealServices.h"
 #include "app/frmOrnaquil.h"
 #include "app/multipleinstance.h"
@@ -35,6 +36,7 @@ int answerCommandLine(int& argc, char** argv)
     if (commandline::withoutToolkitOptions(arguments).size() <= 1)
         return -1;
     const QCoreApplication core(argc, argv);
+    language::install(QString());
     const commandline::Outcome outcome = commandline::parse(QCoreApplication::arguments());
     if (outcome.run)
         return -1;
@@ -53,6 +55,7 @@ int main(int argc, char** argv)
         return code;
 
     QApplication app(argc, argv);
+    language::install(QString());
     app::RealServices services;
     platform::setServices(&services);
     // The program ends through its File menu only, not when a window closes.
@@ -74,8 +77,9 @@ int main(int argc, char** argv)
 
     if (!choice.failedToCreate.isEmpty())
         platform::services().messageBox(
-            QStringLiteral("The folder %1 could not be created. Ornaquil starts with its "
-                           "default settings.")
+            QCoreApplication::translate(
+                "main", "The folder %1 could not be created. Ornaquil starts with its "
+                        "default settings.")
                 .arg(QDir::toNativeSeparators(choice.failedToCreate)));
 
     classiclook::installDesignFont();

@@ -63,13 +63,14 @@ Outcome parse(const QStringList& arguments)
         return {};
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes packet-radio mail messages in HTML and queues them into the "
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "commandline", "Writes packet-radio mail messages in HTML and queues them into the "
                        "outgoing mail folder of the Zendrel terminal program."));
     // Our own help option: the built-in one also offers --help-all, a list of Qt's options
     // that this usage text would not show.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("commandline", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -85,7 +86,9 @@ Outcome parse(const QStringList& arguments)
     // The program opens no files given to it.
     const QStringList extra = parser.positionalArguments();
     const QString what = extra.isEmpty() ? QString() : extra.constFirst();
-    return {false, 2, QStringLiteral("Unexpected argument '%1'.\n").arg(what) + parser.helpText(),
+    return {false, 2,
+            QCoreApplication::translate("commandline", "Unexpected argument '%1'.\n").arg(what) +
+                parser.helpText(),
             true};
 }
 

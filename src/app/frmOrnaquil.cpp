@@ -160,52 +160,46 @@ void frmOrnaquil::buildMenus()
 {
     QMenuBar* bar = menuBar;
 
-    mnuFile = topMenu(bar, "mnuFile", QStringLiteral("&File"));
-    mnuSetup = submenu(mnuFile, "mnuSetup", QStringLiteral("&Setup"));
-    mnuSetupEdit = submenu(mnuSetup, "mnuSetupEdit", QStringLiteral("&Edit"));
+    mnuFile = topMenu(bar, "mnuFile", tr("&File"));
+    mnuSetup = submenu(mnuFile, "mnuSetup", tr("&Setup"));
+    mnuSetupEdit = submenu(mnuSetup, "mnuSetupEdit", tr("&Edit"));
     mnuSetupHeader = item(mnuSetupEdit, "mnuSetupHeader", QStringLiteral("&Header.txt"));
     mnuSetupHTML = item(mnuSetupEdit, "mnuSetupHTML", QStringLiteral("H&TMLtags.txt"));
     mnuSetupSig = item(mnuSetupEdit, "mnuSetupSig", QStringLiteral("&Sig.txt"));
     mnuEditOrnaquilini = item(mnuSetupEdit, "mnuEditOrnaquilini", QStringLiteral("&Ornaquil.ini"));
-    mnuPersonal = item(mnuSetup, "mnuPersonal", QStringLiteral("&Personal"));
-    mnuSetPathtozendrel =
-        item(mnuSetup, "mnuSetPathtozendrel", QStringLiteral("&Set Path to Zendrel"));
-    mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("&Exit"));
+    mnuPersonal = item(mnuSetup, "mnuPersonal", tr("&Personal"));
+    mnuSetPathtozendrel = item(mnuSetup, "mnuSetPathtozendrel", tr("&Set Path to Zendrel"));
+    mnuFileExit = item(mnuFile, "mnuFileExit", tr("&Exit"));
 
-    mnuMessage = topMenu(bar, "mnuMessage", QStringLiteral("&Edit"));
-    mnuSendMessage = item(mnuMessage, "mnuSendMessage", QStringLiteral("Edit a &Message"),
+    mnuMessage = topMenu(bar, "mnuMessage", tr("&Edit"));
+    mnuSendMessage = item(mnuMessage, "mnuSendMessage", tr("Edit a &Message"),
                           QKeySequence(Qt::CTRL | Qt::Key_M));
-    mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", QStringLiteral("Edit a &Text-file"));
-    mnuOutbox = item(mnuMessage, "mnuOutbox", QStringLiteral("Out&box"),
-                     QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", tr("Edit a &Text-file"));
+    mnuOutbox = item(mnuMessage, "mnuOutbox", tr("Out&box"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
-    mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", QStringLiteral("Additional tokens"));
+    mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", tr("Additional tokens"));
     mnuAdditionaltokens->menuAction()->setVisible(false);
 
-    mnuOptions = topMenu(bar, "mnuOptions", QStringLiteral("&Options"));
-    mnuDateTime = item(mnuOptions, "mnuDateTime", QStringLiteral("&Date Time stamp"),
-                       QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuHTMLEmail = item(mnuOptions, "mnuHTMLEmail", QStringLiteral("&E-mail"),
-                        QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuHTMLhomepage = item(mnuOptions, "mnuHTMLhomepage", QStringLiteral("&Homepage"),
-                           QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuCrollingtext = item(mnuOptions, "mnuCrollingtext", QStringLiteral("&Marquee"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mnuPreview = item(mnuOptions, "mnuPreview", QStringLiteral("&Preview"),
-                      QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuSig = item(mnuOptions, "mnuSig", QStringLiteral("&Signature"),
-                  QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuTables = item(mnuOptions, "mnuTables", QStringLiteral("&Tables"),
-                     QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuOptions = topMenu(bar, "mnuOptions", tr("&Options"));
+    mnuDateTime =
+        item(mnuOptions, "mnuDateTime", tr("&Date Time stamp"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuHTMLEmail =
+        item(mnuOptions, "mnuHTMLEmail", tr("&E-mail"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuHTMLhomepage =
+        item(mnuOptions, "mnuHTMLhomepage", tr("&Homepage"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuCrollingtext =
+        item(mnuOptions, "mnuCrollingtext", tr("&Marquee"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuPreview = item(mnuOptions, "mnuPreview", tr("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuSig = item(mnuOptions, "mnuSig", tr("&Signature"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuTables = item(mnuOptions, "mnuTables", tr("&Tables"), QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuOptions->addSeparator();
-    mnuLivePreview = item(mnuOptions, "mnuLivePreview", QStringLiteral("&Live preview"),
-                          QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuCheckReferences =
-        item(mnuOptions, "mnuCheckReferences", QStringLiteral("Check &references"));
+    mnuLivePreview =
+        item(mnuOptions, "mnuLivePreview", tr("&Live preview"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuCheckReferences = item(mnuOptions, "mnuCheckReferences", tr("Check &references"));
 
-    mnufontsize = topMenu(bar, "mnufontsize", QStringLiteral("Fo&nts"));
-    mnuFontFontcolor = item(mnufontsize, "mnuFontFontcolor", QStringLiteral("Font &Color"));
-    mnuFontFontsize = submenu(mnufontsize, "mnuFontFontsize", QStringLiteral("Font &Size"));
+    mnufontsize = topMenu(bar, "mnufontsize", tr("Fo&nts"));
+    mnuFontFontcolor = item(mnufontsize, "mnuFontFontcolor", tr("Font &Color"));
+    mnuFontFontsize = submenu(mnufontsize, "mnuFontFontsize", tr("Font &Size"));
     mnuFontSize1 = item(mnuFontFontsize, "mnuFontSize1", QStringLiteral("&1"));
     MnuFontsize2 = item(mnuFontFontsize, "MnuFontsize2", QStringLiteral("&2"));
     mnufontsize3 = item(mnuFontFontsize, "mnufontsize3", QStringLiteral("&3"));
@@ -213,56 +207,56 @@ void frmOrnaquil::buildMenus()
     mnuFontSize5 = item(mnuFontFontsize, "mnuFontSize5", QStringLiteral("&5"));
     mnufontSize6 = item(mnuFontFontsize, "mnufontSize6", QStringLiteral("&6"));
     mnufontsize7 = item(mnuFontFontsize, "mnufontsize7", QStringLiteral("&7"));
-    mnuFontfontstyle = submenu(mnufontsize, "mnuFontfontstyle", QStringLiteral("Font St&yle"));
+    mnuFontfontstyle = submenu(mnufontsize, "mnuFontfontstyle", tr("Font St&yle"));
     mnuFontFontstyle1 = item(mnuFontfontstyle, "mnuFontFontstyle1", QString());
     mnuFontfontstyle2 = item(mnuFontfontstyle, "mnuFontfontstyle2", QString());
     mnuFontfontstyle3 = item(mnuFontfontstyle, "mnuFontfontstyle3", QString());
     mnuFontfontstyle4 = item(mnuFontfontstyle, "mnuFontfontstyle4", QString());
     mnuFontfontstyle5 = item(mnuFontfontstyle, "mnuFontfontstyle5", QString());
 
-    mnuTags = topMenu(bar, "mnuTags", QStringLiteral("&Tags"));
-    mnuTagsBold = item(mnuTags, "mnuTagsBold", QStringLiteral("Bold"));
-    mnuTagsCenter = item(mnuTags, "mnuTagsCenter", QStringLiteral("Center"));
-    mnuTagsHR = item(mnuTags, "mnuTagsHR", QStringLiteral("Hard Return"));
-    mnuTagsItalic = item(mnuTags, "mnuTagsItalic", QStringLiteral("Italic"));
-    mnuTagsLi = item(mnuTags, "mnuTagsLi", QStringLiteral("List"));
-    mnuTagsP = item(mnuTags, "mnuTagsP", QStringLiteral("Paragraph"));
-    mnuTagsSUB = item(mnuTags, "mnuTagsSUB", QStringLiteral("Subscript"));
-    mnuTagssup = item(mnuTags, "mnuTagssup", QStringLiteral("Superscript"));
-    mnuTagsunderline = item(mnuTags, "mnuTagsunderline", QStringLiteral("Underline"));
+    mnuTags = topMenu(bar, "mnuTags", tr("&Tags"));
+    mnuTagsBold = item(mnuTags, "mnuTagsBold", tagtoggles::caption(tagtoggles::bold));
+    mnuTagsCenter = item(mnuTags, "mnuTagsCenter", tagtoggles::caption(tagtoggles::center));
+    mnuTagsHR = item(mnuTags, "mnuTagsHR", tagtoggles::caption(tagtoggles::hardReturn));
+    mnuTagsItalic = item(mnuTags, "mnuTagsItalic", tagtoggles::caption(tagtoggles::italic));
+    mnuTagsLi = item(mnuTags, "mnuTagsLi", tagtoggles::caption(tagtoggles::list));
+    mnuTagsP = item(mnuTags, "mnuTagsP", tagtoggles::caption(tagtoggles::paragraph));
+    mnuTagsSUB = item(mnuTags, "mnuTagsSUB", tagtoggles::caption(tagtoggles::subscript));
+    mnuTagssup = item(mnuTags, "mnuTagssup", tagtoggles::caption(tagtoggles::superscript));
+    mnuTagsunderline =
+        item(mnuTags, "mnuTagsunderline", tagtoggles::caption(tagtoggles::underline));
     mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("nbsp;"));
 
-    mnuImages = bar->addAction(QStringLiteral("&Images"));
+    mnuImages = bar->addAction(tr("&Images"));
     mnuImages->setObjectName(QStringLiteral("mnuImages"));
     mnuImages->setVisible(false);
-    mnuSounds = topMenu(bar, "mnuSounds", QStringLiteral("&Sounds"));
-    mnuSoundsMidi = item(mnuSounds, "mnuSoundsMidi", QStringLiteral("&Midi"));
-    mnuSoundsWave = item(mnuSounds, "mnuSoundsWave", QStringLiteral("&Wave"));
+    mnuSounds = topMenu(bar, "mnuSounds", tr("&Sounds"));
+    mnuSoundsMidi = item(mnuSounds, "mnuSoundsMidi", tr("&Midi"));
+    mnuSoundsWave = item(mnuSounds, "mnuSoundsWave", tr("&Wave"));
 
-    mnuInfo = topMenu(bar, "mnuInfo", QStringLiteral("&Help"));
-    mnuHelpAbout = item(mnuInfo, "mnuHelpAbout", QStringLiteral("&About"));
-    mnuHelpCheck = item(mnuInfo, "mnuHelpCheck", QStringLiteral("&Check for update on the Web "));
-    mnuHelpHelp = item(mnuInfo, "mnuHelpHelp", QStringLiteral("&Help"));
+    mnuInfo = topMenu(bar, "mnuInfo", tr("&Help"));
+    mnuHelpAbout = item(mnuInfo, "mnuHelpAbout", tr("&About"));
+    mnuHelpCheck = item(mnuInfo, "mnuHelpCheck", tr("&Check for update on the Web "));
+    mnuHelpHelp = item(mnuInfo, "mnuHelpHelp", tr("&Help"));
 
     // The two pop-up menus live in the menu bar, hidden, as in the designer.
-    mnuPopup = topMenu(bar, "mnuPopup", QStringLiteral("&PopUpMenu"));
+    mnuPopup = topMenu(bar, "mnuPopup", tr("&PopUpMenu"));
     mnuPopup->menuAction()->setVisible(false);
-    mnuPopupCopy = item(mnuPopup, "mnuPopupCopy", QStringLiteral("Copy "));
-    mnuPopupCutnPaste = item(mnuPopup, "mnuPopupCutnPaste", QStringLiteral("Cut "));
-    mnuPopupDateTime = item(mnuPopup, "mnuPopupDateTime", QStringLiteral("Date time stamp"));
-    mnuPopUpEmail = item(mnuPopup, "mnuPopUpEmail", QStringLiteral("E-Mail "));
-    mnuPopUpFontstyles = item(mnuPopup, "mnuPopUpFontstyles", QStringLiteral("Fontstyles"));
-    mnuPopUpHome = item(mnuPopup, "mnuPopUpHome", QStringLiteral("Homepage"));
-    mnuPopUpScrollingtext = item(mnuPopup, "mnuPopUpScrollingtext", QStringLiteral("Marquee "));
-    mnuPopupPaste = item(mnuPopup, "mnuPopupPaste", QStringLiteral("Paste"));
-    mnuPopupPasteQuote = item(mnuPopup, "mnuPopupPasteQuote", QStringLiteral("Paste Quoted"));
-    mnuPopUpPreview = item(mnuPopup, "mnuPopUpPreview", QStringLiteral("Preview"));
-    mnuPopupSig = item(mnuPopup, "mnuPopupSig", QStringLiteral("Signature"));
-    mnuPopupTables = item(mnuPopup, "mnuPopupTables", QStringLiteral("Tables"));
-    mnuPopUp1 = topMenu(bar, "mnuPopUp1", QStringLiteral("PopUpMenu"));
+    mnuPopupCopy = item(mnuPopup, "mnuPopupCopy", tr("Copy "));
+    mnuPopupCutnPaste = item(mnuPopup, "mnuPopupCutnPaste", tr("Cut "));
+    mnuPopupDateTime = item(mnuPopup, "mnuPopupDateTime", tr("Date time stamp"));
+    mnuPopUpEmail = item(mnuPopup, "mnuPopUpEmail", tr("E-Mail "));
+    mnuPopUpFontstyles = item(mnuPopup, "mnuPopUpFontstyles", tr("Fontstyles"));
+    mnuPopUpHome = item(mnuPopup, "mnuPopUpHome", tr("Homepage"));
+    mnuPopUpScrollingtext = item(mnuPopup, "mnuPopUpScrollingtext", tr("Marquee "));
+    mnuPopupPaste = item(mnuPopup, "mnuPopupPaste", tr("Paste"));
+    mnuPopupPasteQuote = item(mnuPopup, "mnuPopupPasteQuote", tr("Paste Quoted"));
+    mnuPopUpPreview = item(mnuPopup, "mnuPopUpPreview", tr("Preview"));
+    mnuPopupSig = item(mnuPopup, "mnuPopupSig", tr("Signature"));
+    mnuPopupTables = item(mnuPopup, "mnuPopupTables", tr("Tables"));
+    mnuPopUp1 = topMenu(bar, "mnuPopUp1", tr("PopUpMenu"));
     mnuPopUp1->menuAction()->setVisible(false);
-    mnuPopUp1SendMessage =
-        item(mnuPopUp1, "mnuPopUp1SendMessage", QStringLiteral("Edit a Message"));
+    mnuPopUp1SendMessage = item(mnuPopUp1, "mnuPopUp1SendMessage", tr("Edit a Message"));
 }
 
 std::array<QAction*, 7> frmOrnaquil::sizeItems() const
@@ -810,8 +804,8 @@ void frmOrnaquil::mnuHelpCheck_Click()
     const QString address = forms().settings().downloadPage();
     if (platform::services().open(address) == platform::OpenResult::NotAccepted)
         platform::services().messageBox(
-            QStringLiteral("The address %1 can't be opened: the desktop has no program that "
-                           "opens it.")
+            tr("The address %1 can't be opened: the desktop has no program that "
+               "opens it.")
                 .arg(address));
 }
 
@@ -820,8 +814,8 @@ void frmOrnaquil::mnuHelpHelp_Click()
     const QString page = forms().programFile(QStringLiteral("ornaquil.htm"));
     if (platform::services().open(page) == platform::OpenResult::NotAccepted)
         platform::services().messageBox(
-            QStringLiteral("The help page %1 can't be opened: the desktop has no program for "
-                           "web pages. Open the file in a web browser to read it.")
+            tr("The help page %1 can't be opened: the desktop has no program for "
+               "web pages. Open the file in a web browser to read it.")
                 .arg(QDir::toNativeSeparators(page)));
 }
 

@@ -14,7 +14,7 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     : AppForm(forms, owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPath2Zendrel"));
-    setWindowTitle(QStringLiteral("Path to Zendrel"));
+    setWindowTitle(tr("Path to Zendrel"));
     setFont(classiclook::designFont(8.25));
 
     Drive1 = new DriveListBox(this);
@@ -27,10 +27,10 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
 
     QPalette blue;
     blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
-    Check1 = new CheckButton(QStringLiteral("OK"), this);
+    Check1 = new CheckButton(tr("OK"), this);
     place(Check1, 2280, 2040, 1335, 495);
     Check1->setPalette(blue);
-    Check2 = new CheckButton(QStringLiteral("Cancel"), this);
+    Check2 = new CheckButton(tr("Cancel"), this);
     place(Check2, 2280, 1440, 1335, 495);
     Check2->setPalette(blue);
 
@@ -39,8 +39,8 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     File1->setObjectName(QStringLiteral("File1"));
     Check1->setObjectName(QStringLiteral("Check1"));
     Check2->setObjectName(QStringLiteral("Check2"));
-    Drive1->setAccessibleName(QStringLiteral("Drive"));
-    Dir1->setAccessibleName(QStringLiteral("Folder"));
+    Drive1->setAccessibleName(tr("Drive"));
+    Dir1->setAccessibleName(tr("Folder"));
     // Top to bottom, as they stand: Cancel above OK.
     setTabOrder(Dir1, Check2);
     setTabOrder(Check2, Check1);

@@ -36,29 +36,29 @@ frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPersonal"));
-    setWindowTitle(QStringLiteral("Setup personal information"));
+    setWindowTitle(tr("Setup personal information"));
     setFont(classiclook::designFont(8.25));
 
-    lblHomepage = blueLabel(QStringLiteral("URL of homepage :"), this, "lblHomepage");
+    lblHomepage = blueLabel(tr("URL of homepage :"), this, "lblHomepage");
     place(lblHomepage, 60, 120, 1590, 285);
     Text1 = textBox(this, "Text1");
     place(Text1, 1680, 120, 2895, 285);
     Text1->setText(QStringLiteral("http://"));
 
-    lblEmail = blueLabel(QStringLiteral("Email address :"), this, "lblEmail");
+    lblEmail = blueLabel(tr("Email address :"), this, "lblEmail");
     place(lblEmail, 60, 600, 1590, 285);
     Text2 = textBox(this, "Text2");
     place(Text2, 1680, 600, 2895, 285);
 
-    lblAX25 = blueLabel(QStringLiteral("AX25 address :"), this, "lblAX25");
+    lblAX25 = blueLabel(tr("AX25 address :"), this, "lblAX25");
     place(lblAX25, 60, 1080, 1590, 285);
     Text3 = textBox(this, "Text3");
     place(Text3, 1680, 1080, 2895, 285);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     place(cmdOK, 2640, 1560, 1215, 495);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 960, 1560, 1215, 495);
 

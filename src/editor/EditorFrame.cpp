@@ -19,22 +19,22 @@
 
 using classiclook::designFont;
 
-EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), parent)
+EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
 {
     setObjectName(QStringLiteral("Frame5"));
     setProperty("elasticControl", true);
     Form::place(this, 2040, 2880, 7455, 3255);
-    setToolTip(QStringLiteral("Right click for menu"));
+    setToolTip(tr("Right click for menu"));
     // The keyboard reaches the frame's menu through the frame itself: Tab stops on it (a
     // click does not), and the Menu key opens the menu.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Editor"));
-    setAccessibleDescription(QStringLiteral("Menu key for menu"));
+    setAccessibleName(tr("Editor"));
+    setAccessibleDescription(tr("Menu key for menu"));
 
     // The notice lies beneath the editor and shows only while it is hidden.
-    Label3 = new ClickLabel(QStringLiteral("Your message is queued in Zendrel. Select Send "
-                                           "Message from the Edit menu for a new message "
-                                           "or Exit to quit Ornaquil"),
+    Label3 = new ClickLabel(tr("Your message is queued in Zendrel. Select Send "
+                               "Message from the Edit menu for a new message "
+                               "or Exit to quit Ornaquil"),
                             this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setProperty("elasticControl", true);
@@ -42,7 +42,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), 
     Label3->setWordWrap(true);
     Label3->setFont(designFont(12, true));
     Label3->setForeColor(QColor(0, 0, 255));
-    Label3->setToolTip(QStringLiteral("Right click for menu"));
+    Label3->setToolTip(tr("Right click for menu"));
     Label3->hide();
 
     txtSendMessage = new EditorBox(this);
@@ -50,8 +50,8 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), 
     txtSendMessage->setProperty("elasticControl", true);
     Form::place(txtSendMessage, 120, 240, 7215, 2835);
     txtSendMessage->setFont(classiclook::namedDesignFont(9.75));
-    txtSendMessage->setToolTip(QStringLiteral("Right click for menu"));
-    txtSendMessage->setAccessibleName(QStringLiteral("Message"));
+    txtSendMessage->setToolTip(tr("Right click for menu"));
+    txtSendMessage->setAccessibleName(tr("Message"));
 
     connect(txtSendMessage, &EditorBox::textChanged, this, &EditorFrame::txtSendMessage_Change);
     connect(txtSendMessage, &EditorBox::keyPressed, this, &EditorFrame::txtSendMessage_KeyPress);

@@ -5,14 +5,24 @@
 #include "forms/MessageText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace tagtoggles {
 
 namespace {
 
-const QString endPrefix = QStringLiteral("End ");
+// What the next click does while a tag is open: "End Bold".
+QString ending(const QString& caption)
+{
+    return QCoreApplication::translate("tagtoggles", "End %1").arg(caption);
+}
 
 } // namespace
+
+QString caption(const ToggleTag& tag)
+{
+    return QCoreApplication::translate("tagtoggles", tag.caption);
+}
 
 void toggleLabel(MessageText& message, ClickLabel* label, const ToggleTag& tag)
 {
@@ -25,7 +35,7 @@ void toggleLabel(MessageText& message, ClickLabel* label, const ToggleTag& tag)
     } else {
         label->setBackColor(systemcolors::openToggle());
         message.insertAtCaret(tag.open);
-        label->setToolTip(endPrefix + label->text());
+        label->setToolTip(ending(label->text()));
     }
     message.focus();
 }
@@ -34,10 +44,11 @@ void toggleItem(MessageText& message, QAction* item, const ToggleTag& tag)
 {
     if (!message.isBeingWritten())
         return;
-    const QString openCaption = endPrefix + tag.caption;
+    const QString closedCaption = caption(tag);
+    const QString openCaption = ending(closedCaption);
     if (item->text() == openCaption) {
         message.insertAtCaret(tag.close);
-        item->setText(tag.caption);
+        item->setText(closedCaption);
     } else {
         message.insertAtCaret(tag.open);
         item->setText(openCaption);

@@ -25,7 +25,7 @@ frmFontstyles::frmFontstyles(WindowRegistry& windows, QWidget* owner)
                Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmFontstyles"));
-    setWindowTitle(QStringLiteral("Font-styles"));
+    setWindowTitle(tr("Font-styles"));
     // Each label keeps its own font whatever name it shows.
     struct Design
     {

@@ -36,7 +36,7 @@ frmHTMLtags::frmHTMLtags(WindowRegistry& windows, QWidget* owner)
     place(Combo1, 0, 0, 4800, designHeight);
     setOuterSize(4900, designHeight);
 
-    Combo1->setAccessibleName(QStringLiteral("HTML tags"));
+    Combo1->setAccessibleName(tr("HTML tags"));
     Combo1->installEventFilter(this);
     // Escape in the open list closes the strip at once, not only the list.
     Combo1->view()->installEventFilter(this);

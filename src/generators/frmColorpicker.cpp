@@ -31,14 +31,13 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
     lblColor->setAlignment(Qt::AlignCenter);
     lblColor->setWordWrap(true);
     lblColor->setForeColor(QColor(0, 0, 255));
-    lblColor->setToolTip(QStringLiteral("Click to paste the value "));
+    lblColor->setToolTip(tr("Click to paste the value "));
 
     const QColor keys[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
     ClickLabel** keyLabels[3] = {&Label1, &Label2, &Label3};
     const char* keyNames[3] = {"Label1", "Label2", "Label3"};
     const char* barNames[3] = {"vslKleur(0)", "vslKleur(1)", "vslKleur(2)"};
-    const QString colourNames[3] = {QStringLiteral("Red"), QStringLiteral("Green"),
-                                    QStringLiteral("Blue")};
+    const QString colourNames[3] = {tr("Red"), tr("Green"), tr("Blue")};
     for (int i = 0; i < 3; ++i) {
         auto* key = new ClickLabel(QString(), this);
         key->setObjectName(QString::fromLatin1(keyNames[i]));
@@ -107,7 +106,7 @@ void frmColorpicker::showFor(const QString& target)
     raise();
     activateWindow();
     lblColor->setText(target);
-    lblColor->setAccessibleName(QStringLiteral("Paste the colour: ") + target);
+    lblColor->setAccessibleName(tr("Paste the colour: ") + target);
 }
 
 void frmColorpicker::Form_Resize()

@@ -4,6 +4,7 @@
 #include "platform/DurableFile.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +28,9 @@ bool writeFile(const QString& path, const Content& content, const QByteArray& di
     platform::DurableWriter file;
     if (file.open(path) && content(file, digits) && file.finish())
         return true;
-    *error =
-        file.error().isEmpty() ? QStringLiteral("the message could not be built") : file.error();
+    *error = file.error().isEmpty()
+                 ? QCoreApplication::translate("Delivery", "the message could not be built")
+                 : file.error();
     return false;
 }
 

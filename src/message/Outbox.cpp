@@ -2,6 +2,7 @@
 
 #include "platform/DurableFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +16,12 @@ Listing list(const QString& sendFolder)
     Listing listing;
     const QDir dir(sendFolder);
     if (!dir.exists()) {
-        listing.error = QStringLiteral("The folder %1 does not exist.")
+        listing.error = QCoreApplication::translate("Outbox", "The folder %1 does not exist.")
                             .arg(QDir::toNativeSeparators(sendFolder));
         return listing;
     }
     if (!QFileInfo(sendFolder).isReadable()) {
-        listing.error = QStringLiteral("The folder %1 can't be read.")
+        listing.error = QCoreApplication::translate("Outbox", "The folder %1 can't be read.")
                             .arg(QDir::toNativeSeparators(sendFolder));
         return listing;
     }
@@ -68,15 +69,15 @@ platform::MoveResult moveToFreeName(const QString& from, const QString& folder, 
             *movedTo = target;
         return r;
     }
-    *error = QStringLiteral("No free name");
+    *error = QCoreApplication::translate("Outbox", "No free name");
     return platform::MoveResult::Failed;
 }
 
 Withdrawal gone(const QString& path)
 {
-    return {
-        Result::Gone, QString(),
-        QStringLiteral("%1 is no longer in the outgoing folder.").arg(QFileInfo(path).fileName())};
+    return {Result::Gone, QString(),
+            QCoreApplication::translate("Outbox", "%1 is no longer in the outgoing folder.")
+                .arg(QFileInfo(path).fileName())};
 }
 
 } // namespace
@@ -89,7 +90,7 @@ Withdrawal withdraw(const QString& queuedPath, const QString& withdrawnFolder)
     if (!QFileInfo::exists(queuedPath))
         return gone(queuedPath);
     if (!QDir().mkpath(withdrawnFolder)) {
-        w.error = QStringLiteral("The folder %1 can't be made.")
+        w.error = QCoreApplication::translate("Outbox", "The folder %1 can't be made.")
                       .arg(QDir::toNativeSeparators(withdrawnFolder));
         return w;
     }

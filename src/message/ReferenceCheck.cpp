@@ -4,6 +4,7 @@
 #include "forms/WindowRegistry.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace referencecheck {
@@ -12,8 +13,9 @@ namespace {
 
 QString notThere(WindowRegistry& windows, const QList<references::Reference>& missing)
 {
-    return QStringLiteral("These pictures and sounds are not in the folders of %1, so the "
-                          "readers of the message won't see or hear them:\n\n%2")
+    return QCoreApplication::translate(
+               "referencecheck", "These pictures and sounds are not in the folders of %1, so the "
+                                 "readers of the message won't see or hear them:\n\n%2")
         .arg(QDir::toNativeSeparators(windows.hostFolder()), listed(missing));
 }
 
@@ -35,8 +37,10 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView bod
     if (missing.isEmpty())
         return true;
     if (platform::services().ask(
-            notThere(windows, missing) + QStringLiteral("\n\nQueue the message anyway?"),
-            QStringLiteral("&Queue anyway"), QStringLiteral("&Back to the editor")))
+            QCoreApplication::translate("referencecheck", "%1\n\nQueue the message anyway?")
+                .arg(notThere(windows, missing)),
+            QCoreApplication::translate("referencecheck", "&Queue anyway"),
+            QCoreApplication::translate("referencecheck", "&Back to the editor")))
         return true;
     message.focus();
     return false;
@@ -48,11 +52,13 @@ void showReferences(WindowRegistry& windows, const MessageText& message)
     const QList<references::Reference> missing =
         references::missingReferences(all, windows.hostFolder());
     if (all.isEmpty())
-        platform::services().messageBox(
-            QStringLiteral("The message names no pictures or sounds of the host's folders."));
+        platform::services().messageBox(QCoreApplication::translate(
+            "referencecheck", "The message names no pictures or sounds of the host's folders."));
     else if (missing.isEmpty())
         platform::services().messageBox(
-            QStringLiteral("Every picture and sound the message names is in the folders of %1.")
+            QCoreApplication::translate(
+                "referencecheck",
+                "Every picture and sound the message names is in the folders of %1.")
                 .arg(QDir::toNativeSeparators(windows.hostFolder())));
     else
         platform::services().messageBox(notThere(windows, missing));

@@ -68,7 +68,7 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     setProperty("elasticControl", true);
     Form::place(this, 8280, 240, 1215, 2535);
 
-    Label2 = new QLabel(QStringLiteral("Click icon to send"), this);
+    Label2 = new QLabel(tr("Click icon to send"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setProperty("elasticControl", true);
     Form::place(Label2, 120, 240, 975, 495);
@@ -79,7 +79,7 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     Image1->setProperty("elasticControl", true);
     Form::place(Image1, 368, 840, 480, 480);
     Image1->setPicture(QIcon(QStringLiteral(":/icons/send.png")));
-    Image1->setAccessibleName(QStringLiteral("Send message"));
+    Image1->setAccessibleName(tr("Send message"));
     Image1->setEnabled(false);
     File2 = new FileListBox(this);
     File2->setObjectName(QStringLiteral("File2"));
@@ -96,7 +96,7 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     lblMeter->setCursor(Qt::PointingHandCursor);
     // The figures change as one types; the name says what they are, the tooltip (heard as
     // the description) spells them out.
-    lblMeter->setAccessibleName(QStringLiteral("Size and airtime"));
+    lblMeter->setAccessibleName(tr("Size and airtime"));
     lblMeter->hide();
 
     m_pause.setSingleShot(true);
@@ -263,8 +263,7 @@ void SendFrame::attemptDone(std::shared_ptr<Sending> sending)
         m_windows.askForHostFolder();
         break;
     case MessageFile::Delivery::NameTaken:
-        notQueued(sending->route->places.sendFolder,
-                  QStringLiteral("every message number drawn is taken"));
+        notQueued(sending->route->places.sendFolder, tr("every message number drawn is taken"));
         break;
     case MessageFile::Delivery::NotWritten:
         notQueued(delivery.file, delivery.reason);
@@ -368,7 +367,7 @@ void SendFrame::refreshMeter()
     }
     const std::optional<QString> templateText = templateForMeter();
     if (!templateText) {
-        showMeter(std::nullopt, QStringLiteral("no header.txt"));
+        showMeter(std::nullopt, tr("no header.txt"));
         return;
     }
     const MessageFile::Header header = headerNow();
@@ -400,8 +399,8 @@ void SendFrame::showMeter(const std::optional<SendMeter::Figures>& figures, cons
         lblMeter->setToolTip(SendMeter::details(*figures, std::nullopt));
     } else {
         lblMeter->setText(problem);
-        lblMeter->setToolTip(QStringLiteral("Without a header.txt in the program folder the "
-                                            "message can't be queued."));
+        lblMeter->setToolTip(tr("Without a header.txt in the program folder the "
+                                "message can't be queued."));
     }
     lblMeter->show();
 }
@@ -444,15 +443,14 @@ std::optional<QString> SendFrame::readTemplate() const
     const platform::FileRead read =
         platform::readWhole(m_windows.programFile(QStringLiteral("header.txt")));
     if (read.error && read.error->notFound()) {
-        platform::services().messageBox(
-            QStringLiteral("Be sure to have a file called header.txt in") +
-            QStringLiteral("the Ornaquil folder....."));
+        platform::services().messageBox(tr("Be sure to have a file called header.txt in"
+                                           "the Ornaquil folder....."));
         return std::nullopt;
     }
     if (read.error) {
         platform::services().messageBox(
-            QStringLiteral("The message has not been queued: ") + native(read.error->file) +
-            QStringLiteral(" can't be read (") + read.error->reason + QStringLiteral(")."));
+            tr("The message has not been queued: %1 can't be read (%2).")
+                .arg(native(read.error->file), read.error->reason));
         return std::nullopt;
     }
     return platform::ansi::decode(read.bytes);
@@ -460,7 +458,6 @@ std::optional<QString> SendFrame::readTemplate() const
 
 void SendFrame::notQueued(const QString& file, const QString& reason) const
 {
-    platform::services().messageBox(QStringLiteral("The message has not been queued: ") +
-                                    native(file) + QStringLiteral(" can't be written (") + reason +
-                                    QStringLiteral(")."));
+    platform::services().messageBox(
+        tr("The message has not been queued: %1 can't be written (%2).").arg(native(file), reason));
 }

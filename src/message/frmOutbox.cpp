@@ -52,7 +52,7 @@ bool sameFiles(const Outbox::Listing& a, const Outbox::Listing& b)
 frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, owner)
 {
     setObjectName(QStringLiteral("frmOutbox"));
-    setWindowTitle(QStringLiteral("Outbox"));
+    setWindowTitle(tr("Outbox"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
 
     lstOutbox = new QTreeWidget(this);
@@ -61,12 +61,10 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
     lstOutbox->setUniformRowHeights(true);
     lstOutbox->setAllColumnsShowFocus(true);
     lstOutbox->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstOutbox->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Type"),
-                                QStringLiteral("To"), QStringLiteral("At"), QStringLiteral("Title"),
-                                QStringLiteral("Size"), QStringLiteral("Airtime"),
-                                QStringLiteral("Queued")});
-    lstOutbox->setToolTip(QStringLiteral("The messages waiting in Zendrel's outgoing folder"));
-    lstOutbox->setAccessibleName(QStringLiteral("Messages waiting to be sent"));
+    lstOutbox->setHeaderLabels({tr("File"), tr("Type"), tr("To"), tr("At"), tr("Title"), tr("Size"),
+                                tr("Airtime"), tr("Queued")});
+    lstOutbox->setToolTip(tr("The messages waiting in Zendrel's outgoing folder"));
+    lstOutbox->setAccessibleName(tr("Messages waiting to be sent"));
 
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -78,12 +76,12 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblStatus->hide();
 
-    cmdWithdraw = new QPushButton(QStringLiteral("&Withdraw"), this);
+    cmdWithdraw = new QPushButton(tr("&Withdraw"), this);
     cmdWithdraw->setObjectName(QStringLiteral("cmdWithdraw"));
-    cmdWithdraw->setToolTip(QStringLiteral(
-        "Take the selected message out of the outgoing folder before Zendrel sends it"));
+    cmdWithdraw->setToolTip(
+        tr("Take the selected message out of the outgoing folder before Zendrel sends it"));
     cmdWithdraw->setEnabled(false);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     setCancelButton(cmdClose);
 
@@ -213,13 +211,12 @@ void frmOutbox::fill()
             item->setText(Title, e.head->header.title);
             item->setText(Airtime, SendMeter::clock(f.slow.seconds) + QStringLiteral(" / ") +
                                        SendMeter::clock(f.fast.seconds));
-            item->setToolTip(Airtime, QStringLiteral("At %1 and %2 baud")
-                                          .arg(settings.slow.baud)
-                                          .arg(settings.fast.baud));
+            item->setToolTip(
+                Airtime, tr("At %1 and %2 baud").arg(settings.slow.baud).arg(settings.fast.baud));
             item->setText(Queued, locale.toString(e.queued, QLocale::ShortFormat));
             if (f.overLimit()) {
-                item->setToolTip(Size, QStringLiteral("Over the limit of %1 bytes")
-                                           .arg(locale.toString(settings.maxSize)));
+                item->setToolTip(
+                    Size, tr("Over the limit of %1 bytes").arg(locale.toString(settings.maxSize)));
                 QFont bold = lstOutbox->font();
                 bold.setBold(true);
                 item->setFont(Size, bold);
@@ -232,15 +229,15 @@ void frmOutbox::fill()
             slow += f.slow.seconds;
             fast += f.fast.seconds;
         } else {
-            item->setToolTip(File, QStringLiteral("Not a message in the host's layout: listed, "
-                                                  "never changed"));
+            item->setToolTip(File, tr("Not a message in the host's layout: listed, "
+                                      "never changed"));
             ++others;
         }
         items.append(item);
     }
     lstOutbox->addTopLevelItems(items);
     lstOutbox->headerItem()->setText(
-        Airtime, QStringLiteral("Airtime %1 / %2").arg(settings.slow.baud).arg(settings.fast.baud));
+        Airtime, tr("Airtime %1 / %2").arg(settings.slow.baud).arg(settings.fast.baud));
     for (int c = 0; c < Columns; ++c)
         lstOutbox->resizeColumnToContents(c);
     if (!selected.isEmpty())
@@ -248,20 +245,17 @@ void frmOutbox::fill()
     cmdWithdraw->setEnabled(!lstOutbox->selectedItems().isEmpty());
 
     if (!m_listing.error.isEmpty()) {
-        lblTotal->setText(m_listing.error + QStringLiteral(" The outbox is empty."));
+        lblTotal->setText(tr("%1 The outbox is empty.").arg(m_listing.error));
         return;
     }
-    QString total = QStringLiteral("%1 %2, %3 bytes, airtime %4 at %5 baud, %6 at %7 baud")
-                        .arg(messages)
-                        .arg(messages == 1 ? QStringLiteral("message") : QStringLiteral("messages"))
-                        .arg(locale.toString(bytes), SendMeter::clock(slow))
-                        .arg(settings.slow.baud)
-                        .arg(SendMeter::clock(fast))
-                        .arg(settings.fast.baud);
+    QString total =
+        tr("%n message(s), %1 bytes, airtime %2 at %3 baud, %4 at %5 baud", nullptr, messages)
+            .arg(locale.toString(bytes), SendMeter::clock(slow))
+            .arg(settings.slow.baud)
+            .arg(SendMeter::clock(fast))
+            .arg(settings.fast.baud);
     if (others > 0)
-        total += QStringLiteral("; %1 other %2 not counted")
-                     .arg(others)
-                     .arg(others == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+        total += tr("; %n other file(s) not counted", nullptr, others);
     lblTotal->setText(total + QStringLiteral("  —  ") + native(sendFolder()));
 }
 
@@ -282,8 +276,8 @@ bool frmOutbox::mayReopen(QString* why) const
 {
     const frmWritemessage* header = windows().loaded<frmWritemessage>();
     if ((m_message && m_message->isBeingWritten()) || (header && header->isVisible())) {
-        *why = QStringLiteral("A message is being written, so it was not opened; the file "
-                              "keeps it.");
+        *why = tr("A message is being written, so it was not opened; the file "
+                  "keeps it.");
         return false;
     }
     return true;
@@ -301,19 +295,20 @@ void frmOutbox::cmdWithdraw_Click()
     switch (w.result) {
     case Outbox::Result::Gone:
         platform::services().messageBox(
-            name + QStringLiteral(" is no longer in the outgoing folder: Zendrel has most likely "
-                                  "sent it already. Nothing was withdrawn."));
+            tr("%1 is no longer in the outgoing folder: Zendrel has most likely sent it already. "
+               "Nothing was withdrawn.")
+                .arg(name));
         return;
     case Outbox::Result::Failed:
-        platform::services().messageBox(name + QStringLiteral(" could not be withdrawn (") +
-                                        w.error +
-                                        QStringLiteral("). It is still waiting to be sent."));
+        platform::services().messageBox(
+            tr("%1 could not be withdrawn (%2). It is still waiting to be sent.")
+                .arg(name, w.error));
         return;
     case Outbox::Result::Withdrawn:
         break;
     }
 
-    QString status = name + QStringLiteral(" is withdrawn: ") + native(w.movedTo) + u'.';
+    QString status = tr("%1 is withdrawn: %2.").arg(name, native(w.movedTo));
     QString why;
     if (mayReopen(&why)) {
         const platform::FileRead read = platform::readWhole(w.movedTo, kLargestReopened + 1);
@@ -327,12 +322,12 @@ void frmOutbox::cmdWithdraw_Click()
                                           m_personal ? m_personal->callsign() : QString());
         }
         if (message) {
-            status += QStringLiteral(" Its header and body are back in the editor, ready to be "
-                                     "changed and queued again.");
+            status += u' ' + tr("Its header and body are back in the editor, ready to be "
+                                "changed and queued again.");
             emit messageBack(*message);
         } else {
-            status += QStringLiteral(" It is not a message in this program's layout, so it was "
-                                     "not opened.");
+            status += u' ' + tr("It is not a message in this program's layout, so it was "
+                                "not opened.");
         }
     } else {
         status += u' ' + why;

@@ -95,7 +95,7 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
                Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmWritemessage"));
-    setWindowTitle(QStringLiteral("Write a message"));
+    setWindowTitle(tr("Write a message"));
 
     const QFont fieldFont = boldDesignFont(9.75);
     const QFont buttonFont = boldDesignFont(8.25);
@@ -107,43 +107,41 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     fra2->setObjectName(QStringLiteral("fra2"));
     place(fra2, 0, 2160, 5415, 2415);
 
-    Label1 = label(fra1, "Label1", QStringLiteral("Type"), 120, 300, 675, fieldFont);
+    Label1 = label(fra1, "Label1", tr("Type"), 120, 300, 675, fieldFont);
     txtType = textBox(fra1, "txtType", 840, 240, 375, 360, fieldFont,
-                      QStringLiteral("Type can be P(ersonal) or B(ulletin)"));
+                      tr("Type can be P(ersonal) or B(ulletin)"));
     txtType->setMaxLength(1);
     txtType->setText(QStringLiteral("P"));
 
-    Label2 = label(fra1, "Label2", QStringLiteral("To"), 1440, 300, 435, fieldFont);
-    txtCall = textBox(fra1, "txtCall", 1920, 240, 1455, 360, fieldFont,
-                      QStringLiteral("The addressees callsign"));
+    Label2 = label(fra1, "Label2", tr("To"), 1440, 300, 435, fieldFont);
+    txtCall =
+        textBox(fra1, "txtCall", 1920, 240, 1455, 360, fieldFont, tr("The addressees callsign"));
     txtCall->hide();
     cboTo = editablecombo::create(fra1); // the topic is taken as typed, never completed
     cboTo->setObjectName(QStringLiteral("cboTo"));
     place(cboTo, 1920, 240, 1455, 360);
     cboTo->setFont(fieldFont);
-    cboTo->setToolTip(QStringLiteral("Click to change to a bulletin"));
+    cboTo->setToolTip(tr("Click to change to a bulletin"));
 
-    lblName = label(fra1, "lblName", QStringLiteral("Name"), 3480, 300, 675, fieldFont);
-    txtName = textBox(fra1, "txtName", 4200, 240, 975, 360, fieldFont,
-                      QStringLiteral("The addressees name"));
+    lblName = label(fra1, "lblName", tr("Name"), 3480, 300, 675, fieldFont);
+    txtName = textBox(fra1, "txtName", 4200, 240, 975, 360, fieldFont, tr("The addressees name"));
 
-    Label3 = label(fra1, "Label3", QStringLiteral("At"), 120, 780, 675, fieldFont);
+    Label3 = label(fra1, "Label3", tr("At"), 120, 780, 675, fieldFont);
     txtAt = textBox(fra1, "txtAt", 840, 720, 4335, 360, fieldFont,
-                    QStringLiteral("Hierarchical address of the addressees BBS or an area in case "
-                                   "of a bulletin"));
+                    tr("Hierarchical address of the addressees BBS or an area in case "
+                       "of a bulletin"));
     txtAt->setMaxLength(60);
 
-    Label4 = label(fra1, "Label4", QStringLiteral("Title"), 120, 1260, 675, fieldFont);
-    txtTitle = textBox(fra1, "txtTitle", 840, 1200, 4335, 360, fieldFont,
-                       QStringLiteral("Write your subject here"));
+    Label4 = label(fra1, "Label4", tr("Title"), 120, 1260, 675, fieldFont);
+    txtTitle =
+        textBox(fra1, "txtTitle", 840, 1200, 4335, 360, fieldFont, tr("Write your subject here"));
     txtTitle->setMaxLength(26);
 
-    cmdOK = commandButton(fra1, "cmdOK", QStringLiteral("&Ok"), 840, 1680, buttonFont,
-                          QStringLiteral("Click to edit your message in Ornaquil"));
-    cmdCancel = commandButton(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont,
-                              QString());
+    cmdOK = commandButton(fra1, "cmdOK", tr("&Ok"), 840, 1680, buttonFont,
+                          tr("Click to edit your message in Ornaquil"));
+    cmdCancel = commandButton(fra1, "cmdCancel", tr("&Cancel"), 1800, 1680, buttonFont, QString());
 
-    Label5 = label(fra2, "Label5", QStringLiteral("Address Book"), 120, 120, 2415, buttonFont);
+    Label5 = label(fra2, "Label5", tr("Address Book"), 120, 120, 2415, buttonFont);
     liAddress = new QListWidget(fra2);
     liAddress->setObjectName(QStringLiteral("liAddress"));
     place(liAddress, 120, 360, 5175, 1980);
@@ -154,8 +152,7 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     courier.setBold(true);
     liAddress->setFont(courier);
     liAddress->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    liAddress->setToolTip(
-        QStringLiteral("Click to paste the full address to the fields in the upper area"));
+    liAddress->setToolTip(tr("Click to paste the full address to the fields in the upper area"));
     liAddress->setUniformItemSizes(true); // long lines are never measured one by one
 
     auto* oneLine = new OneLineValidator(this);
@@ -180,13 +177,13 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     // The labels name their fields; the two To fields take turns in one place.
     Label1->setBuddy(txtType);
     Label2->setBuddy(txtCall);
-    txtCall->setAccessibleName(QStringLiteral("To callsign"));
-    cboTo->setAccessibleName(QStringLiteral("To bulletin topic"));
+    txtCall->setAccessibleName(tr("To callsign"));
+    cboTo->setAccessibleName(tr("To bulletin topic"));
     lblName->setBuddy(txtName);
     Label3->setBuddy(txtAt);
     Label4->setBuddy(txtTitle);
     Label5->setBuddy(liAddress);
-    liAddress->setAccessibleName(QStringLiteral("Address Book"));
+    liAddress->setAccessibleName(tr("Address Book"));
     setCancelButton(cmdCancel);
 
     // A fixed border: the client area is the designed outer size less the frame, which the
@@ -429,7 +426,7 @@ void frmWritemessage::liAddress_Click()
 void frmWritemessage::cmdOK_Click()
 {
     if (txtTitle->text().isEmpty()) {
-        platform::services().messageBox(QStringLiteral(" Title can't be empty!!"));
+        platform::services().messageBox(tr(" Title can't be empty!!"));
         txtTitle->setFocus(Qt::OtherFocusReason);
         return;
     }

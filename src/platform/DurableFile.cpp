@@ -1,5 +1,6 @@
 #include "platform/DurableFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ MoveResult fromErrno(int code, QString* error)
 {
     switch (code) {
     case EEXIST:
-        setError(error, QStringLiteral("File exists"));
+        setError(error, QCoreApplication::translate("platform", "File exists"));
         return MoveResult::TargetExists;
     case ENOENT:
     case ENOTDIR:

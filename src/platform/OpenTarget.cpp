@@ -1,5 +1,6 @@
 #include "platform/OpenTarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -41,10 +42,11 @@ OpenTarget localFile(const QString& path, const QString& asGiven)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        return refused(QDir::toNativeSeparators(asGiven) + QStringLiteral(" can't be found."));
+        return refused(QCoreApplication::translate("platform", "%1 can't be found.")
+                           .arg(QDir::toNativeSeparators(asGiven)));
     if (wouldRun(info))
-        return refused(QStringLiteral("Ornaquil doesn't open programs: ") +
-                       QDir::toNativeSeparators(asGiven));
+        return refused(QCoreApplication::translate("platform", "Ornaquil doesn't open programs: %1")
+                           .arg(QDir::toNativeSeparators(asGiven)));
     return {OpenTarget::Kind::Open, QUrl::fromLocalFile(info.absoluteFilePath()), QString()};
 }
 
@@ -56,7 +58,9 @@ OpenTarget openTarget(const QString& fileOrAddress)
     if (text.isEmpty())
         return {};
     const auto notOpened = [&text] {
-        return refused(QStringLiteral("Ornaquil doesn't open this address: ") + text);
+        return refused(
+            QCoreApplication::translate("platform", "Ornaquil doesn't open this address: %1")
+                .arg(text));
     };
 
     // "www.example.org" is a web address, as a browser's address bar takes it.

@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -216,16 +217,16 @@ bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,
     if (sectionName.isEmpty() || keyName.isEmpty() || breaksLines(sectionName) ||
         breaksLines(keyName) || breaksLines(newValue) || sectionName.contains(']') ||
         keyName.contains('=') || keyName.front() == ';' || keyName.front() == '[')
-        return fail(QStringLiteral("Invalid argument"));
+        return fail(QCoreApplication::translate("platform", "Invalid argument"));
 
     const QFileInfo info(file);
     if (!info.absoluteDir().exists())
-        return fail(QStringLiteral("No such file or directory"));
+        return fail(QCoreApplication::translate("platform", "No such file or directory"));
 
     QByteArray bytes;
     if (info.exists()) {
         if (info.isDir())
-            return fail(QStringLiteral("Is a directory"));
+            return fail(QCoreApplication::translate("platform", "Is a directory"));
         if (const auto why = whyNotWritable(file))
             return fail(*why);
         FileRead read = readWhole(file);

@@ -2,6 +2,7 @@
 
 #include "platform/DurableFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,7 +21,9 @@ FileRead readWhole(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.exists())
-        return {{}, FileError{FileError::Kind::NotFound, path, QStringLiteral("not found")}};
+        return {{},
+                FileError{FileError::Kind::NotFound, path,
+                          QCoreApplication::translate("platform", "not found")}};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, failed(path, file.errorString())};
     FileRead result;

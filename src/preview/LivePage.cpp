@@ -1,5 +1,6 @@
 #include "preview/LivePage.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace LivePage {
@@ -50,7 +51,7 @@ QString html(const QString& filledTemplate, const QString& body)
     for (auto it = marquee.globalMatch(page); it.hasNext();) {
         const auto m = it.next();
         out += QStringView(page).sliced(from, m.capturedStart() - from);
-        out += box(QStringLiteral("Scrolling text"), m.captured(1));
+        out += box(QCoreApplication::translate("LivePage", "Scrolling text"), m.captured(1));
         from = m.capturedEnd();
     }
     out += QStringView(page).sliced(from);
@@ -65,7 +66,8 @@ QString html(const QString& filledTemplate, const QString& body)
         const auto m = it.next();
         out += QStringView(page).sliced(from, m.capturedStart() - from);
         const QString src = attribute(m.captured(0), QStringLiteral("SRC"));
-        out += box(QStringLiteral("Sound"), escaped(src.section(u'/', -1)));
+        out +=
+            box(QCoreApplication::translate("LivePage", "Sound"), escaped(src.section(u'/', -1)));
         from = m.capturedEnd();
     }
     out += QStringView(page).sliced(from);

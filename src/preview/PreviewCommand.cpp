@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "preview/PreviewPage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace preview {
@@ -52,17 +53,19 @@ void showPreview(WindowRegistry& windows, const MessageText& message, const QStr
     const QString path = pagePath(windows);
     if (const auto error = platform::writeAtomically(path, page)) {
         platform::services().messageBox(
-            QStringLiteral("The preview page ") + QDir::toNativeSeparators(path) +
-            QStringLiteral(" can't be written (") + error->reason + QStringLiteral(")."));
+            QCoreApplication::translate("preview", "The preview page %1 can't be written (%2).")
+                .arg(QDir::toNativeSeparators(path), error->reason));
         return;
     }
     if (platform::services().open(path) != platform::OpenResult::NotAccepted)
         return;
     if (platform::services().ask(
-            QStringLiteral("The preview page %1 can't be opened: the desktop has no program for "
+            QCoreApplication::translate(
+                "preview", "The preview page %1 can't be opened: the desktop has no program for "
                            "web pages.\n\nShow the message in the live preview instead?")
                 .arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("&Live preview"), QStringLiteral("&Close")) &&
+            QCoreApplication::translate("preview", "&Live preview"),
+            QCoreApplication::translate("preview", "&Close")) &&
         showLive)
         showLive();
 }

@@ -7,6 +7,7 @@
 #include "controls/LineControl.h"
 #include "forms/Form.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -29,20 +30,22 @@ Parts build(Form* dialog, int noticeHeight)
     parts.line->setObjectName(QStringLiteral("Line1"));
     parts.line->setPoints(0, 720, 5040, 720);
 
-    parts.driveFrame = new QGroupBox(QStringLiteral("Drive"), dialog);
+    parts.driveFrame =
+        new QGroupBox(QCoreApplication::translate("textfiledialog", "Drive"), dialog);
     parts.driveFrame->setObjectName(QStringLiteral("Frame1"));
     Form::place(parts.driveFrame, 120, 840, 1935, 735);
     parts.drive = new DriveListBox(parts.driveFrame);
     parts.drive->setObjectName(QStringLiteral("Drive1"));
-    parts.drive->setAccessibleName(QStringLiteral("Drive"));
+    parts.drive->setAccessibleName(QCoreApplication::translate("textfiledialog", "Drive"));
     Form::place(parts.drive, 120, 300, 1695, 315);
 
-    parts.folderFrame = new QGroupBox(QStringLiteral("Folder"), dialog);
+    parts.folderFrame =
+        new QGroupBox(QCoreApplication::translate("textfiledialog", "Folder"), dialog);
     parts.folderFrame->setObjectName(QStringLiteral("Frame2"));
     Form::place(parts.folderFrame, 120, 1680, 1935, 1815);
     parts.folder = new DirListBox(parts.folderFrame);
     parts.folder->setObjectName(QStringLiteral("Dir1"));
-    parts.folder->setAccessibleName(QStringLiteral("Folder"));
+    parts.folder->setAccessibleName(QCoreApplication::translate("textfiledialog", "Folder"));
     Form::place(parts.folder, 120, 300, 1695, 1395);
     return parts;
 }

@@ -51,7 +51,7 @@ frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
     : Form(windows, owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Ornaquil"));
+    setWindowTitle(tr("About Ornaquil"));
     setFont(sansSerif());
     setCursor(Qt::IBeamCursor);
     setMouseTracking(true);
@@ -69,7 +69,7 @@ frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setCursor(Qt::ArrowCursor);
     layout->setMenuBar(menuBar);
-    mnuExit = menuBar->addAction(QStringLiteral("Exit"));
+    mnuExit = menuBar->addAction(tr("Exit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -86,7 +86,7 @@ frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
     Label1->setFont(arial);
 
     Label3 = label(client, "Label3", 120, 1560, 495, 255);
-    Label3->setText(QStringLiteral("E-mail:"));
+    Label3->setText(tr("E-mail:"));
     Label3->setForeColor(linkBlue);
     growToText(Label3, 840);
 
@@ -126,7 +126,7 @@ void frmAbout::HighlightMailLink()
     font.setUnderline(true);
     Label2->setFont(font);
     Label2->setForeColor(linkBlue);
-    Label2->setToolTip(QStringLiteral("mailto: ") + Label2->text());
+    Label2->setToolTip(tr("mailto: %1").arg(Label2->text()));
 }
 
 void frmAbout::Form_MouseMove()
@@ -156,8 +156,8 @@ void frmAbout::Label2_Click()
         QStringLiteral("mailto:") + authorEmail() + QStringLiteral("?Subject=Ornaquil");
     if (platform::services().open(address) == platform::OpenResult::NotAccepted)
         platform::services().messageBox(
-            QStringLiteral("The address %1 can't be opened: the desktop has no program that "
-                           "opens it.")
+            tr("The address %1 can't be opened: the desktop has no program that "
+               "opens it.")
                 .arg(address));
 }
 

@@ -230,11 +230,11 @@ struct frmLivePreview::Build
 frmLivePreview::frmLivePreview(Source source, QWidget* parent)
     : QWidget(parent, Qt::Window), m_source(std::move(source))
 {
-    setWindowTitle(QStringLiteral("Live preview"));
+    setWindowTitle(tr("Live preview"));
     setAttribute(Qt::WA_DeleteOnClose);
     txtPage = new LivePreviewView(this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
-    txtPage->setAccessibleName(QStringLiteral("Message as it will read"));
+    txtPage->setAccessibleName(tr("Message as it will read"));
     // A page is drawn as its HTML says, on white, whatever the desktop's colours: its links
     // and selection keep the colours they have on white.
     setPalette(classiclook::palette());

@@ -4,6 +4,8 @@
 #include "forms/WindowRegistry.h"
 #include "preview/frmAbout.h"
 
+#include <QCoreApplication>
+
 namespace modAboutBugfix {
 
 void PlaceAbout(WindowRegistry& windows)
@@ -21,7 +23,8 @@ void PlaceAbout(WindowRegistry& windows)
 void ShowAbout(WindowRegistry& windows)
 {
     PlaceAbout(windows);
-    windows.window<frmAbout>().Label1->setText(QStringLiteral(
+    windows.window<frmAbout>().Label1->setText(QCoreApplication::translate(
+        "modAboutBugfix",
         "Ornaquil writes HTML mail for packet radio and hands it to Zendrel to send over the air."
         "\n\nThanks for using it, and 73!"));
 }
