@@ -45,6 +45,14 @@ void Forms::askForHostFolder()
     dialog.activateWindow();
 }
 
+void Forms::askForPersonal()
+{
+    ::frmPersonal& dialog = frmPersonal();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
 ::frmOrnaquil& Forms::frmOrnaquil()
 {
     return appWindow<::frmOrnaquil>();

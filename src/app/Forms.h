@@ -40,6 +40,7 @@ public:
     ::frmOutbox& frmOutbox();
 
     void askForHostFolder() override;
+    void askForPersonal() override;
 
 protected:
     void created(Form& form) override;

@@ -19,6 +19,7 @@ namespace app {
 
 using platform::OpenResult;
 using platform::OpenTarget;
+using Default = platform::Services::Default;
 
 QMessageBox* newMessageBox(const QString& text, QWidget* parent)
 {
@@ -30,16 +31,16 @@ QMessageBox* newMessageBox(const QString& text, QWidget* parent)
 }
 
 QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
-                         QWidget* parent)
+                         QWidget* parent, platform::Services::Default byDefault)
 {
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ornaquil"), text,
                                 QMessageBox::NoButton, parent);
     box->setAccessibleDescription(text);
     QPushButton* first = box->addButton(yes, QMessageBox::YesRole);
     QPushButton* second = box->addButton(no, QMessageBox::NoRole);
-    // Enter takes the first answer; Escape the second, which every question makes the one
-    // that loses nothing.
-    box->setDefaultButton(first);
+    // Enter takes the first answer unless the question says otherwise; Escape the second,
+    // which every question makes the one that loses nothing.
+    box->setDefaultButton(byDefault == platform::Services::Default::First ? first : second);
     box->setEscapeButton(second);
     return box;
 }
@@ -55,12 +56,13 @@ void RealServices::beep()
     QApplication::beep();
 }
 
-bool RealServices::ask(const QString& text, const QString& yes, const QString& no)
+bool RealServices::ask(const QString& text, const QString& yes, const QString& no,
+                       Default byDefault)
 {
     const std::unique_ptr<QMessageBox> box(
-        newQuestion(text, yes, no, QApplication::activeWindow()));
+        newQuestion(text, yes, no, QApplication::activeWindow(), byDefault));
     box->exec();
-    return box->clickedButton() == box->defaultButton();
+    return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
 }
 
 OpenResult RealServices::open(const QString& fileOrAddress)

@@ -176,6 +176,9 @@ void frmOrnaquil::buildMenus()
                           QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", tr("Edit a &Text-file"));
     mnuOutbox = item(mnuMessage, "mnuOutbox", tr("Out&box"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuMessage->addSeparator();
+    mnuQueueMessage = item(mnuMessage, "mnuQueueMessage", tr("&Queue the message"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Return));
 
     mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", tr("Additional tokens"));
     mnuAdditionaltokens->menuAction()->setVisible(false);
@@ -225,7 +228,7 @@ void frmOrnaquil::buildMenus()
     mnuTagssup = item(mnuTags, "mnuTagssup", tagtoggles::caption(tagtoggles::superscript));
     mnuTagsunderline =
         item(mnuTags, "mnuTagsunderline", tagtoggles::caption(tagtoggles::underline));
-    mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("nbsp;"));
+    mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("&nbsp;"));
 
     mnuImages = bar->addAction(tr("&Images"));
     mnuImages->setObjectName(QStringLiteral("mnuImages"));
@@ -294,6 +297,7 @@ void frmOrnaquil::wire()
     on(mnuSendMessage, &frmOrnaquil::mnuSendMessage_Click);
     on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
     on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
+    on(mnuQueueMessage, &frmOrnaquil::mnuQueueMessage_Click);
     on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
     on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
     on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
@@ -621,6 +625,12 @@ void frmOrnaquil::mnuPopUp1SendMessage_Click()
 void frmOrnaquil::mnuOutbox_Click()
 {
     showInFront(forms().frmOutbox());
+}
+
+void frmOrnaquil::mnuQueueMessage_Click()
+{
+    // Exactly the icon's click: a disabled icon (nothing new to send) does nothing here either.
+    Frame6->Image1_Click();
 }
 
 void frmOrnaquil::mnuMessageEdit_Click()

@@ -70,6 +70,7 @@ public:
     QAction* mnuSendMessage = nullptr;
     QAction* mnuMessageEdit = nullptr;
     QAction* mnuOutbox = nullptr;
+    QAction* mnuQueueMessage = nullptr; // the send icon's click, from the keyboard
 
     QMenu* mnuAdditionaltokens = nullptr; // hidden
 
@@ -192,6 +193,7 @@ public slots:
     void mnuPopUp1SendMessage_Click();
     void mnuMessageEdit_Click();
     void mnuOutbox_Click();
+    void mnuQueueMessage_Click();
 
     void mnuDateTime_Click();
     void mnuHTMLEmail_Click();

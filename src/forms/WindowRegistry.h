@@ -37,6 +37,8 @@ public:
     QString hostFolder() const { return m_settings.hostFolder(); }
     // Shows the host folder dialog, so the user can set the folder.
     virtual void askForHostFolder() = 0;
+    // Shows the personal information dialog, so the user can set the sender's address.
+    virtual void askForPersonal() = 0;
 
     // The window, loaded (hidden, its Form_Load run) when it is not.
     template <class T> T& window()

@@ -40,7 +40,8 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView bod
             QCoreApplication::translate("referencecheck", "%1\n\nQueue the message anyway?")
                 .arg(notThere(windows, missing)),
             QCoreApplication::translate("referencecheck", "&Queue anyway"),
-            QCoreApplication::translate("referencecheck", "&Back to the editor")))
+            QCoreApplication::translate("referencecheck", "&Back to the editor"),
+            platform::Services::Default::Second))
         return true;
     message.focus();
     return false;

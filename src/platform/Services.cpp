@@ -20,7 +20,7 @@ public:
     }
     void beep() override {}
     // The second answer, which leaves everything as it is.
-    bool ask(const QString& text, const QString&, const QString& no) override
+    bool ask(const QString& text, const QString&, const QString& no, Default) override
     {
         std::fprintf(stderr, "Ornaquil: %s (%s)\n", qPrintable(text), qPrintable(no));
         return false;

@@ -112,6 +112,7 @@ private slots:
             {"frmOutbox", {"cmdWithdraw", "cmdClose"}},
             {"draft question", {"Yes", "No"}},
             {"reference question", {"Queue anyway", "Back to the editor"}},
+            {"sender question", {"Queue anyway", "Set my address"}},
             {"meter details", {"OK"}},
         };
         for (const auto& [window, controls] : table) {
@@ -261,6 +262,7 @@ private slots:
         QTest::newRow("live preview") << QStringLiteral("frmLivePreview") << false;
         QTest::newRow("draft question") << QStringLiteral("draft question") << false;
         QTest::newRow("reference question") << QStringLiteral("reference question") << false;
+        QTest::newRow("sender question") << QStringLiteral("sender question") << false;
         QTest::newRow("meter details") << QStringLiteral("meter details") << false;
         // Its Cancel throws the unsaved message away: a key never does that.
         QTest::newRow("save message") << QStringLiteral("frmSaveFile") << true;

@@ -3,6 +3,7 @@
 #include "MainView.h"
 #include "app/frmOrnaquil.h"
 #include "controls/EditorBox.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -70,6 +71,12 @@ MainView& Fixture::start()
     if (!m_view || &m_view->window() != &window)
         m_view = std::make_unique<MainView>(window);
     return *m_view;
+}
+
+void Fixture::setCallsign(const QString& callsign)
+{
+    Settings& settings = forms().settings();
+    settings.setPersonal(settings.homepage(), settings.email(), callsign);
 }
 
 void Fixture::stop()

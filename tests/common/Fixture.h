@@ -41,6 +41,8 @@ public:
     MainView& main();
     // The main window itself, for the tests of the program's own folder.
     frmOrnaquil& window();
+    // The sender's address in force, as the personal dialog's OK sets it.
+    void setCallsign(const QString& callsign);
     // Shows the editor as confirming a message header does, without the header dialog.
     void showEditor();
     // Opens the header dialog from the Edit menu, types the title and confirms with OK: the

@@ -17,6 +17,7 @@ class Registry : public WindowRegistry
 public:
     Registry() : WindowRegistry(QString()) {}
     void askForHostFolder() override {}
+    void askForPersonal() override {}
 };
 
 } // namespace
