@@ -60,6 +60,7 @@ private:
     void follow(const QString& folder);
     void fill();
     bool mayReopen(QString* why) const;
+    bool selectedWithdrawable() const;
 
     const AirtimeSettings* m_airtime = nullptr;
     const MessageText* m_message = nullptr;
