@@ -57,7 +57,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     language::install(QString());
-    platform::RealServices services;
+    app::RealServices services;
     platform::setServices(&services);
     // The program ends through its File menu only, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

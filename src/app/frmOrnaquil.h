@@ -158,9 +158,6 @@ public:
     QString email() const override;
     QString homepage() const override;
 
-    // Replaces every occurrence of szFind, left to right, case-sensitive.
-    QString szReplace(const QString& szText, const QString& szFind, const QString& szRepl) const;
-
     // A window was made: what it reports is connected to where it goes.
     void windowCreated(Form& window);
 
