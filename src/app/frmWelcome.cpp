@@ -128,7 +128,7 @@ frmWelcome::frmWelcome(Forms& forms, QWidget* owner)
     connect(cmdStart, &QPushButton::clicked, this, &frmWelcome::cmdStart_Click);
     connect(cmdSkip, &QPushButton::clicked, this, &frmWelcome::cmdSkip_Click);
     connect(txtOther, &QLineEdit::textEdited, optOther, [this] { optOther->setChecked(true); });
-    resize(platform::twips(7200), sizeHint().height());
+    resize(platform::pixelsFromTwips(7200), sizeHint().height());
 }
 
 bool frmWelcome::isFirstStart(const Forms& forms)
