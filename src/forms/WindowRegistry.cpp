@@ -1,5 +1,6 @@
 #include "forms/WindowRegistry.h"
 
+#include "controls/FitCaption.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -22,6 +23,11 @@ QString WindowRegistry::programFile(const QString& name) const
 QString WindowRegistry::iniFile() const
 {
     return programFile(QStringLiteral("Ornaquil.ini"));
+}
+
+void WindowRegistry::fitCaptions(Form& form)
+{
+    fitcaption::fitAll(&form);
 }
 
 Form* WindowRegistry::find(Key key) const
