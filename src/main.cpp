@@ -79,6 +79,13 @@ int main(int argc, char** argv)
     if (guard->ActivatePrevInstance())
         return 0;
 
+    if (const QString why = guard->unguarded(); !why.isEmpty())
+        platform::services().messageBox(
+            QCoreApplication::translate(
+                "main", "Ornaquil can't tell whether it is started a second time (%1). Start it "
+                        "only once: two copies would write over each other's draft and "
+                        "settings.")
+                .arg(why));
     if (!choice.failedToCreate.isEmpty())
         platform::services().messageBox(
             QCoreApplication::translate(
