@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Forms.h"
 
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
+#include "app/frmWelcome.h"
 #include "editor/frmFontstyles.h"
 #include "editor/frmHTMLtags.h"
 #include "generators/frmColorpicker.h"
@@ -40,6 +44,14 @@ void Forms::created(Form& form)
 void Forms::askForHostFolder()
 {
     ::frmPath2Zendrel& dialog = frmPath2Zendrel();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void Forms::askForPersonal()
+{
+    ::frmPersonal& dialog = frmPersonal();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
@@ -96,4 +108,8 @@ void Forms::askForHostFolder()
 ::frmOutbox& Forms::frmOutbox()
 {
     return window<::frmOutbox>();
+}
+::frmWelcome& Forms::frmWelcome()
+{
+    return appWindow<::frmWelcome>();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's window registry: an accessor per window, the settings in force, and the place
 // where a window just made is connected to the main window, which decides where what it
@@ -18,6 +21,7 @@ class frmColorpicker;
 class frmTables;
 class frmScrollingtext;
 class frmOutbox;
+class frmWelcome;
 
 class Forms : public WindowRegistry
 {
@@ -38,8 +42,10 @@ public:
     ::frmTables& frmTables();
     ::frmScrollingtext& frmScrollingtext();
     ::frmOutbox& frmOutbox();
+    ::frmWelcome& frmWelcome();
 
     void askForHostFolder() override;
+    void askForPersonal() override;
 
 protected:
     void created(Form& form) override;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/frmOrnaquil.h"
 
 #include "app/Defaults.h"
@@ -23,7 +26,6 @@
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
 #include "message/DraftKeeper.h"
-#include "message/MessageFile.h"
 #include "message/ReferenceCheck.h"
 #include "message/SendFrame.h"
 #include "message/frmOutbox.h"
@@ -177,6 +179,9 @@ void frmOrnaquil::buildMenus()
                           QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", tr("Edit a &Text-file"));
     mnuOutbox = item(mnuMessage, "mnuOutbox", tr("Out&box"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuMessage->addSeparator();
+    mnuQueueMessage = item(mnuMessage, "mnuQueueMessage", tr("&Queue the message"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Return));
 
     mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", tr("Additional tokens"));
     mnuAdditionaltokens->menuAction()->setVisible(false);
@@ -226,7 +231,7 @@ void frmOrnaquil::buildMenus()
     mnuTagssup = item(mnuTags, "mnuTagssup", tagtoggles::caption(tagtoggles::superscript));
     mnuTagsunderline =
         item(mnuTags, "mnuTagsunderline", tagtoggles::caption(tagtoggles::underline));
-    mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("nbsp;"));
+    mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("&nbsp;"));
 
     mnuImages = bar->addAction(tr("&Images"));
     mnuImages->setObjectName(QStringLiteral("mnuImages"));
@@ -295,6 +300,7 @@ void frmOrnaquil::wire()
     on(mnuSendMessage, &frmOrnaquil::mnuSendMessage_Click);
     on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
     on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
+    on(mnuQueueMessage, &frmOrnaquil::mnuQueueMessage_Click);
     on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
     on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
     on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
@@ -483,12 +489,6 @@ QString frmOrnaquil::homepage() const
     return forms().settings().homepage();
 }
 
-QString frmOrnaquil::szReplace(const QString& szText, const QString& szFind,
-                               const QString& szRepl) const
-{
-    return MessageFile::replaceAll(szText, szFind, szRepl);
-}
-
 // ---- What the opened windows report -----------------------------------------------------------
 
 void frmOrnaquil::windowCreated(Form& window)
@@ -628,6 +628,12 @@ void frmOrnaquil::mnuPopUp1SendMessage_Click()
 void frmOrnaquil::mnuOutbox_Click()
 {
     showInFront(forms().frmOutbox());
+}
+
+void frmOrnaquil::mnuQueueMessage_Click()
+{
+    // Exactly the icon's click: a disabled icon (nothing new to send) does nothing here either.
+    Frame6->Image1_Click();
 }
 
 void frmOrnaquil::mnuMessageEdit_Click()

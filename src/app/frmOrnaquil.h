@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: a thin composition of the panels that make up its client area (the media
 // browser, the font frame, the send frame and the editor frame), with every menu. It keeps what
@@ -70,6 +73,7 @@ public:
     QAction* mnuSendMessage = nullptr;
     QAction* mnuMessageEdit = nullptr;
     QAction* mnuOutbox = nullptr;
+    QAction* mnuQueueMessage = nullptr; // the send icon's click, from the keyboard
 
     QMenu* mnuAdditionaltokens = nullptr; // hidden
 
@@ -157,9 +161,6 @@ public:
     QString email() const override;
     QString homepage() const override;
 
-    // Replaces every occurrence of szFind, left to right, case-sensitive.
-    QString szReplace(const QString& szText, const QString& szFind, const QString& szRepl) const;
-
     // A window was made: what it reports is connected to where it goes.
     void windowCreated(Form& window);
 
@@ -167,6 +168,8 @@ public:
     void Form_Load() override;
     void Form_Resize();
     void Form_Unload();
+    // A host folder that isn't there is said in the notice, with a button to choose one.
+    void showHostFolderState();
     Elastic* elastic() const { return m_elastic.get(); }
     // Ends the program at once (Exit with an empty editor, the save dialog's OK and Cancel):
     // no further window handling runs. Tests see programEnded() instead of the end.
@@ -195,6 +198,7 @@ public slots:
     void mnuPopUp1SendMessage_Click();
     void mnuMessageEdit_Click();
     void mnuOutbox_Click();
+    void mnuQueueMessage_Click();
 
     void mnuDateTime_Click();
     void mnuHTMLEmail_Click();
@@ -277,6 +281,7 @@ private:
 
     std::unique_ptr<Elastic> m_elastic;
     bool m_closeAllowed = false;
+    bool m_hostNoticeShown = false;
     bool m_ended = false;
     DraftKeeper* m_drafts = nullptr;
     QPointer<frmLivePreview> m_livePreview;

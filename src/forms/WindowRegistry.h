@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The registry of the program's windows. Referring to a window that is not loaded creates it
 // hidden and runs its Form_Load first; at most one of each window exists. Every window but the
@@ -37,6 +40,8 @@ public:
     QString hostFolder() const { return m_settings.hostFolder(); }
     // Shows the host folder dialog, so the user can set the folder.
     virtual void askForHostFolder() = 0;
+    // Shows the personal information dialog, so the user can set the sender's address.
+    virtual void askForPersonal() = 0;
 
     // The window, loaded (hidden, its Form_Load run) when it is not.
     template <class T> T& window()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "generators/frmTables.h"
 
 #include "controls/ClickLabel.h"
@@ -67,9 +70,9 @@ frmTables::frmTables(WindowRegistry& windows, QWidget* owner)
     setCancelButton(cmdCancel);
 
     // A fixed single border: the client area has its design size and cannot be resized.
-    setGeometry(
-        platform::twipsRect(initialClientLeft, initialClientTop, clientWidth, clientHeight));
-    setFixedSize(platform::twips(clientWidth), platform::twips(clientHeight));
+    setGeometry(platform::pixelRectFromTwips(initialClientLeft, initialClientTop, clientWidth,
+                                             clientHeight));
+    setFixedSize(platform::pixelsFromTwips(clientWidth), platform::pixelsFromTwips(clientHeight));
 }
 
 // The tag as a fill-in template: a row of labels and fields per line of the tag.

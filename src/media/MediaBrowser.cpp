@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "media/MediaBrowser.h"
 
 #include "controls/ClassicLook.h"
@@ -269,7 +272,7 @@ void MediaBrowser::showPicture()
         imgImage->setPixmap(Picture2->pixmap());
     } else {
         // Nothing loaded yet: the thumbnail stays empty.
-        imgImage->move(platform::twips(300), platform::twips(300));
+        imgImage->move(platform::pixelsFromTwips(300), platform::pixelsFromTwips(300));
     }
     imgImage->show();
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/ReferenceCheck.h"
 
 #include "forms/MessageText.h"
@@ -11,7 +14,7 @@ namespace referencecheck {
 
 namespace {
 
-QString notThere(WindowRegistry& windows, const QList<media::Reference>& missing)
+QString notThere(WindowRegistry& windows, const QList<references::Reference>& missing)
 {
     return QCoreApplication::translate(
                "referencecheck", "These pictures and sounds are not in the folders of %1, so the "
@@ -21,10 +24,10 @@ QString notThere(WindowRegistry& windows, const QList<media::Reference>& missing
 
 } // namespace
 
-QString listed(const QList<media::Reference>& references)
+QString listed(const QList<references::Reference>& references)
 {
     QStringList lines;
-    for (const media::Reference& r : references)
+    for (const references::Reference& r : references)
         lines << r.text();
     lines.removeDuplicates();
     return lines.join(u'\n');
@@ -32,15 +35,16 @@ QString listed(const QList<media::Reference>& references)
 
 bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView body)
 {
-    const QList<media::Reference> missing =
-        media::missingReferences(media::findReferences(body), windows.hostFolder());
+    const QList<references::Reference> missing =
+        references::missingReferences(references::findReferences(body), windows.hostFolder());
     if (missing.isEmpty())
         return true;
     if (platform::services().ask(
             QCoreApplication::translate("referencecheck", "%1\n\nQueue the message anyway?")
                 .arg(notThere(windows, missing)),
             QCoreApplication::translate("referencecheck", "&Queue anyway"),
-            QCoreApplication::translate("referencecheck", "&Back to the editor")))
+            QCoreApplication::translate("referencecheck", "&Back to the editor"),
+            platform::Services::Default::Second))
         return true;
     message.focus();
     return false;
@@ -48,8 +52,9 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView bod
 
 void showReferences(WindowRegistry& windows, const MessageText& message)
 {
-    const QList<media::Reference> all = media::findReferences(message.text());
-    const QList<media::Reference> missing = media::missingReferences(all, windows.hostFolder());
+    const QList<references::Reference> all = references::findReferences(message.text());
+    const QList<references::Reference> missing =
+        references::missingReferences(all, windows.hostFolder());
     if (all.isEmpty())
         platform::services().messageBox(QCoreApplication::translate(
             "referencecheck", "The message names no pictures or sounds of the host's folders."));

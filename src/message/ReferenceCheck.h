@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Will the message's pictures and sounds arrive: every "../HTMLIB/", "../HTMLMID/" and
 // "../HTMLWAV/" the body names is looked up in the host's folders before the message is queued,
@@ -15,7 +18,7 @@ class WindowRegistry;
 namespace referencecheck {
 
 // The references of the list, one a line, as the body writes them.
-QString listed(const QList<media::Reference>& references);
+QString listed(const QList<references::Reference>& references);
 
 // Before queueing: true when every reference of `body` (the editor's text as it keeps it, taken
 // once for the queueing) names a file there, or the user chose to queue the message anyway;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/SendFrame.h"
 
 #include "controls/ClassicLook.h"
@@ -10,6 +13,7 @@
 #include "forms/WindowRegistry.h"
 #include "message/BodySize.h"
 #include "message/ReferenceCheck.h"
+#include "message/SenderCheck.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
 #include "platform/ChunkedBytes.h"
@@ -151,6 +155,9 @@ void SendFrame::Image1_Click()
     // A disabled icon takes no clicks: nothing has changed since the last message was queued.
     // Nor does it while the message it sent is still being written.
     if (!Image1->isEnabled() || isQueueing())
+        return;
+    // A message nobody can answer is said before anything else.
+    if (!sendercheck::readyToQueue(m_windows, m_personal.callsign()))
         return;
     // The body is taken out of the editor once: megabytes, and the check and the file both
     // read it. Its encoding starts at once, on threads of its own, and is dropped again if the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/frmOutbox.h"
 
 #include "forms/MessageText.h"
@@ -24,10 +27,9 @@
 
 namespace {
 
-// A file the host would send is seldom bigger; one that is can't be written again anyway.
-constexpr qint64 kLargestReopened = 64 * 1024 * 1024;
 constexpr int kSettleMs = 150;
 constexpr int kPollMs = 2000;
+constexpr int kWithdrawable = Qt::UserRole + 1;
 
 QString native(const QString& path)
 {
@@ -113,7 +115,7 @@ frmOutbox::frmOutbox(WindowRegistry& windows, QWidget* owner) : Form(windows, ow
             current->setSelected(true);
     });
     connect(lstOutbox, &QTreeWidget::itemSelectionChanged, this,
-            [this] { cmdWithdraw->setEnabled(!lstOutbox->selectedItems().isEmpty()); });
+            [this] { cmdWithdraw->setEnabled(selectedWithdrawable()); });
     connect(cmdWithdraw, &QPushButton::clicked, this, &frmOutbox::cmdWithdraw_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmOutbox::cmdClose_Click);
 }
@@ -177,7 +179,7 @@ void frmOutbox::refresh()
 {
     const QString folder = sendFolder();
     follow(folder);
-    Outbox::Listing listing = Outbox::list(folder);
+    Outbox::Listing listing = Outbox::list(folder, &m_listing);
     if (sameFiles(listing, m_listing) && lstOutbox->topLevelItemCount() == listing.entries.size())
         return;
     m_listing = std::move(listing);
@@ -200,9 +202,21 @@ void frmOutbox::fill()
         auto* item = new QTreeWidgetItem;
         item->setText(File, e.fileName);
         item->setData(File, Qt::UserRole, e.path);
-        item->setText(Size, locale.toString(e.size));
+        item->setData(File, kWithdrawable, e.isFile());
+        if (e.kind == platform::ForeignKind::File)
+            item->setText(Size, locale.toString(e.size));
         item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);
-        if (e.head) {
+        if (!e.isFile()) {
+            // Never opened, never moved: whatever it leads to stays out of reach.
+            const QString kind = Outbox::kindText(e.kind);
+            if (!kind.isEmpty())
+                item->setText(Title, u'(' + kind + u')');
+            item->setToolTip(
+                File, kind.isEmpty()
+                          ? tr("The name is not valid text: listed, never changed")
+                          : tr("A %1, not a file: listed, never opened or withdrawn").arg(kind));
+            ++others;
+        } else if (e.head) {
             // The bytes of the file are the bytes on the air.
             const auto f = SendMeter::figures(e.size, settings);
             item->setText(Type, e.head->header.type);
@@ -242,7 +256,7 @@ void frmOutbox::fill()
         lstOutbox->resizeColumnToContents(c);
     if (!selected.isEmpty())
         select(selected);
-    cmdWithdraw->setEnabled(!lstOutbox->selectedItems().isEmpty());
+    cmdWithdraw->setEnabled(selectedWithdrawable());
 
     if (!m_listing.error.isEmpty()) {
         lblTotal->setText(tr("%1 The outbox is empty.").arg(m_listing.error));
@@ -272,6 +286,12 @@ bool frmOutbox::select(const QString& fileName)
     return false;
 }
 
+bool frmOutbox::selectedWithdrawable() const
+{
+    const QList<QTreeWidgetItem*> selected = lstOutbox->selectedItems();
+    return !selected.isEmpty() && selected.first()->data(File, kWithdrawable).toBool();
+}
+
 bool frmOutbox::mayReopen(QString* why) const
 {
     const frmWritemessage* header = windows().loaded<frmWritemessage>();
@@ -286,7 +306,7 @@ bool frmOutbox::mayReopen(QString* why) const
 void frmOutbox::cmdWithdraw_Click()
 {
     const QTreeWidgetItem* item = lstOutbox->currentItem();
-    if (!item || !item->isSelected())
+    if (!item || !item->isSelected() || !item->data(File, kWithdrawable).toBool())
         return;
     const QString name = item->text(File);
     const QString path = item->data(File, Qt::UserRole).toString();
@@ -311,9 +331,9 @@ void frmOutbox::cmdWithdraw_Click()
     QString status = tr("%1 is withdrawn: %2.").arg(name, native(w.movedTo));
     QString why;
     if (mayReopen(&why)) {
-        const platform::FileRead read = platform::readWhole(w.movedTo, kLargestReopened + 1);
+        const platform::FileRead read = platform::readWhole(w.movedTo, Outbox::kLargestMessage + 1);
         std::optional<QueuedMessage::Message> message;
-        if (!read.error && read.bytes.size() <= kLargestReopened) {
+        if (!read.error && read.bytes.size() <= Outbox::kLargestMessage) {
             const platform::FileRead templ =
                 platform::readWhole(windows().programFile(QStringLiteral("header.txt")));
             const QString templateText =

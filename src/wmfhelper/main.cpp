@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ornaquil-wmf: draws one Windows metafile with libwmf, for the media browser. libwmf has
 // crashed on garbled files that pass every check the program makes, so it runs here, in a
 // process of its own with limits on its memory and processor time, never in the program.
@@ -102,7 +105,7 @@ int main(int argc, char** argv)
     platform::IsolationLimits limits;
     limits.cpuSeconds = int(argument(argc, argv, "--cpu", limits.cpuSeconds));
     limits.memoryBytes = argument(argc, argv, "--memory", limits.memoryBytes);
-    if (!platform::limitThisProcess(limits, 0))
+    if (!platform::limitThisProcess(limits))
         return 2;
 
     std::uint64_t length = 0;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "EveryWindow.h"
 
 #include "Fixture.h"
@@ -22,6 +25,7 @@
 #include "preview/frmSaveFile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -37,7 +41,8 @@ QStringList names()
             QStringLiteral("frmColorpicker"),     QStringLiteral("frmTables"),
             QStringLiteral("frmScrollingtext"),   QStringLiteral("frmOutbox"),
             QStringLiteral("frmLivePreview"),     QStringLiteral("draft question"),
-            QStringLiteral("reference question"), QStringLiteral("meter details")};
+            QStringLiteral("reference question"), QStringLiteral("meter details"),
+            QStringLiteral("sender question")};
 }
 
 namespace {
@@ -50,7 +55,7 @@ QWidget* lastQuestion(Fixture& fx, QWidget* over)
     if (fake.asked.isEmpty())
         return over;
     const auto& [yes, no] = fake.offered.last();
-    return platform::newQuestion(fake.asked.last(), yes, no, over);
+    return app::newQuestion(fake.asked.last(), yes, no, over, fake.defaults.last());
 }
 
 } // namespace
@@ -136,7 +141,14 @@ QWidget* open(Fixture& fx, const QString& name)
         window = lastQuestion(fx, w.widget());
     } else if (name == QLatin1String("reference question")) {
         fx.beginMessage();
+        fx.setCallsign(QStringLiteral("DL1ABC@DB0XYZ.#BAY.DEU.EU"));
         w.insertAtCaret(QStringLiteral("<IMG SRC=\"../HTMLIB/gone.gif\">"));
+        fx.fake().answers = {false};
+        w.Image1_Click();
+        window = lastQuestion(fx, w.widget());
+    } else if (name == QLatin1String("sender question")) {
+        fx.beginMessage();
+        w.insertAtCaret(QStringLiteral("Hello"));
         fx.fake().answers = {false};
         w.Image1_Click();
         window = lastQuestion(fx, w.widget());
@@ -147,7 +159,7 @@ QWidget* open(Fixture& fx, const QString& name)
         fx.window().Frame6->lblMeter_Click();
         const QStringList& boxes = fx.fake().messageBoxes;
         if (!boxes.isEmpty())
-            window = platform::newMessageBox(boxes.last(), w.widget());
+            window = app::newMessageBox(boxes.last(), w.widget());
     }
     if (!window || (window == w.widget() && !name.startsWith(QLatin1String("frmOrnaquil"))))
         qFatal("%s did not open", qPrintable(name));

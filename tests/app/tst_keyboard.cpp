@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every command by keyboard alone: each control that takes clicks is reached with Tab and acts
 // on Space and Enter; the colour bars move with the arrow and page keys; the address book is
 // walked with the arrows; Escape cancels; the Menu key and Shift+F10 open the right-click
@@ -112,6 +115,7 @@ private slots:
             {"frmOutbox", {"cmdWithdraw", "cmdClose"}},
             {"draft question", {"Yes", "No"}},
             {"reference question", {"Queue anyway", "Back to the editor"}},
+            {"sender question", {"Queue anyway", "Set my address"}},
             {"meter details", {"OK"}},
         };
         for (const auto& [window, controls] : table) {
@@ -261,6 +265,7 @@ private slots:
         QTest::newRow("live preview") << QStringLiteral("frmLivePreview") << false;
         QTest::newRow("draft question") << QStringLiteral("draft question") << false;
         QTest::newRow("reference question") << QStringLiteral("reference question") << false;
+        QTest::newRow("sender question") << QStringLiteral("sender question") << false;
         QTest::newRow("meter details") << QStringLiteral("meter details") << false;
         // Its Cancel throws the unsaved message away: a key never does that.
         QTest::newRow("save message") << QStringLiteral("frmSaveFile") << true;

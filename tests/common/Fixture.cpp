@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 
 #include "MainView.h"
 #include "app/frmOrnaquil.h"
 #include "controls/EditorBox.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -70,6 +74,12 @@ MainView& Fixture::start()
     if (!m_view || &m_view->window() != &window)
         m_view = std::make_unique<MainView>(window);
     return *m_view;
+}
+
+void Fixture::setCallsign(const QString& callsign)
+{
+    Settings& settings = forms().settings();
+    settings.setPersonal(settings.homepage(), settings.email(), callsign);
 }
 
 void Fixture::stop()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MainView.h"
 
 #include "app/Forms.h"
@@ -272,12 +275,6 @@ void MainView::insertGuarded(const QString& text)
 QString MainView::editorText() const
 {
     return m_main.Frame5->text();
-}
-
-QString MainView::szReplace(const QString& szText, const QString& szFind,
-                            const QString& szRepl) const
-{
-    return m_main.szReplace(szText, szFind, szRepl);
 }
 
 void MainView::Form_Load()

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "MainView.h"
 #include "TestRegistry.h"
+#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
 #include "controls/EditorBox.h"
 #include "controls/SystemColors.h"
@@ -12,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -201,41 +206,41 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("toggles");
         QTest::newRow("Bold") << "mnuTagsBold"
-                              << "Bold"
+                              << "&Bold"
                               << "<B>"
                               << "</B>" << true;
         QTest::newRow("Center") << "mnuTagsCenter"
-                                << "Center"
+                                << "&Center"
                                 << "<CENTER>"
                                 << "</CENTER>" << true;
         QTest::newRow("Hard Return") << "mnuTagsHR"
-                                     << "Hard Return" << hrOpen << "</HR>" << true;
+                                     << "&Hard Return" << hrOpen << "</HR>" << true;
         QTest::newRow("Italic") << "mnuTagsItalic"
-                                << "Italic"
+                                << "&Italic"
                                 << "<I>"
                                 << "</I>" << true;
         QTest::newRow("List") << "mnuTagsLi"
-                              << "List"
+                              << "&List"
                               << "<LI>"
                               << "</LI>" << true;
         QTest::newRow("Paragraph") << "mnuTagsP"
-                                   << "Paragraph"
+                                   << "&Paragraph"
                                    << "<P>"
                                    << "</P>" << true;
         QTest::newRow("Subscript") << "mnuTagsSUB"
-                                   << "Subscript"
+                                   << "&Subscript"
                                    << "<SUB>"
                                    << "</SUB>" << true;
         QTest::newRow("Superscript") << "mnuTagssup"
-                                     << "Superscript"
+                                     << "Supe&rscript"
                                      << "<SUP>"
                                      << "</SUP>" << true;
         QTest::newRow("Underline") << "mnuTagsunderline"
-                                   << "Underline"
+                                   << "&Underline"
                                    << "<U>"
                                    << "</U>" << true;
         QTest::newRow("nbsp every use") << "mnuTagsnbsp"
-                                        << "nbsp;"
+                                        << "&nbsp;"
                                         << "&nbsp;"
                                         << "&nbsp;" << false;
     }
@@ -269,6 +274,23 @@ private slots:
         QCOMPARE(w.editorText(), first + second + first);
     }
 
+    // Every item of the Tags menu is reached by a key of its own.
+    void tagsMenuAccessKeys()
+    {
+        Fixture fx;
+        MainView& w = startShown(fx);
+        QSet<QChar> keys;
+        const QList<QAction*> items = w.window().mnuTags->actions();
+        QCOMPARE(items.size(), 10);
+        for (const QAction* item : items) {
+            const QString text = item->text();
+            const qsizetype amp = text.indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            keys.insert(text.at(amp + 1).toLower());
+        }
+        QCOMPARE(keys.size(), items.size());
+    }
+
     void labelAndMenuKeepSeparateStates()
     {
         Fixture fx;
@@ -278,14 +300,14 @@ private slots:
         use(w, QStringLiteral("mnuTagsBold"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B>"));
         QCOMPARE(w.lblB->backColor(), systemcolors::openToggle());
-        QCOMPARE(w.mnuTagsBold->text(), QStringLiteral("End Bold"));
+        QCOMPARE(w.mnuTagsBold->text(), QStringLiteral("End &Bold"));
         use(w, QStringLiteral("mnuTagsBold"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B></B>"));
         QCOMPARE(w.lblB->backColor(), systemcolors::openToggle());
         QCOMPARE(w.lblB->toolTip(), QStringLiteral("End Bold"));
         use(w, QStringLiteral("lblB"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B></B></B>"));
-        QCOMPARE(w.mnuTagsBold->text(), QStringLiteral("Bold"));
+        QCOMPARE(w.mnuTagsBold->text(), QStringLiteral("&Bold"));
     }
 
     void tagReplacesSelection()
@@ -354,7 +376,7 @@ private slots:
         use(w, QStringLiteral("mnuTagsItalic"));
         QCOMPARE(w.editorText(), QStringLiteral("</CENTER></I>"));
         QCOMPARE(w.lblC->backColor(), systemcolors::inactiveBorder());
-        QCOMPARE(w.mnuTagsItalic->text(), QStringLiteral("Italic"));
+        QCOMPARE(w.mnuTagsItalic->text(), QStringLiteral("&Italic"));
     }
 
     // ---- Enter and the send icon ------------------------------------------------------------

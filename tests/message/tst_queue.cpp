@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Queueing a message through the send icon: the file in the outgoing folder byte for byte, the
 // windows afterwards, and what happens when a step fails.
 
@@ -7,6 +10,7 @@
 
 #include "HeaderSteps.h"
 #include "MainView.h"
+#include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
@@ -18,6 +22,7 @@
 #include "platform/AnsiCodec.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -248,6 +253,35 @@ private slots:
         QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt"))), file);
         QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
         QVERIFY(fx.fake().messageBoxes.isEmpty());
+    }
+
+    // Ctrl+Return typed in the message queues the very file the icon's click does.
+    void keyboardQueuesWhatTheIconDoes()
+    {
+        QByteArray files[2];
+        for (const bool byKey : {false, true}) {
+            Fixture fx;
+            Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")),
+                               "<P><subject></P>\r\n");
+            writeMessage(fx, personal, QStringLiteral("Line one<BR>\r\nLine two"));
+            fx.fake().randoms = {randomFor(42)};
+            MainView& main = fx.main();
+            if (byKey) {
+                main.show();
+                main.widget()->activateWindow();
+                QVERIFY(
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == main.widget(); }));
+                main.txtSendMessage->setFocus();
+                QTest::keyClick(main.txtSendMessage, Qt::Key_Return, Qt::ControlModifier);
+                main.waitForQueueing();
+            } else {
+                main.Image1_Click();
+            }
+            QCOMPARE(queued(fx), QStringList{QStringLiteral("G429.txt")});
+            files[byKey] = Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt")));
+        }
+        QVERIFY(files[0].contains("Line one<BR>\r\nLine two\r\n</BODY>"));
+        QCOMPARE(files[1], files[0]);
     }
 
     void pastedLineBreaks()

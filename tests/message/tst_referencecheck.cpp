@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Before a message is queued, the pictures and sounds it names are looked up in the host's
 // folders; what isn't there is said, and the user queues anyway or goes back to the editor.
 
 #include "Fixture.h"
 #include "MainView.h"
 #include "TestRegistry.h"
+#include "app/frmOrnaquil.h"
+#include "app/frmPersonal.h"
 #include "controls/ClickLabel.h"
 #include "controls/EditorBox.h"
 #include "message/frmWritemessage.h"
@@ -23,6 +28,7 @@ void writeMessage(Fixture& fx, const QString& body)
          {"HTMLIB/Sky.JPG", "HTMLIB/My Picture.gif", "HTMLWAV/hello.WAV", "HTMLMID/tune.mid"})
         Fixture::writeFile(fx.hostFile(QString::fromLatin1(media)), "x");
     MainView& main = fx.start();
+    fx.setCallsign(QStringLiteral("DL1ABC@DB0XYZ.#BAY.DEU.EU"));
     fx.beginMessage();
     main.txtSendMessage->setText(body);
 }
@@ -74,6 +80,8 @@ private slots:
             return;
         }
         QCOMPARE(fx.fake().asked.size(), 1);
+        // Enter goes back to the editor.
+        QCOMPARE(fx.fake().defaults.first(), platform::Services::Default::Second);
         const QString question = fx.fake().asked.first();
         for (const QString& reference : listed)
             QVERIFY2(question.contains(u'\n' + reference), qPrintable(question));
@@ -87,6 +95,41 @@ private slots:
             QCOMPARE(main.txtSendMessage->text(), body);
             QVERIFY(main.Image1->isEnabled());
             QVERIFY(fx.forms().loaded<frmWritemessage>());
+        }
+    }
+
+    // A sender nobody can answer is asked about first; going to set it queues nothing and
+    // opens the personal dialog.
+    void sender_data()
+    {
+        QTest::addColumn<QString>("callsign");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("set") << "DL1ABC@DB0XYZ" << false;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("blanks") << "   " << true;
+        QTest::newRow("settings placeholder") << "callsign@homebbs" << true;
+        QTest::newRow("dialog placeholder, other case") << "Call@Bbs" << true;
+    }
+    void sender()
+    {
+        QFETCH(QString, callsign);
+        QFETCH(bool, asked);
+        for (const bool queueAnyway : {false, true}) {
+            Fixture fx;
+            writeMessage(fx, QStringLiteral("plain text"));
+            fx.setCallsign(callsign);
+            fx.fake().answers = {queueAnyway};
+            fx.main().Image1_Click();
+            if (!asked) {
+                QVERIFY(fx.fake().asked.isEmpty());
+                QCOMPARE(queued(fx), 1);
+                break;
+            }
+            QCOMPARE(fx.fake().asked.size(), 1);
+            QCOMPARE(fx.fake().defaults.first(), platform::Services::Default::Second);
+            QCOMPARE(queued(fx), queueAnyway ? 1 : 0);
+            QCOMPARE(fx.forms().isLoaded<frmPersonal>() && fx.forms().frmPersonal().isVisible(),
+                     !queueAnyway);
         }
     }
 
