@@ -163,10 +163,6 @@
         <translation>Den Ordner %1 gibt es nicht.</translation>
     </message>
     <message>
-        <source>The folder %1 can&apos;t be read.</source>
-        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>No free name</source>
         <translation>Kein freier Name</translation>
     </message>
@@ -177,6 +173,34 @@
     <message>
         <source>The folder %1 can&apos;t be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be read (%2).</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>symbolic link</source>
+        <translation>Symbolischer Link</translation>
+    </message>
+    <message>
+        <source>named pipe</source>
+        <translation>Benannte Pipe</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@
         <source>Unexpected argument &apos;%1&apos;.
 </source>
         <translation>Unerwartetes Argument &apos;%1&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Ornaquil developers
+License %1: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright 2026 Die Ornaquil-Entwickler
+Lizenz %1: GNU GPL Version 3 oder später &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
 </translation>
     </message>
 </context>
@@ -672,6 +708,22 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <source>The help page %1 can&apos;t be opened: the desktop has no program for web pages. Open the file in a web browser to read it.</source>
         <translation>Die Hilfeseite %1 kann nicht geöffnet werden: Auf dem Desktop gibt es kein Programm für Webseiten. Öffnen Sie die Datei in einem Webbrowser.</translation>
     </message>
+    <message>
+        <source>&amp;Queue the message</source>
+        <translation>Nachricht &amp;senden</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder %1 isn&apos;t there, so messages can&apos;t be sent yet. Choose the folder Zendrel is installed in.</source>
+        <translation>Zendrels Ordner %1 ist nicht vorhanden, daher können noch keine Nachrichten gesendet werden. Wählen Sie den Ordner, in dem Zendrel installiert ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Zendrel&apos;s folder...</source>
+        <translation>Zendrels Ordner &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Choose Zendrel&apos;s folder</source>
+        <translation>Zendrels Ordner wählen</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -788,6 +840,14 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
     <message>
         <source>It is not a message in this program&apos;s layout, so it was not opened.</source>
         <translation>Es ist keine Nachricht im Format dieses Programms, daher wurde sie nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The name is not valid text: listed, never changed</source>
+        <translation>Der Name ist kein gültiger Text: aufgeführt, nie verändert</translation>
+    </message>
+    <message>
+        <source>A %1, not a file: listed, never opened or withdrawn</source>
+        <translation>%1, keine Datei: aufgeführt, nie geöffnet oder zurückgeholt</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1106,81 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
     </message>
 </context>
 <context>
+    <name>frmWelcome</name>
+    <message>
+        <source>Welcome to Ornaquil</source>
+        <translation>Willkommen bei Ornaquil</translation>
+    </message>
+    <message>
+        <source>Ornaquil writes packet-radio mail and leaves it in Zendrel&apos;s outgoing mail folder. Tell it who you are and where Zendrel is; you can change both later in File, Setup.</source>
+        <translation>Ornaquil schreibt Packet-Radio-Nachrichten und legt sie in Zendrels Postausgang ab. Sagen Sie ihm, wer Sie sind und wo Zendrel liegt; beides lässt sich später unter Datei, Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Your &amp;callsign:</source>
+        <translation>Ihr &amp;Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>for example PA3XYZ</source>
+        <translation>zum Beispiel DL1XYZ</translation>
+    </message>
+    <message>
+        <source>Your home &amp;BBS:</source>
+        <translation>Ihre &amp;Heimatmailbox:</translation>
+    </message>
+    <message>
+        <source>for example PI8ABC</source>
+        <translation>zum Beispiel DB0ABC</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder (the host folder):</source>
+        <translation>Zendrels Ordner (der Hostordner):</translation>
+    </message>
+    <message>
+        <source>&amp;Another folder:</source>
+        <translation>&amp;Anderer Ordner:</translation>
+    </message>
+    <message>
+        <source>Another host folder</source>
+        <translation>Anderer Hostordner</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>A&amp;uswählen...</translation>
+    </message>
+    <message>
+        <source>Choose the host folder</source>
+        <translation>Hostordner wählen</translation>
+    </message>
+    <message>
+        <source>A &amp;demo host folder, to try Ornaquil out</source>
+        <translation>Ein &amp;Demo-Hostordner zum Ausprobieren</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Zendrel found in %1</source>
+        <translation>&amp;Zendrel gefunden in %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 doesn&apos;t exist. Choose Zendrel&apos;s folder, or take the demo host folder.</source>
+        <translation>Den Ordner %1 gibt es nicht. Wählen Sie Zendrels Ordner oder nehmen Sie den Demo-Hostordner.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made.</source>
+        <translation>Der Demo-Hostordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made (%2).</source>
+        <translation>Der Demo-Hostordner %1 konnte nicht angelegt werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>frmWritemessage</name>
     <message>
         <source>Write a message</source>
@@ -1134,6 +1269,10 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <source>The folder %1 could not be created. Ornaquil starts with its default settings.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden. Ornaquil startet mit seinen Standardeinstellungen.</translation>
     </message>
+    <message>
+        <source>Ornaquil can&apos;t tell whether it is started a second time (%1). Start it only once: two copies would write over each other&apos;s draft and settings.</source>
+        <translation>Ornaquil kann nicht feststellen, ob es ein zweites Mal gestartet wird (%1). Starten Sie es nur einmal: zwei Kopien würden gegenseitig Entwurf und Einstellungen überschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>media</name>
@@ -1163,9 +1302,11 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
     <message>
         <source>Ornaquil writes HTML mail for packet radio and hands it to Zendrel to send over the air.
 
+Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
         <translation>Ornaquil schreibt HTML-Nachrichten für Packet Radio und übergibt sie Zendrel zum Aussenden.
 
+Freie Software: GNU GPL 3 oder später.
 Danke fürs Benutzen, und 73!</translation>
     </message>
 </context>
@@ -1263,6 +1404,29 @@ Die Nachricht trotzdem zum Senden ablegen?</translation>
     </message>
 </context>
 <context>
+    <name>sendercheck</name>
+    <message>
+        <source>Your packet-radio address is empty, so nobody can answer this message.</source>
+        <translation>Ihre Packet-Radio-Adresse ist leer, also kann niemand auf diese Nachricht antworten.</translation>
+    </message>
+    <message>
+        <source>Your packet-radio address is still &quot;%1&quot;, so nobody can answer this message.</source>
+        <translation>Ihre Packet-Radio-Adresse ist noch „%1“, also kann niemand auf diese Nachricht antworten.</translation>
+    </message>
+    <message>
+        <source>Set your address in the personal information first?</source>
+        <translation>Zuerst Ihre Adresse bei den persönlichen Angaben eintragen?</translation>
+    </message>
+    <message>
+        <source>&amp;Queue anyway</source>
+        <translation>&amp;Trotzdem senden</translation>
+    </message>
+    <message>
+        <source>&amp;Set my address</source>
+        <translation>&amp;Adresse eintragen</translation>
+    </message>
+</context>
+<context>
     <name>setupfile</name>
     <message>
         <source>The file %1 could not be created.</source>
@@ -1287,40 +1451,40 @@ Die Nachricht trotzdem zum Senden ablegen?</translation>
         <translation>%1 beenden</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Zentriert</translation>
+        <source>&amp;Center</source>
+        <translation>&amp;Zentriert</translation>
     </message>
     <message>
-        <source>Hard Return</source>
-        <translation>Trennlinie</translation>
+        <source>&amp;Hard Return</source>
+        <translation>&amp;Trennlinie</translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
     </message>
     <message>
-        <source>List</source>
-        <translation>Liste</translation>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
-        <source>Paragraph</source>
-        <translation>Absatz</translation>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Absatz</translation>
     </message>
     <message>
-        <source>Subscript</source>
-        <translation>Tiefgestellt</translation>
+        <source>&amp;Subscript</source>
+        <translation>Tief&amp;gestellt</translation>
     </message>
     <message>
-        <source>Superscript</source>
-        <translation>Hochgestellt</translation>
+        <source>Supe&amp;rscript</source>
+        <translation>&amp;Hochgestellt</translation>
     </message>
     <message>
-        <source>Underline</source>
-        <translation>Unterstrichen</translation>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
     </message>
 </context>
 <context>

@@ -163,10 +163,6 @@
         <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
-        <source>The folder %1 can&apos;t be read.</source>
-        <translation>No se puede leer la carpeta %1.</translation>
-    </message>
-    <message>
         <source>No free name</source>
         <translation>No queda ningún nombre libre</translation>
     </message>
@@ -177,6 +173,34 @@
     <message>
         <source>The folder %1 can&apos;t be made.</source>
         <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be read (%2).</source>
+        <translation>No se puede leer la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>symbolic link</source>
+        <translation>enlace simbólico</translation>
+    </message>
+    <message>
+        <source>named pipe</source>
+        <translation>tubería con nombre</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>dispositivo</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>no archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@
         <source>Unexpected argument &apos;%1&apos;.
 </source>
         <translation>Argumento inesperado &apos;%1&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Ornaquil developers
+License %1: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright 2026 Los desarrolladores de Ornaquil
+Licencia %1: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Esto es software libre: puede modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </translation>
     </message>
 </context>
@@ -672,6 +708,22 @@ No lo guarda como archivo de texto %3.</translation>
         <source>The help page %1 can&apos;t be opened: the desktop has no program for web pages. Open the file in a web browser to read it.</source>
         <translation>No se puede abrir la página de ayuda %1: el escritorio no tiene ningún programa para páginas web. Abra el archivo en un navegador para leerla.</translation>
     </message>
+    <message>
+        <source>&amp;Queue the message</source>
+        <translation>&amp;Enviar el mensaje</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder %1 isn&apos;t there, so messages can&apos;t be sent yet. Choose the folder Zendrel is installed in.</source>
+        <translation>La carpeta de Zendrel, %1, no existe, así que aún no se pueden enviar mensajes. Elija la carpeta en la que está instalado Zendrel.</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Zendrel&apos;s folder...</source>
+        <translation>&amp;Elegir la carpeta de Zendrel...</translation>
+    </message>
+    <message>
+        <source>Choose Zendrel&apos;s folder</source>
+        <translation>Elegir la carpeta de Zendrel</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -788,6 +840,14 @@ No lo guarda como archivo de texto %3.</translation>
     <message>
         <source>It is not a message in this program&apos;s layout, so it was not opened.</source>
         <translation>No es un mensaje en el formato de este programa, por eso no se ha abierto.</translation>
+    </message>
+    <message>
+        <source>The name is not valid text: listed, never changed</source>
+        <translation>El nombre no es un texto válido: se muestra, nunca se modifica</translation>
+    </message>
+    <message>
+        <source>A %1, not a file: listed, never opened or withdrawn</source>
+        <translation>%1, no un archivo: se muestra, nunca se abre ni se retira</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1106,81 @@ No lo guarda como archivo de texto %3.</translation>
     </message>
 </context>
 <context>
+    <name>frmWelcome</name>
+    <message>
+        <source>Welcome to Ornaquil</source>
+        <translation>Bienvenido a Ornaquil</translation>
+    </message>
+    <message>
+        <source>Ornaquil writes packet-radio mail and leaves it in Zendrel&apos;s outgoing mail folder. Tell it who you are and where Zendrel is; you can change both later in File, Setup.</source>
+        <translation>Ornaquil escribe mensajes de packet radio y los deja en la carpeta de correo saliente de Zendrel. Dígale quién es y dónde está Zendrel; podrá cambiar ambas cosas más tarde en Archivo, Configuración.</translation>
+    </message>
+    <message>
+        <source>Your &amp;callsign:</source>
+        <translation>Su &amp;indicativo:</translation>
+    </message>
+    <message>
+        <source>for example PA3XYZ</source>
+        <translation>por ejemplo EA4XYZ</translation>
+    </message>
+    <message>
+        <source>Your home &amp;BBS:</source>
+        <translation>Su &amp;BBS:</translation>
+    </message>
+    <message>
+        <source>for example PI8ABC</source>
+        <translation>por ejemplo EA4ABC</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder (the host folder):</source>
+        <translation>Carpeta de Zendrel (la carpeta anfitriona):</translation>
+    </message>
+    <message>
+        <source>&amp;Another folder:</source>
+        <translation>&amp;Otra carpeta:</translation>
+    </message>
+    <message>
+        <source>Another host folder</source>
+        <translation>Otra carpeta anfitriona</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>E&amp;legir...</translation>
+    </message>
+    <message>
+        <source>Choose the host folder</source>
+        <translation>Elegir la carpeta anfitriona</translation>
+    </message>
+    <message>
+        <source>A &amp;demo host folder, to try Ornaquil out</source>
+        <translation>Una carpeta anfitriona de &amp;demostración, para probar Ornaquil</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>O&amp;mitir</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>&amp;Zendrel found in %1</source>
+        <translation>&amp;Zendrel encontrado en %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 doesn&apos;t exist. Choose Zendrel&apos;s folder, or take the demo host folder.</source>
+        <translation>La carpeta %1 no existe. Elija la carpeta de Zendrel, o tome la carpeta anfitriona de demostración.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta anfitriona de demostración %1.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made (%2).</source>
+        <translation>No se pudo crear la carpeta anfitriona de demostración %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>frmWritemessage</name>
     <message>
         <source>Write a message</source>
@@ -1134,6 +1269,10 @@ No lo guarda como archivo de texto %3.</translation>
         <source>The folder %1 could not be created. Ornaquil starts with its default settings.</source>
         <translation>No se pudo crear la carpeta %1. Ornaquil arranca con su configuración por omisión.</translation>
     </message>
+    <message>
+        <source>Ornaquil can&apos;t tell whether it is started a second time (%1). Start it only once: two copies would write over each other&apos;s draft and settings.</source>
+        <translation>Ornaquil no puede saber si se ha iniciado por segunda vez (%1). Inícielo solo una vez: dos copias se sobrescribirían el borrador y la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>media</name>
@@ -1163,9 +1302,11 @@ No lo guarda como archivo de texto %3.</translation>
     <message>
         <source>Ornaquil writes HTML mail for packet radio and hands it to Zendrel to send over the air.
 
+Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
         <translation>Ornaquil escribe mensajes HTML para packet radio y se los pasa a Zendrel para emitirlos.
 
+Software libre: GNU GPL 3 o posterior.
 ¡Gracias por usarlo, y 73!</translation>
     </message>
 </context>
@@ -1263,6 +1404,29 @@ Queue the message anyway?</source>
     </message>
 </context>
 <context>
+    <name>sendercheck</name>
+    <message>
+        <source>Your packet-radio address is empty, so nobody can answer this message.</source>
+        <translation>Su dirección de packet radio está vacía, así que nadie podrá responder a este mensaje.</translation>
+    </message>
+    <message>
+        <source>Your packet-radio address is still &quot;%1&quot;, so nobody can answer this message.</source>
+        <translation>Su dirección de packet radio sigue siendo «%1», así que nadie podrá responder a este mensaje.</translation>
+    </message>
+    <message>
+        <source>Set your address in the personal information first?</source>
+        <translation>¿Poner primero su dirección en los datos personales?</translation>
+    </message>
+    <message>
+        <source>&amp;Queue anyway</source>
+        <translation>&amp;Enviar de todos modos</translation>
+    </message>
+    <message>
+        <source>&amp;Set my address</source>
+        <translation>&amp;Poner mi dirección</translation>
+    </message>
+</context>
+<context>
     <name>setupfile</name>
     <message>
         <source>The file %1 could not be created.</source>
@@ -1287,40 +1451,40 @@ Queue the message anyway?</source>
         <translation>Fin de %1</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation>Negrita</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Negrita</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Centrado</translation>
+        <source>&amp;Center</source>
+        <translation>&amp;Centrado</translation>
     </message>
     <message>
-        <source>Hard Return</source>
-        <translation>Línea horizontal</translation>
+        <source>&amp;Hard Return</source>
+        <translation>Línea &amp;horizontal</translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Cursiva</translation>
+        <source>&amp;Italic</source>
+        <translation>C&amp;ursiva</translation>
     </message>
     <message>
-        <source>List</source>
-        <translation>Lista</translation>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
     </message>
     <message>
-        <source>Paragraph</source>
-        <translation>Párrafo</translation>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Párrafo</translation>
     </message>
     <message>
-        <source>Subscript</source>
-        <translation>Subíndice</translation>
+        <source>&amp;Subscript</source>
+        <translation>Su&amp;bíndice</translation>
     </message>
     <message>
-        <source>Superscript</source>
-        <translation>Superíndice</translation>
+        <source>Supe&amp;rscript</source>
+        <translation>Superín&amp;dice</translation>
     </message>
     <message>
-        <source>Underline</source>
-        <translation>Subrayado</translation>
+        <source>&amp;Underline</source>
+        <translation>&amp;Subrayado</translation>
     </message>
 </context>
 <context>

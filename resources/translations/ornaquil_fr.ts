@@ -163,10 +163,6 @@
         <translation>Le dossier %1 n’existe pas.</translation>
     </message>
     <message>
-        <source>The folder %1 can&apos;t be read.</source>
-        <translation>Le dossier %1 ne peut pas être lu.</translation>
-    </message>
-    <message>
         <source>No free name</source>
         <translation>Aucun nom libre</translation>
     </message>
@@ -177,6 +173,34 @@
     <message>
         <source>The folder %1 can&apos;t be made.</source>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be read (%2).</source>
+        <translation>Le dossier %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>symbolic link</source>
+        <translation>lien symbolique</translation>
+    </message>
+    <message>
+        <source>named pipe</source>
+        <translation>tube nommé</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>périphérique</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>non-fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@
         <source>Unexpected argument &apos;%1&apos;.
 </source>
         <translation>Argument inattendu « %1 ».
+</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Ornaquil developers
+License %1: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright 2026 Les développeurs d’Ornaquil
+Licence %1 : GNU GPL version 3 ou ultérieure &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
 </translation>
     </message>
 </context>
@@ -672,6 +708,22 @@ Non le garde comme fichier texte %3.</translation>
         <source>The help page %1 can&apos;t be opened: the desktop has no program for web pages. Open the file in a web browser to read it.</source>
         <translation>La page d’aide %1 ne peut pas être ouverte : le bureau n’a aucun programme pour les pages Web. Ouvrez le fichier dans un navigateur pour la lire.</translation>
     </message>
+    <message>
+        <source>&amp;Queue the message</source>
+        <translation>&amp;Envoyer le message</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder %1 isn&apos;t there, so messages can&apos;t be sent yet. Choose the folder Zendrel is installed in.</source>
+        <translation>Le dossier de Zendrel, %1, est absent : les messages ne peuvent pas encore être envoyés. Choisissez le dossier où Zendrel est installé.</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Zendrel&apos;s folder...</source>
+        <translation>&amp;Choisir le dossier de Zendrel...</translation>
+    </message>
+    <message>
+        <source>Choose Zendrel&apos;s folder</source>
+        <translation>Choisir le dossier de Zendrel</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -788,6 +840,14 @@ Non le garde comme fichier texte %3.</translation>
     <message>
         <source>It is not a message in this program&apos;s layout, so it was not opened.</source>
         <translation>Ce n’est pas un message au format de ce programme, il n’a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The name is not valid text: listed, never changed</source>
+        <translation>Le nom n’est pas un texte valide : affiché, jamais modifié</translation>
+    </message>
+    <message>
+        <source>A %1, not a file: listed, never opened or withdrawn</source>
+        <translation>%1, pas un fichier : affiché, jamais ouvert ni retiré</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1106,81 @@ Non le garde comme fichier texte %3.</translation>
     </message>
 </context>
 <context>
+    <name>frmWelcome</name>
+    <message>
+        <source>Welcome to Ornaquil</source>
+        <translation>Bienvenue dans Ornaquil</translation>
+    </message>
+    <message>
+        <source>Ornaquil writes packet-radio mail and leaves it in Zendrel&apos;s outgoing mail folder. Tell it who you are and where Zendrel is; you can change both later in File, Setup.</source>
+        <translation>Ornaquil écrit des messages packet radio et les dépose dans le dossier d’envoi de Zendrel. Indiquez qui vous êtes et où se trouve Zendrel ; vous pourrez changer les deux plus tard dans Fichier, Configuration.</translation>
+    </message>
+    <message>
+        <source>Your &amp;callsign:</source>
+        <translation>Votre &amp;indicatif :</translation>
+    </message>
+    <message>
+        <source>for example PA3XYZ</source>
+        <translation>par exemple F4XYZ</translation>
+    </message>
+    <message>
+        <source>Your home &amp;BBS:</source>
+        <translation>Votre &amp;BBS :</translation>
+    </message>
+    <message>
+        <source>for example PI8ABC</source>
+        <translation>par exemple F6ABC</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder (the host folder):</source>
+        <translation>Dossier de Zendrel (le dossier hôte) :</translation>
+    </message>
+    <message>
+        <source>&amp;Another folder:</source>
+        <translation>&amp;Autre dossier :</translation>
+    </message>
+    <message>
+        <source>Another host folder</source>
+        <translation>Autre dossier hôte</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>C&amp;hoisir...</translation>
+    </message>
+    <message>
+        <source>Choose the host folder</source>
+        <translation>Choisir le dossier hôte</translation>
+    </message>
+    <message>
+        <source>A &amp;demo host folder, to try Ornaquil out</source>
+        <translation>Un dossier hôte de &amp;démonstration, pour essayer Ornaquil</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Passer</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>&amp;Zendrel found in %1</source>
+        <translation>&amp;Zendrel trouvé dans %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 doesn&apos;t exist. Choose Zendrel&apos;s folder, or take the demo host folder.</source>
+        <translation>Le dossier %1 n’existe pas. Choisissez le dossier de Zendrel, ou prenez le dossier hôte de démonstration.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made.</source>
+        <translation>Le dossier hôte de démonstration %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made (%2).</source>
+        <translation>Le dossier hôte de démonstration %1 n’a pas pu être créé (%2).</translation>
+    </message>
+</context>
+<context>
     <name>frmWritemessage</name>
     <message>
         <source>Write a message</source>
@@ -1134,6 +1269,10 @@ Non le garde comme fichier texte %3.</translation>
         <source>The folder %1 could not be created. Ornaquil starts with its default settings.</source>
         <translation>Le dossier %1 n’a pas pu être créé. Ornaquil démarre avec ses réglages par défaut.</translation>
     </message>
+    <message>
+        <source>Ornaquil can&apos;t tell whether it is started a second time (%1). Start it only once: two copies would write over each other&apos;s draft and settings.</source>
+        <translation>Ornaquil ne peut pas savoir s’il est lancé une seconde fois (%1). Ne le lancez qu’une fois : deux copies écraseraient mutuellement brouillon et réglages.</translation>
+    </message>
 </context>
 <context>
     <name>media</name>
@@ -1163,9 +1302,11 @@ Non le garde comme fichier texte %3.</translation>
     <message>
         <source>Ornaquil writes HTML mail for packet radio and hands it to Zendrel to send over the air.
 
+Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
         <translation>Ornaquil écrit des messages HTML pour le packet radio et les confie à Zendrel pour l’émission.
 
+Logiciel libre : GNU GPL 3 ou ultérieure.
 Merci de l’utiliser, et 73 !</translation>
     </message>
 </context>
@@ -1263,6 +1404,29 @@ Mettre quand même le message en attente d’envoi ?</translation>
     </message>
 </context>
 <context>
+    <name>sendercheck</name>
+    <message>
+        <source>Your packet-radio address is empty, so nobody can answer this message.</source>
+        <translation>Votre adresse packet radio est vide : personne ne pourra répondre à ce message.</translation>
+    </message>
+    <message>
+        <source>Your packet-radio address is still &quot;%1&quot;, so nobody can answer this message.</source>
+        <translation>Votre adresse packet radio est encore « %1 » : personne ne pourra répondre à ce message.</translation>
+    </message>
+    <message>
+        <source>Set your address in the personal information first?</source>
+        <translation>Indiquer d’abord votre adresse dans les informations personnelles ?</translation>
+    </message>
+    <message>
+        <source>&amp;Queue anyway</source>
+        <translation>&amp;Envoyer quand même</translation>
+    </message>
+    <message>
+        <source>&amp;Set my address</source>
+        <translation>&amp;Indiquer mon adresse</translation>
+    </message>
+</context>
+<context>
     <name>setupfile</name>
     <message>
         <source>The file %1 could not be created.</source>
@@ -1287,40 +1451,40 @@ Mettre quand même le message en attente d’envoi ?</translation>
         <translation>Fin %1</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation>Gras</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Centré</translation>
+        <source>&amp;Center</source>
+        <translation>&amp;Centré</translation>
     </message>
     <message>
-        <source>Hard Return</source>
-        <translation>Ligne horizontale</translation>
+        <source>&amp;Hard Return</source>
+        <translation>Ligne &amp;horizontale</translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Italique</translation>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
     </message>
     <message>
-        <source>List</source>
-        <translation>Liste</translation>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
-        <source>Paragraph</source>
-        <translation variants="yes"><lengthvariant>Paragraphe</lengthvariant><lengthvariant>Parag.</lengthvariant></translation>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Paragraphe</translation>
     </message>
     <message>
-        <source>Subscript</source>
-        <translation>Indice</translation>
+        <source>&amp;Subscript</source>
+        <translation>In&amp;dice</translation>
     </message>
     <message>
-        <source>Superscript</source>
-        <translation>Exposant</translation>
+        <source>Supe&amp;rscript</source>
+        <translation>&amp;Exposant</translation>
     </message>
     <message>
-        <source>Underline</source>
-        <translation>Souligné</translation>
+        <source>&amp;Underline</source>
+        <translation>&amp;Souligné</translation>
     </message>
 </context>
 <context>

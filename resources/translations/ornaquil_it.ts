@@ -163,10 +163,6 @@
         <translation>La cartella %1 non esiste.</translation>
     </message>
     <message>
-        <source>The folder %1 can&apos;t be read.</source>
-        <translation>La cartella %1 non può essere letta.</translation>
-    </message>
-    <message>
         <source>No free name</source>
         <translation>Nessun nome libero</translation>
     </message>
@@ -177,6 +173,34 @@
     <message>
         <source>The folder %1 can&apos;t be made.</source>
         <translation>La cartella %1 non può essere creata.</translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be read (%2).</source>
+        <translation>La cartella %1 non può essere letta (%2).</translation>
+    </message>
+    <message>
+        <source>symbolic link</source>
+        <translation>collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>named pipe</source>
+        <translation>pipe con nome</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>dispositivo</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>non un file</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@
         <source>Unexpected argument &apos;%1&apos;.
 </source>
         <translation>Argomento inatteso &apos;%1&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Ornaquil developers
+License %1: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright 2026 Gli sviluppatori di Ornaquil
+Licenza %1: GNU GPL versione 3 o successiva &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Questo è software libero: puoi modificarlo e ridistribuirlo.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 </translation>
     </message>
 </context>
@@ -672,6 +708,22 @@ No lo conserva come file di testo %3.</translation>
         <source>The help page %1 can&apos;t be opened: the desktop has no program for web pages. Open the file in a web browser to read it.</source>
         <translation>La pagina di aiuto %1 non può essere aperta: sul desktop non c’è un programma per le pagine web. Apri il file in un browser per leggerla.</translation>
     </message>
+    <message>
+        <source>&amp;Queue the message</source>
+        <translation>&amp;Invia il messaggio</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder %1 isn&apos;t there, so messages can&apos;t be sent yet. Choose the folder Zendrel is installed in.</source>
+        <translation>La cartella di Zendrel, %1, non c’è: per ora i messaggi non si possono inviare. Scegli la cartella in cui è installato Zendrel.</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Zendrel&apos;s folder...</source>
+        <translation>&amp;Scegli la cartella di Zendrel...</translation>
+    </message>
+    <message>
+        <source>Choose Zendrel&apos;s folder</source>
+        <translation>Scegli la cartella di Zendrel</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -788,6 +840,14 @@ No lo conserva come file di testo %3.</translation>
     <message>
         <source>It is not a message in this program&apos;s layout, so it was not opened.</source>
         <translation>Non è un messaggio nel formato di questo programma, quindi non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The name is not valid text: listed, never changed</source>
+        <translation>Il nome non è un testo valido: elencato, mai modificato</translation>
+    </message>
+    <message>
+        <source>A %1, not a file: listed, never opened or withdrawn</source>
+        <translation>%1, non un file: elencato, mai aperto né ritirato</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1106,81 @@ No lo conserva come file di testo %3.</translation>
     </message>
 </context>
 <context>
+    <name>frmWelcome</name>
+    <message>
+        <source>Welcome to Ornaquil</source>
+        <translation>Benvenuto in Ornaquil</translation>
+    </message>
+    <message>
+        <source>Ornaquil writes packet-radio mail and leaves it in Zendrel&apos;s outgoing mail folder. Tell it who you are and where Zendrel is; you can change both later in File, Setup.</source>
+        <translation>Ornaquil scrive messaggi packet radio e li lascia nella cartella della posta in uscita di Zendrel. Digli chi sei e dove si trova Zendrel; potrai cambiare entrambi più tardi in File, Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Your &amp;callsign:</source>
+        <translation>Il tuo &amp;nominativo:</translation>
+    </message>
+    <message>
+        <source>for example PA3XYZ</source>
+        <translation>per esempio IK2XYZ</translation>
+    </message>
+    <message>
+        <source>Your home &amp;BBS:</source>
+        <translation>Il tuo &amp;BBS:</translation>
+    </message>
+    <message>
+        <source>for example PI8ABC</source>
+        <translation>per esempio IW2ABC</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder (the host folder):</source>
+        <translation>Cartella di Zendrel (la cartella host):</translation>
+    </message>
+    <message>
+        <source>&amp;Another folder:</source>
+        <translation>&amp;Altra cartella:</translation>
+    </message>
+    <message>
+        <source>Another host folder</source>
+        <translation>Altra cartella host</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>S&amp;cegli...</translation>
+    </message>
+    <message>
+        <source>Choose the host folder</source>
+        <translation>Scegli la cartella host</translation>
+    </message>
+    <message>
+        <source>A &amp;demo host folder, to try Ornaquil out</source>
+        <translation>Una cartella host &amp;dimostrativa, per provare Ornaquil</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Sa&amp;lta</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Inizia</translation>
+    </message>
+    <message>
+        <source>&amp;Zendrel found in %1</source>
+        <translation>&amp;Zendrel trovato in %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 doesn&apos;t exist. Choose Zendrel&apos;s folder, or take the demo host folder.</source>
+        <translation>La cartella %1 non esiste. Scegli la cartella di Zendrel, oppure prendi la cartella host dimostrativa.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made.</source>
+        <translation>Non è stato possibile creare la cartella host dimostrativa %1.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made (%2).</source>
+        <translation>Non è stato possibile creare la cartella host dimostrativa %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>frmWritemessage</name>
     <message>
         <source>Write a message</source>
@@ -1134,6 +1269,10 @@ No lo conserva come file di testo %3.</translation>
         <source>The folder %1 could not be created. Ornaquil starts with its default settings.</source>
         <translation>Non è stato possibile creare la cartella %1. Ornaquil parte con le impostazioni predefinite.</translation>
     </message>
+    <message>
+        <source>Ornaquil can&apos;t tell whether it is started a second time (%1). Start it only once: two copies would write over each other&apos;s draft and settings.</source>
+        <translation>Ornaquil non riesce a capire se viene avviato una seconda volta (%1). Avvialo una sola volta: due copie si sovrascriverebbero a vicenda bozza e impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>media</name>
@@ -1163,9 +1302,11 @@ No lo conserva come file di testo %3.</translation>
     <message>
         <source>Ornaquil writes HTML mail for packet radio and hands it to Zendrel to send over the air.
 
+Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
         <translation>Ornaquil scrive messaggi HTML per il packet radio e li passa a Zendrel per la trasmissione.
 
+Software libero: GNU GPL 3 o successiva.
 Grazie per usarlo, e 73!</translation>
     </message>
 </context>
@@ -1263,6 +1404,29 @@ Mettere comunque in coda il messaggio?</translation>
     </message>
 </context>
 <context>
+    <name>sendercheck</name>
+    <message>
+        <source>Your packet-radio address is empty, so nobody can answer this message.</source>
+        <translation>Il tuo indirizzo packet radio è vuoto: nessuno potrà rispondere a questo messaggio.</translation>
+    </message>
+    <message>
+        <source>Your packet-radio address is still &quot;%1&quot;, so nobody can answer this message.</source>
+        <translation>Il tuo indirizzo packet radio è ancora «%1»: nessuno potrà rispondere a questo messaggio.</translation>
+    </message>
+    <message>
+        <source>Set your address in the personal information first?</source>
+        <translation>Inserire prima il tuo indirizzo nei dati personali?</translation>
+    </message>
+    <message>
+        <source>&amp;Queue anyway</source>
+        <translation>&amp;Invia comunque</translation>
+    </message>
+    <message>
+        <source>&amp;Set my address</source>
+        <translation>&amp;Inserisci il mio indirizzo</translation>
+    </message>
+</context>
+<context>
     <name>setupfile</name>
     <message>
         <source>The file %1 could not be created.</source>
@@ -1287,40 +1451,40 @@ Mettere comunque in coda il messaggio?</translation>
         <translation>Fine %1</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation variants="yes"><lengthvariant>Grassetto</lengthvariant><lengthvariant>Grass.</lengthvariant></translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Grassetto</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Centrato</translation>
+        <source>&amp;Center</source>
+        <translation>&amp;Centrato</translation>
     </message>
     <message>
-        <source>Hard Return</source>
-        <translation>Linea orizzontale</translation>
+        <source>&amp;Hard Return</source>
+        <translation>&amp;Linea orizzontale</translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Corsivo</translation>
+        <source>&amp;Italic</source>
+        <translation>C&amp;orsivo</translation>
     </message>
     <message>
-        <source>List</source>
-        <translation>Elenco</translation>
+        <source>&amp;List</source>
+        <translation>&amp;Elenco</translation>
     </message>
     <message>
-        <source>Paragraph</source>
-        <translation variants="yes"><lengthvariant>Paragrafo</lengthvariant><lengthvariant>Parag.</lengthvariant></translation>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Paragrafo</translation>
     </message>
     <message>
-        <source>Subscript</source>
-        <translation>Pedice</translation>
+        <source>&amp;Subscript</source>
+        <translation>Pe&amp;dice</translation>
     </message>
     <message>
-        <source>Superscript</source>
-        <translation>Apice</translation>
+        <source>Supe&amp;rscript</source>
+        <translation>&amp;Apice</translation>
     </message>
     <message>
-        <source>Underline</source>
-        <translation>Sottolineato</translation>
+        <source>&amp;Underline</source>
+        <translation>&amp;Sottolineato</translation>
     </message>
 </context>
 <context>

@@ -163,10 +163,6 @@
         <translation>De map %1 bestaat niet.</translation>
     </message>
     <message>
-        <source>The folder %1 can&apos;t be read.</source>
-        <translation>De map %1 kan niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>No free name</source>
         <translation>Geen vrije naam</translation>
     </message>
@@ -177,6 +173,34 @@
     <message>
         <source>The folder %1 can&apos;t be made.</source>
         <translation>De map %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be read (%2).</source>
+        <translation>De map %1 kan niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>symbolic link</source>
+        <translation>symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>named pipe</source>
+        <translation>named pipe</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>apparaat</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@
         <source>Unexpected argument &apos;%1&apos;.
 </source>
         <translation>Onverwacht argument &apos;%1&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Ornaquil developers
+License %1: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright 2026 De ontwikkelaars van Ornaquil
+Licentie %1: GNU GPL versie 3 of later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Dit is vrije software: je mag haar wijzigen en verder verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dat toestaat.
 </translation>
     </message>
 </context>
@@ -672,6 +708,22 @@ Nee bewaart het als tekstbestand %3.</translation>
         <source>The help page %1 can&apos;t be opened: the desktop has no program for web pages. Open the file in a web browser to read it.</source>
         <translation>De helppagina %1 kan niet worden geopend: het bureaublad heeft geen programma voor webpagina&apos;s. Open het bestand in een webbrowser.</translation>
     </message>
+    <message>
+        <source>&amp;Queue the message</source>
+        <translation>Bericht &amp;verzenden</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder %1 isn&apos;t there, so messages can&apos;t be sent yet. Choose the folder Zendrel is installed in.</source>
+        <translation>De map van Zendrel, %1, is er niet, dus berichten kunnen nog niet worden verzonden. Kies de map waarin Zendrel is geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Zendrel&apos;s folder...</source>
+        <translation>Map van Zendrel &amp;kiezen...</translation>
+    </message>
+    <message>
+        <source>Choose Zendrel&apos;s folder</source>
+        <translation>Map van Zendrel kiezen</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -788,6 +840,14 @@ Nee bewaart het als tekstbestand %3.</translation>
     <message>
         <source>It is not a message in this program&apos;s layout, so it was not opened.</source>
         <translation>Het is geen bericht in de opmaak van dit programma, daarom is het niet geopend.</translation>
+    </message>
+    <message>
+        <source>The name is not valid text: listed, never changed</source>
+        <translation>De naam is geen geldige tekst: getoond, nooit gewijzigd</translation>
+    </message>
+    <message>
+        <source>A %1, not a file: listed, never opened or withdrawn</source>
+        <translation>Een %1, geen bestand: getoond, nooit geopend of teruggehaald</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1106,81 @@ Nee bewaart het als tekstbestand %3.</translation>
     </message>
 </context>
 <context>
+    <name>frmWelcome</name>
+    <message>
+        <source>Welcome to Ornaquil</source>
+        <translation>Welkom bij Ornaquil</translation>
+    </message>
+    <message>
+        <source>Ornaquil writes packet-radio mail and leaves it in Zendrel&apos;s outgoing mail folder. Tell it who you are and where Zendrel is; you can change both later in File, Setup.</source>
+        <translation>Ornaquil schrijft packet-radioberichten en zet ze in de uitgaande postmap van Zendrel. Vertel wie je bent en waar Zendrel staat; je kunt beide later wijzigen via Bestand, Instellingen.</translation>
+    </message>
+    <message>
+        <source>Your &amp;callsign:</source>
+        <translation>Je &amp;roepnaam:</translation>
+    </message>
+    <message>
+        <source>for example PA3XYZ</source>
+        <translation>bijvoorbeeld PA3XYZ</translation>
+    </message>
+    <message>
+        <source>Your home &amp;BBS:</source>
+        <translation>Je thuis-&amp;BBS:</translation>
+    </message>
+    <message>
+        <source>for example PI8ABC</source>
+        <translation>bijvoorbeeld PI8ABC</translation>
+    </message>
+    <message>
+        <source>Zendrel&apos;s folder (the host folder):</source>
+        <translation>Map van Zendrel (de hostmap):</translation>
+    </message>
+    <message>
+        <source>&amp;Another folder:</source>
+        <translation>&amp;Andere map:</translation>
+    </message>
+    <message>
+        <source>Another host folder</source>
+        <translation>Andere hostmap</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Kiezen...</translation>
+    </message>
+    <message>
+        <source>Choose the host folder</source>
+        <translation>Hostmap kiezen</translation>
+    </message>
+    <message>
+        <source>A &amp;demo host folder, to try Ornaquil out</source>
+        <translation>Een &amp;demo-hostmap om Ornaquil uit te proberen</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Overslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Zendrel found in %1</source>
+        <translation>&amp;Zendrel gevonden in %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 doesn&apos;t exist. Choose Zendrel&apos;s folder, or take the demo host folder.</source>
+        <translation>De map %1 bestaat niet. Kies de map van Zendrel, of neem de demo-hostmap.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made.</source>
+        <translation>De demo-hostmap %1 kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The demo host folder %1 could not be made (%2).</source>
+        <translation>De demo-hostmap %1 kon niet worden aangemaakt (%2).</translation>
+    </message>
+</context>
+<context>
     <name>frmWritemessage</name>
     <message>
         <source>Write a message</source>
@@ -1134,6 +1269,10 @@ Nee bewaart het als tekstbestand %3.</translation>
         <source>The folder %1 could not be created. Ornaquil starts with its default settings.</source>
         <translation>De map %1 kon niet worden aangemaakt. Ornaquil start met de standaardinstellingen.</translation>
     </message>
+    <message>
+        <source>Ornaquil can&apos;t tell whether it is started a second time (%1). Start it only once: two copies would write over each other&apos;s draft and settings.</source>
+        <translation>Ornaquil kan niet nagaan of het een tweede keer wordt gestart (%1). Start het maar één keer: twee kopieën zouden elkaars concept en instellingen overschrijven.</translation>
+    </message>
 </context>
 <context>
     <name>media</name>
@@ -1163,9 +1302,11 @@ Nee bewaart het als tekstbestand %3.</translation>
     <message>
         <source>Ornaquil writes HTML mail for packet radio and hands it to Zendrel to send over the air.
 
+Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
         <translation>Ornaquil schrijft HTML-berichten voor packet radio en geeft ze aan Zendrel om uit te zenden.
 
+Vrije software: GNU GPL 3 of later.
 Bedankt voor het gebruik, en 73!</translation>
     </message>
 </context>
@@ -1263,6 +1404,29 @@ Het bericht toch klaarzetten?</translation>
     </message>
 </context>
 <context>
+    <name>sendercheck</name>
+    <message>
+        <source>Your packet-radio address is empty, so nobody can answer this message.</source>
+        <translation>Je packet-radioadres is leeg, dus niemand kan op dit bericht antwoorden.</translation>
+    </message>
+    <message>
+        <source>Your packet-radio address is still &quot;%1&quot;, so nobody can answer this message.</source>
+        <translation>Je packet-radioadres is nog &quot;%1&quot;, dus niemand kan op dit bericht antwoorden.</translation>
+    </message>
+    <message>
+        <source>Set your address in the personal information first?</source>
+        <translation>Eerst je adres invullen bij de persoonlijke gegevens?</translation>
+    </message>
+    <message>
+        <source>&amp;Queue anyway</source>
+        <translation>&amp;Toch verzenden</translation>
+    </message>
+    <message>
+        <source>&amp;Set my address</source>
+        <translation>&amp;Adres invullen</translation>
+    </message>
+</context>
+<context>
     <name>setupfile</name>
     <message>
         <source>The file %1 could not be created.</source>
@@ -1287,40 +1451,40 @@ Het bericht toch klaarzetten?</translation>
         <translation>%1 beëindigen</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation>Vet</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Vet</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Midden</translation>
+        <source>&amp;Center</source>
+        <translation>&amp;Midden</translation>
     </message>
     <message>
-        <source>Hard Return</source>
-        <translation>Horizontale lijn</translation>
+        <source>&amp;Hard Return</source>
+        <translation>&amp;Horizontale lijn</translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Cursief</translation>
+        <source>&amp;Italic</source>
+        <translation>&amp;Cursief</translation>
     </message>
     <message>
-        <source>List</source>
-        <translation>Lijst</translation>
+        <source>&amp;List</source>
+        <translation>&amp;Lijst</translation>
     </message>
     <message>
-        <source>Paragraph</source>
-        <translation>Alinea</translation>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Alinea</translation>
     </message>
     <message>
-        <source>Subscript</source>
-        <translation>Verlaagd</translation>
+        <source>&amp;Subscript</source>
+        <translation>Verlaa&amp;gd</translation>
     </message>
     <message>
-        <source>Superscript</source>
-        <translation>Verhoogd</translation>
+        <source>Supe&amp;rscript</source>
+        <translation>Verh&amp;oogd</translation>
     </message>
     <message>
-        <source>Underline</source>
-        <translation>Onderstreept</translation>
+        <source>&amp;Underline</source>
+        <translation>Onder&amp;streept</translation>
     </message>
 </context>
 <context>
