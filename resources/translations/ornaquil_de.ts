@@ -1304,10 +1304,10 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
 
 Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
-        <translation>Ornaquil schreibt HTML-Nachrichten für Packet Radio und übergibt sie Zendrel zum Aussenden.
+        <translation>Ornaquil schreibt HTML-Post für Packet Radio; Zendrel sendet sie.
 
 Freie Software: GNU GPL 3 oder später.
-Danke fürs Benutzen, und 73!</translation>
+Danke, und 73!</translation>
     </message>
 </context>
 <context>

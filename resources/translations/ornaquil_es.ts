@@ -1304,10 +1304,10 @@ No lo guarda como archivo de texto %3.</translation>
 
 Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
-        <translation>Ornaquil escribe mensajes HTML para packet radio y se los pasa a Zendrel para emitirlos.
+        <translation>Ornaquil escribe correo HTML para packet radio; Zendrel lo emite.
 
 Software libre: GNU GPL 3 o posterior.
-¡Gracias por usarlo, y 73!</translation>
+¡Gracias, y 73!</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1452,7 @@ Queue the message anyway?</source>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation>&amp;Negrita</translation>
+        <translation>Negri&amp;ta</translation>
     </message>
     <message>
         <source>&amp;Center</source>

@@ -1304,10 +1304,10 @@ Non le garde comme fichier texte %3.</translation>
 
 Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
-        <translation>Ornaquil écrit des messages HTML pour le packet radio et les confie à Zendrel pour l’émission.
+        <translation>Ornaquil écrit du courrier HTML pour le packet radio ; Zendrel l’émet.
 
-Logiciel libre : GNU GPL 3 ou ultérieure.
-Merci de l’utiliser, et 73 !</translation>
+Logiciel libre, GNU GPL 3+.
+Merci, et 73 !</translation>
     </message>
 </context>
 <context>

@@ -1304,10 +1304,10 @@ No lo conserva come file di testo %3.</translation>
 
 Free software: GNU GPL 3 or later.
 Thanks for using it, and 73!</source>
-        <translation>Ornaquil scrive messaggi HTML per il packet radio e li passa a Zendrel per la trasmissione.
+        <translation>Ornaquil scrive posta HTML per il packet radio; Zendrel la trasmette.
 
 Software libero: GNU GPL 3 o successiva.
-Grazie per usarlo, e 73!</translation>
+Grazie, e 73!</translation>
     </message>
 </context>
 <context>

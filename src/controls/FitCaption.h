@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Captions in the fixed places of the design. A translation may give a caption shorter
 // variants, after the whole text (Qt's length variants, separated by U+009C): the control shows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in each language it speaks: every window opened as a user opens it shows its
 // captions, menus, tooltips and questions in that language, and at the design size every
 // caption fits its control. The translation files have no unfinished entry, and a message
@@ -36,7 +39,7 @@ bool sameEverywhere(const QString& language, const QString& text)
 {
     static const QStringList everywhere{QStringLiteral("OK"),
                                         QStringLiteral("Ornaquil"),
-                                        QStringLiteral("nbsp;"),
+                                        QStringLiteral("&nbsp;"),
                                         QStringLiteral("Arial"),
                                         QStringLiteral("Courier"),
                                         QStringLiteral("Verdana"),
