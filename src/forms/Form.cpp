@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 using platform::pixelsFromTwips;
 using platform::toTwips;
 
@@ -175,6 +178,37 @@ void Form::moveOuter(int left, int top)
 void Form::setClientSize(int width, int height)
 {
     resize(pixelsFromTwips(width), pixelsFromTwips(height));
+}
+
+void Form::fitOnScreen()
+{
+    const QRect placed(pixelsFromTwips(outerLeft()), pixelsFromTwips(outerTop()),
+                       pixelsFromTwips(outerWidth()), pixelsFromTwips(outerHeight()));
+    const QScreen* screen = QGuiApplication::screenAt(placed.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen || placed.isEmpty())
+        return;
+    const QRect area = screen->availableGeometry();
+    // Too big for the screen: smaller in proportion, so the layout keeps its shape.
+    const double scale = std::min(
+        {1.0, double(area.width()) / placed.width(), double(area.height()) / placed.height()});
+    int width = outerWidth();
+    int height = outerHeight();
+    if (scale < 1.0) {
+        width = int(std::floor(width * scale));
+        height = int(std::floor(height * scale));
+        setOuterSize(width, height);
+    }
+    // Then wholly on the screen, the title bar first.
+    const int areaLeft = toTwips(area.left());
+    const int areaTop = toTwips(area.top());
+    const int left =
+        std::max(areaLeft, std::min(outerLeft(), areaLeft + toTwips(area.width()) - width));
+    const int top =
+        std::max(areaTop, std::min(outerTop(), areaTop + toTwips(area.height()) - height));
+    if (left != outerLeft() || top != outerTop())
+        moveOuter(left, top);
 }
 
 void Form::centerOnScreen()
