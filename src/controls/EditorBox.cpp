@@ -1,5 +1,7 @@
 #include "controls/EditorBox.h"
 
+#include "controls/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
@@ -9,6 +11,7 @@
 
 EditorBox::EditorBox(QWidget* parent) : QPlainTextEdit(parent)
 {
+    accessibility::installFactory();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

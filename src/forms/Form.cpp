@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +15,30 @@
 #include <cmath>
 
 using platform::pixelsFromTwips;
+namespace {
+
+// A window is heard as what it is: the main window a frame, the others dialogs, so opening one
+// is announced. (Qt hears a plain top-level widget as a filler.)
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window,
+                            window->parentWidget() ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+};
+
+QAccessibleInterface* describeWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("Form"))
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->isWindow() ? new WindowAccessible(widget) : nullptr;
+}
+
+} // namespace
+
 using platform::toTwips;
 
 Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
@@ -23,6 +48,7 @@ Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
     // the blue rule); every colour they are drawn against is fixed too, so a dark or
     // high-contrast desktop theme never puts them on a background they vanish on.
     setPalette(classiclook::palette());
+    [[maybe_unused]] static const bool heard = (QAccessible::installFactory(describeWindow), true);
 }
 
 Form::~Form()
