@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window bigger than its screen: at scale factor 2 the offscreen screen (800 by 600 pixels)
 // has 400 by 300 to offer, less than the main window's stored size. It opens smaller in
 // proportion, wholly on the screen, with every control inside it.
