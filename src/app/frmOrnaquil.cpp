@@ -199,7 +199,7 @@ void frmOrnaquil::buildMenus()
     mnuOptions->addSeparator();
     mnuLivePreview =
         item(mnuOptions, "mnuLivePreview", tr("&Live preview"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuCheckReferences = item(mnuOptions, "mnuCheckReferences", tr("Check &references"));
+    mnuCheckMessage = item(mnuOptions, "mnuCheckMessage", tr("Check &message"));
 
     mnufontsize = topMenu(bar, "mnufontsize", tr("Fo&nts"));
     mnuFontFontcolor = item(mnufontsize, "mnuFontFontcolor", tr("Font &Color"));
@@ -307,7 +307,7 @@ void frmOrnaquil::wire()
     on(mnuSig, &frmOrnaquil::mnuSig_Click);
     on(mnuTables, &frmOrnaquil::mnuTables_Click);
     on(mnuLivePreview, &frmOrnaquil::mnuLivePreview_Click);
-    on(mnuCheckReferences, &frmOrnaquil::mnuCheckReferences_Click);
+    on(mnuCheckMessage, &frmOrnaquil::mnuCheckMessage_Click);
     on(mnuFontFontcolor, &frmOrnaquil::mnuFontFontcolor_Click);
     const auto sizes = sizeItems();
     for (int n = 1; n <= 7; ++n)
@@ -695,9 +695,9 @@ frmLivePreview* frmOrnaquil::livePreview() const
     return m_livePreview;
 }
 
-void frmOrnaquil::mnuCheckReferences_Click()
+void frmOrnaquil::mnuCheckMessage_Click()
 {
-    referencecheck::showReferences(forms(), *Frame5);
+    referencecheck::showCheck(forms(), *Frame5);
 }
 
 void frmOrnaquil::mnuTables_Click()

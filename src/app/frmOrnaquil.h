@@ -83,7 +83,7 @@ public:
     QAction* mnuSig = nullptr;
     QAction* mnuTables = nullptr;
     QAction* mnuLivePreview = nullptr;
-    QAction* mnuCheckReferences = nullptr;
+    QAction* mnuCheckMessage = nullptr;
 
     QMenu* mnufontsize = nullptr; // "Fo&nts"
     QAction* mnuFontFontcolor = nullptr;
@@ -206,7 +206,7 @@ public slots:
     void mnuSig_Click();
     void mnuTables_Click();
     void mnuLivePreview_Click();
-    void mnuCheckReferences_Click();
+    void mnuCheckMessage_Click();
 
     void mnuFontFontcolor_Click();
     void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
