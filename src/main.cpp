@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "app/RealServices.h"
 #include "app/frmOrnaquil.h"
+#include "app/frmWelcome.h"
 #include "app/multipleinstance.h"
 #include "controls/ClassicLook.h"
 #include "message/HostLists.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     language::install(QString());
-    platform::RealServices services;
+    app::RealServices services;
     platform::setServices(&services);
     // The program ends through its File menu only, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -75,6 +76,13 @@ int main(int argc, char** argv)
     if (guard->ActivatePrevInstance())
         return 0;
 
+    if (const QString why = guard->unguarded(); !why.isEmpty())
+        platform::services().messageBox(
+            QCoreApplication::translate(
+                "main", "Ornaquil can't tell whether it is started a second time (%1). Start it "
+                        "only once: two copies would write over each other's draft and "
+                        "settings.")
+                .arg(why));
     if (!choice.failedToCreate.isEmpty())
         platform::services().messageBox(
             QCoreApplication::translate(
@@ -84,6 +92,7 @@ int main(int argc, char** argv)
 
     classiclook::installDesignFont();
     Forms forms(programFolder);
+    const bool firstStart = frmWelcome::isFirstStart(forms);
     frmOrnaquil& main = forms.frmOrnaquil();
     guard->onActivate([&main] {
         // Restore a minimised window, but leave a maximised one maximised.
@@ -99,9 +108,19 @@ int main(int argc, char** argv)
         main.Form_Unload();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
-    main.show();
-    // Over the shown window: a message kept by a run that ended without Exit.
-    QTimer::singleShot(0, &main, &frmOrnaquil::offerDraft);
+    const auto showMain = [&main] {
+        main.show();
+        // Over the shown window: a message kept by a run that ended without Exit.
+        QTimer::singleShot(0, &main, &frmOrnaquil::offerDraft);
+    };
+    // Never used from this program folder: a word of welcome comes first.
+    if (firstStart) {
+        frmWelcome& welcome = forms.frmWelcome();
+        QObject::connect(&welcome, &frmWelcome::finished, &main, showMain);
+        welcome.show();
+    } else {
+        showMain();
+    }
     // The address book read and sorted meanwhile, so the header dialog opens with it at once.
     QTimer::singleShot(0, &main, [&forms] { hostlists::reloadFrom(forms.hostFolder()); });
     const int code = QApplication::exec();

@@ -3,6 +3,7 @@
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
+#include "app/frmWelcome.h"
 #include "editor/frmFontstyles.h"
 #include "editor/frmHTMLtags.h"
 #include "generators/frmColorpicker.h"
@@ -104,4 +105,8 @@ void Forms::askForPersonal()
 ::frmOutbox& Forms::frmOutbox()
 {
     return window<::frmOutbox>();
+}
+::frmWelcome& Forms::frmWelcome()
+{
+    return appWindow<::frmWelcome>();
 }

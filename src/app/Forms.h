@@ -18,6 +18,7 @@ class frmColorpicker;
 class frmTables;
 class frmScrollingtext;
 class frmOutbox;
+class frmWelcome;
 
 class Forms : public WindowRegistry
 {
@@ -38,6 +39,7 @@ public:
     ::frmTables& frmTables();
     ::frmScrollingtext& frmScrollingtext();
     ::frmOutbox& frmOutbox();
+    ::frmWelcome& frmWelcome();
 
     void askForHostFolder() override;
     void askForPersonal() override;

@@ -15,7 +15,11 @@
 
 #include <memory>
 
-namespace platform {
+namespace app {
+
+using platform::OpenResult;
+using platform::OpenTarget;
+using Default = platform::Services::Default;
 
 QMessageBox* newMessageBox(const QString& text, QWidget* parent)
 {
@@ -27,7 +31,7 @@ QMessageBox* newMessageBox(const QString& text, QWidget* parent)
 }
 
 QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
-                         QWidget* parent, Services::Default byDefault)
+                         QWidget* parent, platform::Services::Default byDefault)
 {
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ornaquil"), text,
                                 QMessageBox::NoButton, parent);
@@ -36,7 +40,7 @@ QMessageBox* newQuestion(const QString& text, const QString& yes, const QString&
     QPushButton* second = box->addButton(no, QMessageBox::NoRole);
     // Enter takes the first answer unless the question says otherwise; Escape the second,
     // which every question makes the one that loses nothing.
-    box->setDefaultButton(byDefault == Services::Default::First ? first : second);
+    box->setDefaultButton(byDefault == platform::Services::Default::First ? first : second);
     box->setEscapeButton(second);
     return box;
 }
@@ -63,7 +67,7 @@ bool RealServices::ask(const QString& text, const QString& yes, const QString& n
 
 OpenResult RealServices::open(const QString& fileOrAddress)
 {
-    const OpenTarget target = openTarget(fileOrAddress);
+    const OpenTarget target = platform::openTarget(fileOrAddress);
     switch (target.kind) {
     case OpenTarget::Kind::Nothing:
         return OpenResult::Told;
@@ -85,7 +89,7 @@ bool RealServices::editFile(const QString& path)
     // handlers refuse a file that doesn't exist, where Notepad would offer to create it, so
     // a missing set-up file is created empty first.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    createIfMissing(absolute);
+    platform::createIfMissing(absolute);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 #endif
 }
@@ -100,4 +104,4 @@ double RealServices::random()
     return QRandomGenerator::global()->generateDouble();
 }
 
-} // namespace platform
+} // namespace app

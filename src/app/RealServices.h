@@ -7,25 +7,26 @@
 class QMessageBox;
 class QWidget;
 
-namespace platform {
+namespace app {
 
 // The boxes messageBox() and ask() show, built over the parent and not yet shown. A question's
 // default button is the answer it names, its escape button the second.
 QMessageBox* newMessageBox(const QString& text, QWidget* parent);
-QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
-                         QWidget* parent, Services::Default byDefault = Services::Default::First);
+QMessageBox*
+newQuestion(const QString& text, const QString& yes, const QString& no, QWidget* parent,
+            platform::Services::Default byDefault = platform::Services::Default::First);
 
-class RealServices : public Services
+class RealServices : public platform::Services
 {
 public:
     void messageBox(const QString& text) override;
     void beep() override;
     bool ask(const QString& text, const QString& yes, const QString& no,
              Default byDefault) override;
-    OpenResult open(const QString& fileOrAddress) override;
+    platform::OpenResult open(const QString& fileOrAddress) override;
     bool editFile(const QString& path) override;
     QDateTime now() override;
     double random() override;
 };
 
-} // namespace platform
+} // namespace app

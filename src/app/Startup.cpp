@@ -20,8 +20,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <ranges>
@@ -66,9 +69,34 @@ void frmOrnaquil::Form_Load()
             &MediaBrowser::showHostFolder);
     connect(&forms().settings(), &Settings::hostFolderChanged, this,
             [](const QString& folder) { hostlists::reloadFrom(folder); });
+    // A host folder that isn't there is said at once, with the way to choose one.
+    connect(&forms().settings(), &Settings::hostFolderChanged, this,
+            &frmOrnaquil::showHostFolderState);
+    connect(Frame5, &EditorFrame::noticeButtonClicked, this,
+            &frmOrnaquil::mnuSetPathtozendrel_Click);
+    showHostFolderState();
     // Leaving goes through File, Exit only.
     windowchrome::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);
+}
+
+void frmOrnaquil::showHostFolderState()
+{
+    const QString host = forms().hostFolder();
+    if (QFileInfo(host).isDir()) {
+        if (m_hostNoticeShown)
+            Frame5->hideNotice();
+        m_hostNoticeShown = false;
+        return;
+    }
+    if (Frame5->isBeingWritten())
+        return;
+    Frame5->showNotice(tr("Zendrel's folder %1 isn't there, so messages can't be sent yet. Choose "
+                          "the folder Zendrel is installed in.")
+                           .arg(QDir::toNativeSeparators(host)),
+                       tr("&Choose Zendrel's folder..."));
+    Frame5->cmdNotice->setAccessibleName(tr("Choose Zendrel's folder"));
+    m_hostNoticeShown = true;
 }
 
 void frmOrnaquil::endProgram()

@@ -23,7 +23,6 @@
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
 #include "message/DraftKeeper.h"
-#include "message/MessageFile.h"
 #include "message/ReferenceCheck.h"
 #include "message/SendFrame.h"
 #include "message/frmOutbox.h"
@@ -485,12 +484,6 @@ QString frmOrnaquil::email() const
 QString frmOrnaquil::homepage() const
 {
     return forms().settings().homepage();
-}
-
-QString frmOrnaquil::szReplace(const QString& szText, const QString& szFind,
-                               const QString& szRepl) const
-{
-    return MessageFile::replaceAll(szText, szFind, szRepl);
 }
 
 // ---- What the opened windows report -----------------------------------------------------------

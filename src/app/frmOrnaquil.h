@@ -158,9 +158,6 @@ public:
     QString email() const override;
     QString homepage() const override;
 
-    // Replaces every occurrence of szFind, left to right, case-sensitive.
-    QString szReplace(const QString& szText, const QString& szFind, const QString& szRepl) const;
-
     // A window was made: what it reports is connected to where it goes.
     void windowCreated(Form& window);
 
@@ -168,6 +165,8 @@ public:
     void Form_Load() override;
     void Form_Resize();
     void Form_Unload();
+    // A host folder that isn't there is said in the notice, with a button to choose one.
+    void showHostFolderState();
     Elastic* elastic() const { return m_elastic.get(); }
     // Ends the program at once (Exit with an empty editor, the save dialog's OK and Cancel):
     // no further window handling runs. Tests see programEnded() instead of the end.
@@ -279,6 +278,7 @@ private:
 
     std::unique_ptr<Elastic> m_elastic;
     bool m_closeAllowed = false;
+    bool m_hostNoticeShown = false;
     bool m_ended = false;
     DraftKeeper* m_drafts = nullptr;
     QPointer<frmLivePreview> m_livePreview;

@@ -16,6 +16,11 @@ bool Guard::ActivatePrevInstance()
     return m_instance->activatePreviousOrListen();
 }
 
+QString Guard::unguarded() const
+{
+    return m_instance->unguarded();
+}
+
 void Guard::onActivate(std::function<void()> activate)
 {
     QObject::connect(m_instance.get(), &platform::SingleInstance::activateRequested,

@@ -22,6 +22,8 @@ public:
     // True when an earlier instance runs and was asked to come forward: this one ends then.
     // Otherwise this instance becomes the one that later starts find.
     bool ActivatePrevInstance();
+    // Why a later start could not find this one (empty while the guard works).
+    QString unguarded() const;
     // What to do when a later start asks this instance to come forward.
     void onActivate(std::function<void()> activate);
 

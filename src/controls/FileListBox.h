@@ -4,7 +4,8 @@
 // folder is watched by the system, so nothing runs while nothing changes. The folder is read
 // on a worker thread: a folder of 200,000 files never stops the window.
 
-#include <QFileSystemWatcher>
+#include "controls/FolderWatch.h"
+
 #include <QFutureWatcher>
 #include <QListView>
 #include <QStringListModel>
@@ -54,7 +55,6 @@ signals:
     void clicked();
 
 private:
-    void watch();
     // A list nobody looks at is not read: hidden lists, and lists of a window not shown yet,
     // are listed when shown or asked for their names. A large start-up folder then costs
     // nothing for the lists that only hold a folder.
@@ -73,7 +73,7 @@ private:
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     QStringListModel m_model;
-    QFileSystemWatcher m_watcher;
+    FolderWatch m_watcher;
     // A burst of changes in the folder (a copy of many files) is listed once.
     QTimer m_changed;
 };

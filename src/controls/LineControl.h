@@ -19,7 +19,6 @@ public:
     int y2() const { return property("y2").toInt(); }
 
     void setLineColor(const QColor& color);
-    QColor lineColor() const { return m_color; }
     // Pen width in pixels.
     void setLineWidth(int px);
 

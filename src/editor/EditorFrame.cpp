@@ -13,11 +13,22 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTextDocument>
 
 #include <utility>
 
 using classiclook::designFont;
+
+namespace {
+
+QString queuedNotice()
+{
+    return EditorFrame::tr("Your message is queued in Zendrel. Select Send Message from the Edit "
+                           "menu for a new message or Exit to quit Ornaquil");
+}
+
+} // namespace
 
 EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
 {
@@ -32,10 +43,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
     setAccessibleDescription(tr("Menu key for menu"));
 
     // The notice lies beneath the editor and shows only while it is hidden.
-    Label3 = new ClickLabel(tr("Your message is queued in Zendrel. Select Send "
-                               "Message from the Edit menu for a new message "
-                               "or Exit to quit Ornaquil"),
-                            this);
+    Label3 = new ClickLabel(queuedNotice(), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setProperty("elasticControl", true);
     Form::place(Label3, 360, 600, 5295, 1215);
@@ -44,6 +52,12 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
     Label3->setForeColor(QColor(0, 0, 255));
     Label3->setToolTip(tr("Right click for menu"));
     Label3->hide();
+    cmdNotice = new QPushButton(this);
+    cmdNotice->setObjectName(QStringLiteral("cmdNotice"));
+    cmdNotice->setProperty("elasticControl", true);
+    Form::place(cmdNotice, 360, 1920, 2895, 435);
+    cmdNotice->hide();
+    connect(cmdNotice, &QPushButton::clicked, this, &EditorFrame::noticeButtonClicked);
 
     txtSendMessage = new EditorBox(this);
     txtSendMessage->setObjectName(QStringLiteral("txtSendMessage"));
@@ -142,12 +156,25 @@ void EditorFrame::messageQueued()
 {
     txtSendMessage->clearQuickly();
     txtSendMessage->hide();
+    cmdNotice->hide();
+    Label3->setText(queuedNotice());
     Label3->show();
 }
 
 void EditorFrame::hideNotice()
 {
     Label3->hide();
+    cmdNotice->hide();
+}
+
+void EditorFrame::showNotice(const QString& text, const QString& button)
+{
+    if (txtSendMessage->isVisible())
+        return;
+    Label3->setText(text);
+    Label3->show();
+    cmdNotice->setText(button);
+    cmdNotice->setVisible(!button.isEmpty());
 }
 
 void EditorFrame::appendFile(const QString& text)

@@ -13,6 +13,7 @@
 class ClickLabel;
 class EditorBox;
 class QMenu;
+class QPushButton;
 
 class EditorFrame : public QGroupBox, public MessageText
 {
@@ -21,7 +22,8 @@ public:
     explicit EditorFrame(QWidget* parent = nullptr);
 
     EditorBox* txtSendMessage = nullptr;
-    ClickLabel* Label3 = nullptr; // the queued notice
+    ClickLabel* Label3 = nullptr;     // the queued notice
+    QPushButton* cmdNotice = nullptr; // under a notice that asks for something to be done
 
     // The right-click menus: over the editor, and over the frame and the notice.
     void setMenus(QMenu* editorMenu, QMenu* frameMenu);
@@ -44,6 +46,9 @@ public:
     void messageQueued();
     // A new message is asked for: the notice goes.
     void hideNotice();
+    // Another notice in the notice's place, while no message is being written, with a button
+    // that does what it asks for (noticeButtonClicked).
+    void showNotice(const QString& text, const QString& button);
     // The text of a file, added at the very end of the message: a selection is left in the
     // text, never replaced. The focus comes back to the message, in the main window.
     void appendFile(const QString& text);
@@ -67,6 +72,7 @@ public:
     void mnuPopupPasteQuote_Click(const QString& iniFile);
 
 signals:
+    void noticeButtonClicked();
     // The editor's text changed.
     void messageChanged();
 

@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QWindow>
 
+using platform::pixelsFromTwips;
 using platform::toTwips;
-using platform::twips;
 
 Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_windows(windows)
@@ -78,7 +78,7 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 void Form::place(QWidget* control, int left, int top, int width, int height)
 {
-    control->setGeometry(platform::twipsRect(left, top, width, height));
+    control->setGeometry(platform::pixelRectFromTwips(left, top, width, height));
 }
 
 QSize Form::frameExtra() const
@@ -146,8 +146,8 @@ int Form::outerTop() const
 void Form::setOuterSize(int width, int height)
 {
     const QSize extra = frameExtra();
-    const QSize inner(std::max(0, twips(width) - extra.width()),
-                      std::max(0, twips(height) - extra.height()));
+    const QSize inner(std::max(0, pixelsFromTwips(width) - extra.width()),
+                      std::max(0, pixelsFromTwips(height) - extra.height()));
     if (isWindow() && extra.isNull())
         m_pendingOuter = QSize(width, height);
     else
@@ -169,12 +169,12 @@ void Form::setOuterHeight(int height)
 void Form::moveOuter(int left, int top)
 {
     // QWidget::move places the frame's top-left corner for top-level windows.
-    move(twips(left), twips(top));
+    move(pixelsFromTwips(left), pixelsFromTwips(top));
 }
 
 void Form::setClientSize(int width, int height)
 {
-    resize(twips(width), twips(height));
+    resize(pixelsFromTwips(width), pixelsFromTwips(height));
 }
 
 void Form::centerOnScreen()

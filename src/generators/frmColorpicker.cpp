@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
-using platform::twips;
+using platform::pixelsFromTwips;
 
 frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
     // A tool window: no task-bar button, and only the title and close box on its frame.
@@ -114,9 +114,9 @@ void frmColorpicker::Form_Resize()
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     // Compared in whole pixels: the twips of a pixel size never come back exactly.
-    if (twips(outerHeight()) != twips(fixedOuterHeight))
+    if (pixelsFromTwips(outerHeight()) != pixelsFromTwips(fixedOuterHeight))
         setOuterHeight(fixedOuterHeight);
-    if (twips(outerWidth()) != twips(fixedOuterWidth))
+    if (pixelsFromTwips(outerWidth()) != pixelsFromTwips(fixedOuterWidth))
         setOuterWidth(fixedOuterWidth);
 }
 
@@ -151,8 +151,8 @@ void frmColorpicker::lockOuterSize()
     if (!window || isHidden())
         return;
     const QMargins m = window->frameMargins();
-    const QSize inner(twips(fixedOuterWidth) - m.left() - m.right(),
-                      twips(fixedOuterHeight) - m.top() - m.bottom());
+    const QSize inner(pixelsFromTwips(fixedOuterWidth) - m.left() - m.right(),
+                      pixelsFromTwips(fixedOuterHeight) - m.top() - m.bottom());
     if (inner.isValid() && (minimumSize() != inner || maximumSize() != inner))
         setFixedSize(inner);
 }

@@ -180,8 +180,8 @@ frmScrollingtext::frmScrollingtext(WindowRegistry& windows, QWidget* owner)
     setCancelButton(cmdCancel);
 
     // A fixed single border, opening where the table dialog opens.
-    setGeometry(platform::twipsRect(2670, 2835, 6420, 4005));
-    setFixedSize(platform::twips(6420), platform::twips(4005));
+    setGeometry(platform::pixelRectFromTwips(2670, 2835, 6420, 4005));
+    setFixedSize(platform::pixelsFromTwips(6420), platform::pixelsFromTwips(4005));
 }
 
 void frmScrollingtext::Form_Load()

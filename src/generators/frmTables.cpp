@@ -67,9 +67,9 @@ frmTables::frmTables(WindowRegistry& windows, QWidget* owner)
     setCancelButton(cmdCancel);
 
     // A fixed single border: the client area has its design size and cannot be resized.
-    setGeometry(
-        platform::twipsRect(initialClientLeft, initialClientTop, clientWidth, clientHeight));
-    setFixedSize(platform::twips(clientWidth), platform::twips(clientHeight));
+    setGeometry(platform::pixelRectFromTwips(initialClientLeft, initialClientTop, clientWidth,
+                                             clientHeight));
+    setFixedSize(platform::pixelsFromTwips(clientWidth), platform::pixelsFromTwips(clientHeight));
 }
 
 // The tag as a fill-in template: a row of labels and fields per line of the tag.

@@ -60,10 +60,10 @@ private:
 
     // The controls as Init found them, so later changes to the window's children can't
     // shift the recorded entries onto other controls.
-    QList<QPointer<QObject>> controls_;
+    QList<QPointer<QObject>> m_controls;
     // Per entry, which values could be recorded; the others are never set.
-    QVector<quint8> recorded_;
+    QVector<quint8> m_recorded;
     // Whether the start size fitted its field; an axis without one is never scaled.
-    bool heightRecorded_ = false;
-    bool widthRecorded_ = false;
+    bool m_heightRecorded = false;
+    bool m_widthRecorded = false;
 };

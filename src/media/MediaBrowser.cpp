@@ -269,7 +269,7 @@ void MediaBrowser::showPicture()
         imgImage->setPixmap(Picture2->pixmap());
     } else {
         // Nothing loaded yet: the thumbnail stays empty.
-        imgImage->move(platform::twips(300), platform::twips(300));
+        imgImage->move(platform::pixelsFromTwips(300), platform::pixelsFromTwips(300));
     }
     imgImage->show();
 

@@ -199,11 +199,6 @@ std::optional<JpegLayout> jpegLayout(const QByteArray& bytes)
     return std::nullopt;
 }
 
-bool jpegComplete(const QByteArray& bytes)
-{
-    return jpegLayout(bytes).has_value();
-}
-
 bool jpegAffordable(const JpegLayout& layout)
 {
     return layout.scans <= maxJpegScans && layout.coefficientBytes <= maxJpegCoefficientBytes &&

@@ -29,7 +29,6 @@ struct JpegLayout
 // before the first scan and scans only of the frame's components; nothing when the file
 // breaks off or its markers don't fit together.
 std::optional<JpegLayout> jpegLayout(const QByteArray& bytes);
-bool jpegComplete(const QByteArray& bytes);
 
 // Whether decoding a JPEG of this layout stays within the time and memory a thumbnail may
 // cost. Real photographs have fewer than 20 scans, and a 24-megapixel one needs at most

@@ -21,5 +21,5 @@ public:
 private:
     void onContentsChange(int position, int removed, int added);
 
-    QTextDocument* document_;
+    QTextDocument* m_document;
 };

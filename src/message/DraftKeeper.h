@@ -36,7 +36,7 @@ public:
     // Waits until every write and removal asked for so far is done.
     void waitForDone();
 
-    QString path() const { return path_; }
+    QString path() const { return m_path; }
 
     static constexpr int pauseMs = 2000;
     static constexpr int longestMs = 30000;
@@ -48,11 +48,11 @@ signals:
 private:
     void onWritten(bool ok, const QString& reason);
 
-    QString path_;
-    Snapshot snapshot_;
-    Writer writer_;
-    QTimer pause_;
-    QTimer longest_;
-    QThreadPool pool_;
-    bool failing_ = false;
+    QString m_path;
+    Snapshot m_snapshot;
+    Writer m_writer;
+    QTimer m_pause;
+    QTimer m_longest;
+    QThreadPool m_pool;
+    bool m_failing = false;
 };

@@ -14,7 +14,7 @@ namespace referencecheck {
 
 namespace {
 
-QString notThere(WindowRegistry& windows, const QList<media::Reference>& missing)
+QString notThere(WindowRegistry& windows, const QList<references::Reference>& missing)
 {
     return QCoreApplication::translate(
                "referencecheck", "These pictures and sounds are not in the folders of %1, so the "
@@ -32,10 +32,10 @@ QString htmlFaults(const QList<htmlcheck::Finding>& findings)
 
 } // namespace
 
-QString listed(const QList<media::Reference>& references)
+QString listed(const QList<references::Reference>& references)
 {
     QStringList lines;
-    for (const media::Reference& r : references)
+    for (const references::Reference& r : references)
         lines << r.text();
     lines.removeDuplicates();
     return lines.join(u'\n');
@@ -46,8 +46,8 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView bod
     // The HTML is read on a thread of its own meanwhile: megabytes take Tidy a while.
     std::future<QList<htmlcheck::Finding>> checked =
         std::async(std::launch::async, [body] { return htmlcheck::check(body); });
-    const QList<media::Reference> missing =
-        media::missingReferences(media::findReferences(body), windows.hostFolder());
+    const QList<references::Reference> missing =
+        references::missingReferences(references::findReferences(body), windows.hostFolder());
     const QList<htmlcheck::Finding> faults = checked.get();
     if (missing.isEmpty() && faults.isEmpty())
         return true;
@@ -70,19 +70,19 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView bod
 void showCheck(WindowRegistry& windows, const MessageText& message)
 {
     const QString body = message.rawText();
-    const QList<media::Reference> all = media::findReferences(body);
-    const QList<media::Reference> missing = media::missingReferences(all, windows.hostFolder());
-    QString references;
+    const QList<references::Reference> all = references::findReferences(body);
+    const QList<references::Reference> missing = references::missingReferences(all, windows.hostFolder());
+    QString said;
     if (all.isEmpty())
-        references = QCoreApplication::translate(
+        said = QCoreApplication::translate(
             "referencecheck", "The message names no pictures or sounds of the host's folders.");
     else if (missing.isEmpty())
-        references = QCoreApplication::translate(
+        said = QCoreApplication::translate(
                          "referencecheck",
                          "Every picture and sound the message names is in the folders of %1.")
                          .arg(QDir::toNativeSeparators(windows.hostFolder()));
     else
-        references = notThere(windows, missing);
+        said = notThere(windows, missing);
 
     QString html;
     if (!htmlcheck::available()) {
@@ -96,7 +96,7 @@ void showCheck(WindowRegistry& windows, const MessageText& message)
     } else {
         html = htmlFaults(faults);
     }
-    platform::services().messageBox(references + QStringLiteral("\n\n") + html);
+    platform::services().messageBox(said + QStringLiteral("\n\n") + html);
 }
 
 } // namespace referencecheck

@@ -15,7 +15,7 @@ class WindowRegistry;
 namespace referencecheck {
 
 // The references of the list, one a line, as the body writes them.
-QString listed(const QList<media::Reference>& references);
+QString listed(const QList<references::Reference>& references);
 
 // Before queueing: true when every reference of `body` (the editor's text as it keeps it, taken
 // once for the queueing) names a file there and its HTML has no fault, or the user chose to

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace media {
+namespace references {
 
 namespace {
 
@@ -99,4 +99,4 @@ QList<Reference> missingReferences(const QList<Reference>& references, const QSt
     return missing;
 }
 
-} // namespace media
+} // namespace references

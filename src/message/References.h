@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace media {
+namespace references {
 
 struct Reference
 {
@@ -25,4 +25,4 @@ QList<Reference> findReferences(QStringView text);
 // Those of `references` that name no file in the host folder (matched without regard to case).
 QList<Reference> missingReferences(const QList<Reference>& references, const QString& hostFolder);
 
-} // namespace media
+} // namespace references

@@ -56,11 +56,11 @@ public:
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
               const QFont& font)
 {
-    auto* l_ = new QLabel(caption, parent);
-    l_->setObjectName(QString::fromLatin1(name));
-    Form::place(l_, l, t, w, 255);
-    l_->setFont(font);
-    return l_;
+    auto* created = new QLabel(caption, parent);
+    created->setObjectName(QString::fromLatin1(name));
+    Form::place(created, l, t, w, 255);
+    created->setFont(font);
+    return created;
 }
 
 QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h, const QFont& font,
@@ -188,7 +188,7 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
 
     // A fixed border: the client area is the designed outer size less the frame, which the
     // window system tells us once the window is shown.
-    setFixedSize(platform::twips(kOuterWidth), platform::twips(kOuterHeight));
+    setFixedSize(platform::pixelsFromTwips(kOuterWidth), platform::pixelsFromTwips(kOuterHeight));
 }
 
 void frmWritemessage::Form_Load()
@@ -257,8 +257,8 @@ bool frmWritemessage::event(QEvent* event)
         const QMargins m = windowHandle()->frameMargins();
         if (!m.isNull()) {
             m_sizeFixed = true;
-            setFixedSize(platform::twips(kOuterWidth) - m.left() - m.right(),
-                         platform::twips(kOuterHeight) - m.top() - m.bottom());
+            setFixedSize(platform::pixelsFromTwips(kOuterWidth) - m.left() - m.right(),
+                         platform::pixelsFromTwips(kOuterHeight) - m.top() - m.bottom());
             // The design leaves no room for a title bar: the address book gives up what the
             // frame takes, so that its last row and scroll bar stay in the window.
             const int overflow = fra2->geometry().bottom() + 1 - height();

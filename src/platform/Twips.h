@@ -7,10 +7,10 @@
 namespace platform {
 
 // Twips to pixels (rounded to the nearest pixel).
-int twips(double t);
+int pixelsFromTwips(double t);
 // Pixels to twips.
 int toTwips(int px);
-QRect twipsRect(double left, double top, double width, double height);
+QRect pixelRectFromTwips(double left, double top, double width, double height);
 // Twips per pixel at the screen's logical resolution (15 at 96 DPI).
 double twipsPerPixel();
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 PageDocument::PageDocument(QImage placeholder)
-    : placeholder_(std::move(placeholder)), parsedOn_(QThread::currentThreadId())
+    : m_placeholder(std::move(placeholder)), m_parsedOn(QThread::currentThreadId())
 {
 }
 
@@ -20,10 +20,10 @@ QVariant PageDocument::loadResource(int type, const QUrl& name)
 {
     if (type != QTextDocument::ImageResource)
         return {};
-    if (!loader_ || QThread::currentThread() != thread())
-        return placeholder_;
-    const QImage image = loader_(name);
-    return image.isNull() ? placeholder_ : image;
+    if (!m_loader || QThread::currentThread() != thread())
+        return m_placeholder;
+    const QImage image = m_loader(name);
+    return image.isNull() ? m_placeholder : image;
 }
 
 namespace LivePage {

@@ -19,9 +19,9 @@ public:
     explicit PageDocument(QImage placeholder);
 
     // Set on the thread that lays the page out, once it has been handed there.
-    void setPictureLoader(PictureLoader loader) { loader_ = std::move(loader); }
+    void setPictureLoader(PictureLoader loader) { m_loader = std::move(loader); }
     // The thread the page was parsed on.
-    Qt::HANDLE parsedOn() const { return parsedOn_; }
+    Qt::HANDLE parsedOn() const { return m_parsedOn; }
 
 protected:
     // Pictures come from the loader alone, on the document's own thread; whatever it can't show
@@ -29,9 +29,9 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    PictureLoader loader_;
-    QImage placeholder_;
-    Qt::HANDLE parsedOn_;
+    PictureLoader m_loader;
+    QImage m_placeholder;
+    Qt::HANDLE m_parsedOn;
 };
 
 namespace LivePage {

@@ -40,7 +40,7 @@ ClickLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h)
 // far as the room up to `right` (twips) allows.
 void growToText(ClickLabel* label, int right)
 {
-    const int room = platform::twips(right) - label->x();
+    const int room = platform::pixelsFromTwips(right) - label->x();
     const int wanted = std::max(label->width(), label->sizeHint().width());
     label->resize(std::min(wanted, std::max(room, label->width())), label->height());
 }
@@ -73,7 +73,7 @@ frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(platform::twips(3135), platform::twips(1875));
+    client->setFixedSize(platform::pixelsFromTwips(3135), platform::pixelsFromTwips(1875));
     // Moves over the bare window reach the window's own handler only when tracked here.
     client->setMouseTracking(true);
     layout->addWidget(client);

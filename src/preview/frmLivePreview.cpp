@@ -66,13 +66,13 @@ LivePreviewView::~LivePreviewView() = default;
 
 QVariant LivePreviewView::loadResource(int type, const QUrl& name)
 {
-    if (type != QTextDocument::ImageResource || hostFolder_.isEmpty())
+    if (type != QTextDocument::ImageResource || m_hostFolder.isEmpty())
         return {};
     // References are relative to a page one folder below the host folder.
     const QString relative = name.isRelative() ? name.path() : QString();
     if (!relative.startsWith(QStringLiteral("../")))
         return {};
-    const QString path = platform::joinPath(hostFolder_, relative.mid(3));
+    const QString path = platform::joinPath(m_hostFolder, relative.mid(3));
     // Wider than the view gains nothing; the decoder makes it no larger.
     const int width = pageWidth();
     const auto picture = media::loadPicture(path, [width](const QSize& size) {
@@ -97,8 +97,8 @@ void LivePreviewView::setPage(std::unique_ptr<PageDocument> page)
     QScrollBar* bar = verticalScrollBar();
     const int at = bar->value();
     const bool atEnd = at > 0 && at == bar->maximum();
-    page_ = std::move(page);
-    anchor_ = cursor_ = -1;
+    m_page = std::move(page);
+    m_anchor = m_cursor = -1;
     updateBars();
     bar->setValue(atEnd ? bar->maximum() : at);
     viewport()->update();
@@ -106,12 +106,12 @@ void LivePreviewView::setPage(std::unique_ptr<PageDocument> page)
 
 QString LivePreviewView::toPlainText() const
 {
-    return page_ ? page_->toPlainText() : QString();
+    return m_page ? m_page->toPlainText() : QString();
 }
 
 void LivePreviewView::updateBars()
 {
-    const QSizeF size = page_ ? page_->size() : QSizeF();
+    const QSizeF size = m_page ? m_page->size() : QSizeF();
     const QSize room = viewport()->size();
     verticalScrollBar()->setPageStep(room.height());
     verticalScrollBar()->setSingleStep(20);
@@ -124,7 +124,7 @@ void LivePreviewView::updateBars()
 
 void LivePreviewView::paintEvent(QPaintEvent* event)
 {
-    if (!page_)
+    if (!m_page)
         return;
     QPainter painter(viewport());
     const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -132,25 +132,25 @@ void LivePreviewView::paintEvent(QPaintEvent* event)
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.clip = QRectF(event->rect().translated(offset));
-    if (anchor_ >= 0 && anchor_ != cursor_) {
-        QTextCursor selected(page_.get());
-        selected.setPosition(anchor_);
-        selected.setPosition(cursor_, QTextCursor::KeepAnchor);
+    if (m_anchor >= 0 && m_anchor != m_cursor) {
+        QTextCursor selected(m_page.get());
+        selected.setPosition(m_anchor);
+        selected.setPosition(m_cursor, QTextCursor::KeepAnchor);
         QAbstractTextDocumentLayout::Selection selection;
         selection.cursor = selected;
         selection.format.setBackground(palette().brush(QPalette::Highlight));
         selection.format.setForeground(palette().brush(QPalette::HighlightedText));
         context.selections << selection;
     }
-    page_->documentLayout()->draw(&painter, context);
+    m_page->documentLayout()->draw(&painter, context);
 }
 
 void LivePreviewView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateBars();
-    if (pageWidth() != lastWidth_) {
-        lastWidth_ = pageWidth();
+    if (pageWidth() != m_lastWidth) {
+        m_lastWidth = pageWidth();
         emit pageWidthChanged();
     }
 }
@@ -176,44 +176,44 @@ int LivePreviewView::positionAt(const QPoint& viewportPos) const
 {
     const QPointF at =
         viewportPos + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    return page_->documentLayout()->hitTest(at, Qt::FuzzyHit);
+    return m_page->documentLayout()->hitTest(at, Qt::FuzzyHit);
 }
 
 void LivePreviewView::mousePressEvent(QMouseEvent* event)
 {
-    if (!page_ || event->button() != Qt::LeftButton)
+    if (!m_page || event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(event);
-    anchor_ = cursor_ = positionAt(event->position().toPoint());
+    m_anchor = m_cursor = positionAt(event->position().toPoint());
     viewport()->update();
 }
 
 void LivePreviewView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!page_ || anchor_ < 0 || !(event->buttons() & Qt::LeftButton))
+    if (!m_page || m_anchor < 0 || !(event->buttons() & Qt::LeftButton))
         return QAbstractScrollArea::mouseMoveEvent(event);
     const int at = positionAt(event->position().toPoint());
-    if (at >= 0 && at != cursor_) {
-        cursor_ = at;
+    if (at >= 0 && at != m_cursor) {
+        m_cursor = at;
         viewport()->update();
     }
 }
 
 void LivePreviewView::selectAll()
 {
-    if (!page_)
+    if (!m_page)
         return;
-    anchor_ = 0;
-    cursor_ = page_->characterCount() - 1;
+    m_anchor = 0;
+    m_cursor = m_page->characterCount() - 1;
     viewport()->update();
 }
 
 void LivePreviewView::copy() const
 {
-    if (!page_ || anchor_ < 0 || anchor_ == cursor_)
+    if (!m_page || m_anchor < 0 || m_anchor == m_cursor)
         return;
-    QTextCursor selected(page_.get());
-    selected.setPosition(anchor_);
-    selected.setPosition(cursor_, QTextCursor::KeepAnchor);
+    QTextCursor selected(m_page.get());
+    selected.setPosition(m_anchor);
+    selected.setPosition(m_cursor, QTextCursor::KeepAnchor);
     QApplication::clipboard()->setText(selected.selection().toPlainText());
 }
 
@@ -231,7 +231,7 @@ struct frmLivePreview::Build
 };
 
 frmLivePreview::frmLivePreview(Source source, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(std::move(source))
+    : QWidget(parent, Qt::Window), m_source(std::move(source))
 {
     setWindowTitle(tr("Live preview"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -243,7 +243,7 @@ frmLivePreview::frmLivePreview(Source source, QWidget* parent)
     setPalette(classiclook::palette());
     // Links take their colour from the desktop's palette as the page is read in; on the white
     // page they are blue, as in a browser.
-    styleSheet_ = QStringLiteral("a { color: %1; }").arg(palette().color(QPalette::Link).name());
+    m_styleSheet = QStringLiteral("a { color: %1; }").arg(palette().color(QPalette::Link).name());
     // A window one only reads: Escape gets out of it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -261,21 +261,22 @@ frmLivePreview::frmLivePreview(Source source, QWidget* parent)
     resize(560, 480);
 
     // What stands for a picture that can't be shown, as the rich-text view has it.
-    placeholder_ = QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
-    if (placeholder_.isNull()) {
-        placeholder_ = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
-        placeholder_.fill(Qt::lightGray);
+    m_placeholder =
+        QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+    if (m_placeholder.isNull()) {
+        m_placeholder = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+        m_placeholder.fill(Qt::lightGray);
     }
 
-    pause_.setSingleShot(true);
-    pause_.setInterval(pauseMs);
-    connect(&pause_, &QTimer::timeout, this, &frmLivePreview::refresh);
-    slice_.setSingleShot(true);
-    slice_.setInterval(0);
-    connect(&slice_, &QTimer::timeout, this, &frmLivePreview::layOutSome);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(pauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &frmLivePreview::refresh);
+    m_slice.setSingleShot(true);
+    m_slice.setInterval(0);
+    connect(&m_slice, &QTimer::timeout, this, &frmLivePreview::layOutSome);
     // Another width needs another layout, once the resizing pauses.
     connect(txtPage, &LivePreviewView::pageWidthChanged, this, [this] {
-        if (txtPage->document() || layingOut_)
+        if (txtPage->document() || m_layingOut)
             messageChanged();
     });
 }
@@ -283,48 +284,48 @@ frmLivePreview::frmLivePreview(Source source, QWidget* parent)
 frmLivePreview::~frmLivePreview()
 {
     // The worker only touches its own page; it is let finish (one parse at most).
-    if (worker_) {
-        worker_->disconnect(this);
-        worker_->wait();
-        delete worker_;
+    if (m_worker) {
+        m_worker->disconnect(this);
+        m_worker->wait();
+        delete m_worker;
     }
 }
 
 void frmLivePreview::messageChanged()
 {
-    pause_.start();
+    m_pause.start();
 }
 
 void frmLivePreview::refresh()
 {
-    pause_.stop();
-    ++wanted_;
+    m_pause.stop();
+    ++m_wanted;
     // A parse under way starts the next when it ends; a page being laid out is out of date.
-    if (worker_)
+    if (m_worker)
         return;
-    slice_.stop();
-    layingOut_.reset();
+    m_slice.stop();
+    m_layingOut.reset();
     startBuild();
 }
 
 bool frmLivePreview::isSettled() const
 {
-    return !worker_ && !layingOut_ && !pause_.isActive() && building_ == wanted_;
+    return !m_worker && !m_layingOut && !m_pause.isActive() && m_building == m_wanted;
 }
 
 void frmLivePreview::startBuild()
 {
-    const Page page = source_();
+    const Page page = m_source();
     txtPage->setHostFolder(page.hostFolder);
     auto build = std::make_shared<Build>();
-    build->change = building_ = wanted_;
+    build->change = m_building = m_wanted;
     build->filledTemplate = page.filledTemplate;
     build->body = page.body;
     build->font = txtPage->font().toString();
-    build->styleSheet = styleSheet_;
-    build->placeholder = placeholder_;
+    build->styleSheet = m_styleSheet;
+    build->placeholder = m_placeholder;
     QThread* mainThread = QCoreApplication::instance()->thread();
-    worker_ = QThread::create([build, mainThread] {
+    m_worker = QThread::create([build, mainThread] {
         build->page =
             LivePage::parse({build->filledTemplate, build->body, build->font, build->styleSheet},
                             build->placeholder);
@@ -332,18 +333,18 @@ void frmLivePreview::startBuild()
         // Handed over before the thread ends: from here on the window's thread owns it.
         build->page->moveToThread(mainThread);
     });
-    connect(worker_, &QThread::finished, this, [this, build] { built(build); });
-    worker_->start();
+    connect(m_worker, &QThread::finished, this, [this, build] { built(build); });
+    m_worker->start();
 }
 
 void frmLivePreview::built(const std::shared_ptr<Build>& build)
 {
-    delete worker_;
-    worker_ = nullptr;
-    ++built_;
-    if (build->change != wanted_) {
+    delete m_worker;
+    m_worker = nullptr;
+    ++m_built;
+    if (build->change != m_wanted) {
         // Typed on and paused again while it was parsed: the latest text wins.
-        ++dropped_;
+        ++m_dropped;
         startBuild();
         return;
     }
@@ -352,28 +353,28 @@ void frmLivePreview::built(const std::shared_ptr<Build>& build)
         layout()->activate();
     const int width = txtPage->pageWidth();
     // Loaded pictures are scaled to the view and come from one host folder.
-    if (txtPage->hostFolder() != picturesFolder_ || width != picturesWidth_) {
-        pictures_.clear();
-        picturesFolder_ = txtPage->hostFolder();
-        picturesWidth_ = width;
+    if (txtPage->hostFolder() != m_picturesFolder || width != m_picturesWidth) {
+        m_pictures.clear();
+        m_picturesFolder = txtPage->hostFolder();
+        m_picturesWidth = width;
     }
     lblFaults->setText(htmlcheck::listed(build->faults));
     lblFaults->setVisible(!build->faults.isEmpty());
-    layingOut_ = std::move(build->page);
-    layingOut_->setPictureLoader([this](const QUrl& name) { return picture(name); });
+    m_layingOut = std::move(build->page);
+    m_layingOut->setPictureLoader([this](const QUrl& name) { return picture(name); });
     // The layout's own timer would lay out ever larger pieces at a time (up to 200000
     // characters at once); the pieces are measured out here instead.
-    layingOut_->documentLayout()->installEventFilter(this);
-    layingOut_->setPageSize(QSizeF(width, -1));
-    next_ = layingOut_->begin();
+    m_layingOut->documentLayout()->installEventFilter(this);
+    m_layingOut->setPageSize(QSizeF(width, -1));
+    m_next = m_layingOut->begin();
     // The first paragraphs in a turn of their own.
-    slice_.start();
+    m_slice.start();
 }
 
 bool frmLivePreview::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the layout's stepping timer; its other timers just report the size and stop.
-    if (event->type() == QEvent::Timer && layingOut_ && watched == layingOut_->documentLayout()) {
+    if (event->type() == QEvent::Timer && m_layingOut && watched == m_layingOut->documentLayout()) {
         const int id = static_cast<QTimerEvent*>(event)->timerId();
         for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(watched))
             if (timer.timerId == id && timer.interval > 0)
@@ -384,23 +385,23 @@ bool frmLivePreview::eventFilter(QObject* watched, QEvent* event)
 
 void frmLivePreview::layOutSome()
 {
-    if (!layingOut_)
+    if (!m_layingOut)
         return;
-    QAbstractTextDocumentLayout* layout = layingOut_->documentLayout();
+    QAbstractTextDocumentLayout* layout = m_layingOut->documentLayout();
     QElapsedTimer spent;
     spent.start();
     // A paragraph at a time (a table as a whole), until the slice is used up.
-    while (next_.isValid() && spent.elapsed() < sliceMs) {
-        layout->blockBoundingRect(next_);
-        next_ = next_.next();
+    while (m_next.isValid() && spent.elapsed() < sliceMs) {
+        layout->blockBoundingRect(m_next);
+        m_next = m_next.next();
     }
-    if (next_.isValid()) {
-        slice_.start();
+    if (m_next.isValid()) {
+        m_slice.start();
         return;
     }
     layout->documentSize();
     layout->removeEventFilter(this);
-    txtPage->setPage(std::move(layingOut_));
+    txtPage->setPage(std::move(m_layingOut));
     emit pageShown();
 }
 
@@ -408,10 +409,10 @@ QImage frmLivePreview::picture(const QUrl& name)
 {
     // Each picture is decoded once for this host folder and width.
     const QString key = name.toString();
-    const auto it = pictures_.constFind(key);
-    if (it != pictures_.constEnd())
+    const auto it = m_pictures.constFind(key);
+    if (it != m_pictures.constEnd())
         return *it;
     const QImage image = txtPage->loadResource(QTextDocument::ImageResource, name).value<QImage>();
-    pictures_.insert(key, image);
+    m_pictures.insert(key, image);
     return image;
 }

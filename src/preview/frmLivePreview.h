@@ -29,8 +29,8 @@ public:
     explicit LivePreviewView(QWidget* parent = nullptr);
     ~LivePreviewView() override;
 
-    void setHostFolder(const QString& folder) { hostFolder_ = folder; }
-    const QString& hostFolder() const { return hostFolder_; }
+    void setHostFolder(const QString& folder) { m_hostFolder = folder; }
+    const QString& hostFolder() const { return m_hostFolder; }
 
     // Pictures come from the host's folders (names matched without regard to case) through the
     // media browser's bounded decoder, never from anywhere else.
@@ -38,7 +38,7 @@ public:
 
     // The page shown; the view takes it, keeping the reader's place.
     void setPage(std::unique_ptr<PageDocument> page);
-    QTextDocument* document() const { return page_.get(); }
+    QTextDocument* document() const { return m_page.get(); }
     QString toPlainText() const;
     // The width a page is laid out at: the room beside the vertical bar, whether the bar shows
     // or not, so that the bar coming or going never asks for another layout.
@@ -61,11 +61,11 @@ private:
     void updateBars();
     int positionAt(const QPoint& viewportPos) const;
 
-    std::unique_ptr<PageDocument> page_;
-    QString hostFolder_;
-    int lastWidth_ = -1;
-    int anchor_ = -1; // the selection, as document positions
-    int cursor_ = -1;
+    std::unique_ptr<PageDocument> m_page;
+    QString m_hostFolder;
+    int m_lastWidth = -1;
+    int m_anchor = -1; // the selection, as document positions
+    int m_cursor = -1;
 };
 
 class frmLivePreview : public QWidget
@@ -91,8 +91,8 @@ public:
     // Nothing being built or laid out: the page shown is the latest.
     bool isSettled() const;
     // How many pages were parsed, and how many of those were dropped for a newer change.
-    int pagesBuilt() const { return built_; }
-    int pagesDropped() const { return dropped_; }
+    int pagesBuilt() const { return m_built; }
+    int pagesDropped() const { return m_dropped; }
 
     static constexpr int pauseMs = 400;
     // The most the layout takes of the window's thread before it lets the event loop run.
@@ -100,7 +100,7 @@ public:
 
     LivePreviewView* txtPage;
     // Below the page: the faults of the message's HTML, each with its line; hidden without any.
-    QLabel* lblFaults;
+    QLabel* lblFaults = nullptr;
 
 signals:
     // A new page is shown.
@@ -116,20 +116,20 @@ private:
     void layOutSome();
     QImage picture(const QUrl& name);
 
-    Source source_;
-    QTimer pause_;
-    QTimer slice_;
-    QThread* worker_ = nullptr;
-    int wanted_ = 0;   // the change the next page must show
-    int building_ = 0; // the change the page being built shows
-    int built_ = 0;
-    int dropped_ = 0;
-    std::unique_ptr<PageDocument> layingOut_;
-    QTextBlock next_; // the first paragraph of layingOut_ not laid out yet
+    Source m_source;
+    QTimer m_pause;
+    QTimer m_slice;
+    QThread* m_worker = nullptr;
+    int m_wanted = 0;   // the change the next page must show
+    int m_building = 0; // the change the page being built shows
+    int m_built = 0;
+    int m_dropped = 0;
+    std::unique_ptr<PageDocument> m_layingOut;
+    QTextBlock m_next; // the first paragraph of m_layingOut not laid out yet
     // Pictures loaded for this host folder and width, by the page's name for them.
-    QHash<QString, QImage> pictures_;
-    QString picturesFolder_;
-    int picturesWidth_ = -1;
-    QImage placeholder_;
-    QString styleSheet_;
+    QHash<QString, QImage> m_pictures;
+    QString m_picturesFolder;
+    int m_picturesWidth = -1;
+    QImage m_placeholder;
+    QString m_styleSheet;
 };

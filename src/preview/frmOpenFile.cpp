@@ -57,7 +57,7 @@ frmOpenFile::frmOpenFile(WindowRegistry& windows, QWidget* owner)
     connect(Check1, &CheckButton::clicked, this, &frmOpenFile::Check1_Click);
 
     // The designed size is that of the area inside the frame; the controls fill it.
-    setFixedSize(platform::twips(5115), platform::twips(3540));
+    setFixedSize(platform::pixelsFromTwips(5115), platform::pixelsFromTwips(3540));
     centerOnScreen();
 }
 

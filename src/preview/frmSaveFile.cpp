@@ -46,7 +46,7 @@ frmSaveFile::frmSaveFile(WindowRegistry& windows, QWidget* owner)
     // which a key pressed to get out of a window must never do.
 
     // The designed size is that of the area inside the frame; the controls fill it.
-    setFixedSize(platform::twips(5115), platform::twips(3540));
+    setFixedSize(platform::pixelsFromTwips(5115), platform::pixelsFromTwips(3540));
     centerOnScreen();
 }
 

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     platform::IsolationLimits limits;
     limits.cpuSeconds = int(argument(argc, argv, "--cpu", limits.cpuSeconds));
     limits.memoryBytes = argument(argc, argv, "--memory", limits.memoryBytes);
-    if (!platform::limitThisProcess(limits, 0))
+    if (!platform::limitThisProcess(limits))
         return 2;
 
     std::uint64_t length = 0;

@@ -52,7 +52,7 @@ QWidget* lastQuestion(Fixture& fx, QWidget* over)
     if (fake.asked.isEmpty())
         return over;
     const auto& [yes, no] = fake.offered.last();
-    return platform::newQuestion(fake.asked.last(), yes, no, over, fake.defaults.last());
+    return app::newQuestion(fake.asked.last(), yes, no, over, fake.defaults.last());
 }
 
 } // namespace
@@ -156,7 +156,7 @@ QWidget* open(Fixture& fx, const QString& name)
         fx.window().Frame6->lblMeter_Click();
         const QStringList& boxes = fx.fake().messageBoxes;
         if (!boxes.isEmpty())
-            window = platform::newMessageBox(boxes.last(), w.widget());
+            window = app::newMessageBox(boxes.last(), w.widget());
     }
     if (!window || (window == w.widget() && !name.startsWith(QLatin1String("frmOrnaquil"))))
         qFatal("%s did not open", qPrintable(name));

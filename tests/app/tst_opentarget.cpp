@@ -12,7 +12,7 @@
 namespace {
 
 // The real services, with the message box recorded instead of shown.
-class RecordingServices : public platform::RealServices
+class RecordingServices : public app::RealServices
 {
 public:
     QStringList messageBoxes;

@@ -274,12 +274,6 @@ QString MainView::editorText() const
     return m_main.Frame5->text();
 }
 
-QString MainView::szReplace(const QString& szText, const QString& szFind,
-                            const QString& szRepl) const
-{
-    return m_main.szReplace(szText, szFind, szRepl);
-}
-
 void MainView::Form_Load()
 {
     m_main.Form_Load();

@@ -210,7 +210,6 @@ public:
     void focusEditor();
     void insertGuarded(const QString& text);
     QString editorText() const;
-    QString szReplace(const QString& szText, const QString& szFind, const QString& szRepl) const;
     void Form_Load();
     void Form_Resize();
     void Form_Unload();

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QWindow>
 
-using platform::twips;
+using platform::pixelsFromTwips;
 
 namespace {
 
@@ -92,8 +92,9 @@ private slots:
         QCOMPARE(picker->lblColor->backColor(), QColor(162, 162, 162));
         QVERIFY(!fx.forms().isLoaded<frmTables>()); // placing did not load the table dialog
         const QRect tables = frmTables::initialOuterRect(fx.forms());
-        QCOMPARE(twips(picker->outerLeft()), twips(tables.left() + tables.width()));
-        QCOMPARE(twips(picker->outerTop()), twips(tables.top()));
+        QCOMPARE(pixelsFromTwips(picker->outerLeft()),
+                 pixelsFromTwips(tables.left() + tables.width()));
+        QCOMPARE(pixelsFromTwips(picker->outerTop()), pixelsFromTwips(tables.top()));
 
         click(picker->lblColor);
         QCOMPARE(w.editorText(), QStringLiteral("<FONT COLOR=\"#A2A2A2\">"));
@@ -251,8 +252,9 @@ private slots:
         QPointer<frmColorpicker> picker = fx.forms().loaded<frmColorpicker>();
         QVERIFY(picker);
         // A new picker stands against the open table dialog's right edge.
-        QCOMPARE(twips(picker->outerLeft()), twips(tables->outerLeft() + tables->outerWidth()));
-        QCOMPARE(twips(picker->outerTop()), twips(tables->outerTop()));
+        QCOMPARE(pixelsFromTwips(picker->outerLeft()),
+                 pixelsFromTwips(tables->outerLeft() + tables->outerWidth()));
+        QCOMPARE(pixelsFromTwips(picker->outerTop()), pixelsFromTwips(tables->outerTop()));
         QCOMPARE(picker->lblColor->text(), QStringLiteral("TABLE BGCOLOR"));
         setBars(picker->vslKleur, 1, 2, 3);
         picker->moveOuter(300, 450);
@@ -275,9 +277,10 @@ private slots:
         frmColorpicker& picker =
             frmColorpicker::open(fx.forms(), QStringLiteral("COLOR"), QPoint(600, 900));
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        const QSize fixed(twips(1650), twips(3400));
+        const QSize fixed(pixelsFromTwips(1650), pixelsFromTwips(3400));
         auto outerPx = [&picker] {
-            return QSize(twips(picker.outerWidth()), twips(picker.outerHeight()));
+            return QSize(pixelsFromTwips(picker.outerWidth()),
+                         pixelsFromTwips(picker.outerHeight()));
         };
         QCOMPARE(outerPx(), fixed);
 
@@ -515,8 +518,9 @@ private slots:
         frmColorpicker* picker = fx.forms().loaded<frmColorpicker>();
         QVERIFY(picker && !picker->isHidden());
         QCOMPARE(picker->lblColor->text(), QStringLiteral("Marquee BG-Color"));
-        QCOMPARE(twips(picker->outerLeft()), twips(marquee->outerLeft() + marquee->outerWidth()));
-        QCOMPARE(twips(picker->outerTop()), twips(marquee->outerTop()));
+        QCOMPARE(pixelsFromTwips(picker->outerLeft()),
+                 pixelsFromTwips(marquee->outerLeft() + marquee->outerWidth()));
+        QCOMPARE(pixelsFromTwips(picker->outerTop()), pixelsFromTwips(marquee->outerTop()));
         setBars(picker->vslKleur, 1, 2, 3);
 
         click(marquee->cmdCancel);

@@ -73,6 +73,21 @@ QByteArray wmf(QSize size, QColor fill)
     return placeableMetafile(w, h, records, 1);
 }
 
+QByteArray wmfRepainted(QSize size, int times)
+{
+    const int w = size.width();
+    const int h = size.height();
+    QByteArray records;
+    record(records, 0x020B, {0, 0});
+    record(records, 0x020C, {h, w});
+    record(records, 0x02FC, {0, 0x00FF, 0x0000, 0});
+    record(records, 0x012D, {0});
+    for (int i = 0; i < times; ++i)
+        record(records, 0x041B, {h, w, 0, 0});
+    record(records, 0x0000, {});
+    return placeableMetafile(w, h, records, 1);
+}
+
 QByteArray wmfEllipse(QSize size, QColor fill)
 {
     const int w = size.width();

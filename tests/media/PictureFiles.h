@@ -24,6 +24,9 @@ QByteArray garbled(const QByteArray& whole, int round);
 // A metafile of the given size in pixels at 96 per inch: a rectangle over the whole picture,
 // filled with `fill`.
 QByteArray wmf(QSize size, QColor fill);
+// A metafile of the given size that paints the whole picture red `times` times over: costly
+// to draw when large.
+QByteArray wmfRepainted(QSize size, int times);
 // A metafile of a white picture with an ellipse filled with `fill` touching its four sides.
 QByteArray wmfEllipse(QSize size, QColor fill);
 // A metafile that deletes a brush, makes a pen in its slot and draws: libwmf goes on using the

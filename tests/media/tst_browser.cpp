@@ -162,7 +162,7 @@ private slots:
         QVERIFY(picturePanel(w));
         QVERIFY(soundsMenuShown(w));
         QCOMPARE(w.imgImage->geometry(),
-                 platform::twipsRect(300, 300, thumbnail.width(), thumbnail.height()));
+                 platform::pixelRectFromTwips(300, 300, thumbnail.width(), thumbnail.height()));
         QVERIFY(!w.Picture2->pixmap().isNull());
         QVERIFY(w.Picture2->isHidden());
         const QColor middle = middleOf(w.imgImage->pixmap());
@@ -177,9 +177,10 @@ private slots:
         putPicture(fx, QStringLiteral("HTMLIB/photo.jpg"), QSize(6000, 4000));
         MainView& w = fx.start();
         QVERIFY(choose(w, QStringLiteral("photo.jpg")));
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1500));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1500));
         const QSize held = w.Picture2->pixmap().size();
-        QVERIFY2(held.width() <= 2 * platform::twips(2250) && held.width() >= platform::twips(2250),
+        QVERIFY2(held.width() <= 2 * platform::pixelsFromTwips(2250) &&
+                     held.width() >= platform::pixelsFromTwips(2250),
                  qPrintable(QStringLiteral("%1x%2").arg(held.width()).arg(held.height())));
     }
 
@@ -228,7 +229,7 @@ private slots:
         QVERIFY(choose(w, QStringLiteral("odd one.gif")));
         QVERIFY(picturePanel(w));
         QVERIFY(soundsMenuShown(w));
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1125));
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLWAV"))));
     }
 
@@ -504,7 +505,7 @@ private slots:
         QVERIFY(choose(w, QStringLiteral("good.jpg")));
         const QImage good = w.Picture2->pixmap().toImage();
         const QRect placed = w.imgImage->geometry();
-        QCOMPARE(placed, platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(placed, platform::pixelRectFromTwips(300, 300, 2250, 1125));
 
         w.Image2->show(); // even from the sound panel
         w.mnuImages->setVisible(true);
@@ -537,14 +538,14 @@ private slots:
         select(QStringLiteral("a.jpg"));
         select(QStringLiteral("b.jpg"));
         w.waitForPicture();
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1125));
         QVERIFY(middleOf(w.imgImage->pixmap()).blue() > 180);
 
         select(QStringLiteral("a.jpg"));
         select(QStringLiteral("c.wav"));
         w.waitForPicture();
         QVERIFY(soundPanel(w));
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1125));
     }
 
     void clickOnTheSelectedFileShowsItAgain()
@@ -557,14 +558,14 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(choose(w, QStringLiteral("a.gif")));
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1125));
         putPicture(fx, QStringLiteral("HTMLIB/a.gif"), QSize(100, 200), QColor(20, 40, 220));
 
         const QRect row = w.File1->visualRect(w.File1->model()->index(0, 0));
         QTest::mouseClick(w.File1->viewport(), Qt::LeftButton, {}, row.center());
         QVERIFY(w.File1->selectionModel()->isSelected(w.File1->model()->index(0, 0)));
         w.waitForPicture();
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 1400, 2800));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 1400, 2800));
         QVERIFY(middleOf(w.imgImage->pixmap()).blue() > 180);
     }
 

@@ -9,8 +9,8 @@ class TestTwips : public QObject
 private slots:
     void roundTrip()
     {
-        QCOMPARE(platform::toTwips(platform::twips(9585)), 9585);
-        QCOMPARE(platform::twips(0), 0);
+        QCOMPARE(platform::toTwips(platform::pixelsFromTwips(9585)), 9585);
+        QCOMPARE(platform::pixelsFromTwips(0), 0);
     }
 };
 

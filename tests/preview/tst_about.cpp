@@ -65,8 +65,8 @@ private slots:
         QVERIFY(about);
         QVERIFY(!about->isHidden());
         QVERIFY(!about->isModal());
-        QCOMPARE(about->x(), platform::twips(main.outerLeft() + 4000));
-        QCOMPARE(about->y(), platform::twips(main.outerTop() + 1500));
+        QCOMPARE(about->x(), platform::pixelsFromTwips(main.outerLeft() + 4000));
+        QCOMPARE(about->y(), platform::pixelsFromTwips(main.outerTop() + 1500));
         QVERIFY(about->Label1->text().contains(QStringLiteral("Ornaquil")));
         QCOMPARE(about->windowTitle(), QStringLiteral("About Ornaquil"));
         QCOMPARE(about->windowType(), Qt::Tool);
