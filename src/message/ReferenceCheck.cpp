@@ -71,16 +71,17 @@ void showCheck(WindowRegistry& windows, const MessageText& message)
 {
     const QString body = message.rawText();
     const QList<references::Reference> all = references::findReferences(body);
-    const QList<references::Reference> missing = references::missingReferences(all, windows.hostFolder());
+    const QList<references::Reference> missing =
+        references::missingReferences(all, windows.hostFolder());
     QString said;
     if (all.isEmpty())
         said = QCoreApplication::translate(
             "referencecheck", "The message names no pictures or sounds of the host's folders.");
     else if (missing.isEmpty())
         said = QCoreApplication::translate(
-                         "referencecheck",
-                         "Every picture and sound the message names is in the folders of %1.")
-                         .arg(QDir::toNativeSeparators(windows.hostFolder()));
+                   "referencecheck",
+                   "Every picture and sound the message names is in the folders of %1.")
+                   .arg(QDir::toNativeSeparators(windows.hostFolder()));
     else
         said = notThere(windows, missing);
 
