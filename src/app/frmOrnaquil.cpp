@@ -14,6 +14,7 @@
 #include "editor/FontTags.h"
 #include "editor/Inserts.h"
 #include "editor/TagToggles.h"
+#include "editor/frmFind.h"
 #include "editor/frmFontstyles.h"
 #include "forms/Placement.h"
 #include "forms/Settings.h"
@@ -177,6 +178,11 @@ void frmOrnaquil::buildMenus()
     mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", tr("Edit a &Text-file"));
     mnuOutbox = item(mnuMessage, "mnuOutbox", tr("Out&box"), QKeySequence(Qt::CTRL | Qt::Key_B));
     mnuMessage->addSeparator();
+    mnuFind = item(mnuMessage, "mnuFind", tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuFindNext = item(mnuMessage, "mnuFindNext", tr("Find &next"), QKeySequence(Qt::Key_F3));
+    mnuReplace =
+        item(mnuMessage, "mnuReplace", tr("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuMessage->addSeparator();
     mnuQueueMessage = item(mnuMessage, "mnuQueueMessage", tr("&Queue the message"),
                            QKeySequence(Qt::CTRL | Qt::Key_Return));
 
@@ -298,6 +304,9 @@ void frmOrnaquil::wire()
     on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
     on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
     on(mnuQueueMessage, &frmOrnaquil::mnuQueueMessage_Click);
+    on(mnuFind, &frmOrnaquil::mnuFind_Click);
+    on(mnuFindNext, &frmOrnaquil::mnuFindNext_Click);
+    on(mnuReplace, &frmOrnaquil::mnuReplace_Click);
     on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
     on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
     on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
@@ -507,6 +516,8 @@ void frmOrnaquil::windowCreated(Form& window)
         connect(tables, &frmTables::tableChosen, this, &frmOrnaquil::insertTable);
     } else if (auto* marquee = qobject_cast<frmScrollingtext*>(&window)) {
         connect(marquee, &frmScrollingtext::marqueeChosen, this, &frmOrnaquil::insertMarquee);
+    } else if (auto* find = qobject_cast<frmFind*>(&window)) {
+        find->setEditor(Frame5->txtSendMessage, &m_search);
     } else if (auto* outbox = qobject_cast<frmOutbox*>(&window)) {
         outbox->setMessage(Frame5, this);
         outbox->setAirtime(&Frame6->airtimeSettings());
@@ -631,6 +642,30 @@ void frmOrnaquil::mnuQueueMessage_Click()
 {
     // Exactly the icon's click: a disabled icon (nothing new to send) does nothing here either.
     Frame6->Image1_Click();
+}
+
+void frmOrnaquil::mnuFind_Click()
+{
+    if (Frame5->isBeingWritten())
+        forms().window<frmFind>().showFor(false);
+}
+
+void frmOrnaquil::mnuReplace_Click()
+{
+    if (Frame5->isBeingWritten())
+        forms().window<frmFind>().showFor(true);
+}
+
+void frmOrnaquil::mnuFindNext_Click()
+{
+    if (!Frame5->isBeingWritten())
+        return;
+    if (m_search.text.isEmpty()) {
+        mnuFind_Click();
+        return;
+    }
+    if (!textsearch::findNext(Frame5->txtSendMessage, m_search))
+        platform::services().messageBox(tr("\"%1\" is not in the message.").arg(m_search.text));
 }
 
 void frmOrnaquil::mnuMessageEdit_Click()

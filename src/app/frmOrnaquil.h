@@ -7,6 +7,7 @@
 // decides where that goes.
 
 #include "app/AppForm.h"
+#include "editor/TextSearch.h"
 #include "forms/PersonalSettings.h"
 #include "message/Draft.h"
 #include "message/QueuedMessage.h"
@@ -71,6 +72,9 @@ public:
     QAction* mnuMessageEdit = nullptr;
     QAction* mnuOutbox = nullptr;
     QAction* mnuQueueMessage = nullptr; // the send icon's click, from the keyboard
+    QAction* mnuFind = nullptr;
+    QAction* mnuFindNext = nullptr;
+    QAction* mnuReplace = nullptr;
 
     QMenu* mnuAdditionaltokens = nullptr; // hidden
 
@@ -196,6 +200,9 @@ public slots:
     void mnuMessageEdit_Click();
     void mnuOutbox_Click();
     void mnuQueueMessage_Click();
+    void mnuFind_Click();
+    void mnuFindNext_Click();
+    void mnuReplace_Click();
 
     void mnuDateTime_Click();
     void mnuHTMLEmail_Click();
@@ -282,4 +289,6 @@ private:
     bool m_ended = false;
     DraftKeeper* m_drafts = nullptr;
     QPointer<frmLivePreview> m_livePreview;
+    // The last search, which Find next goes on with.
+    textsearch::Search m_search;
 };
