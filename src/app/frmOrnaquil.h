@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: a thin composition of the panels that make up its client area (the media
 // browser, the font frame, the send frame and the editor frame), with every menu. It keeps what

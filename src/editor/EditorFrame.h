@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's editor frame ("Editor", Frame5): the message editor and, beneath it, the
 // notice that a message is queued. It is the message being written for every other window, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Will the message arrive as written: every "../HTMLIB/", "../HTMLMID/" and "../HTMLWAV/" the
 // body names is looked up in the host's folders, and its HTML is checked for faults the readers

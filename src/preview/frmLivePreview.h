@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message as it will read, beside the editor, following the typing: drawn again a moment
 // after the typing pauses, never on a keystroke. The page is parsed on a worker thread and laid

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears: a walk over each window's accessibility tree. Every control a
 // user acts on has a name and the role of what it behaves as, and no two controls of one
 // window share a name.

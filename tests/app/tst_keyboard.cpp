@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every command by keyboard alone: each control that takes clicks is reached with Tab and acts
 // on Space and Enter; the colour bars move with the arrow and page keys; the address book is
 // walked with the arrows; Escape cancels; the Menu key and Shift+F10 open the right-click

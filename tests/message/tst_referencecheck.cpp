@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Before a message is queued, the pictures and sounds it names are looked up in the host's
 // folders; what isn't there is said, and the user queues anyway or goes back to the editor.
 
