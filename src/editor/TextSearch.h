@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Find and replace in the message editor. The document is searched from the caret with the
 // text library's own search, which walks the paragraphs without copying the text, so a body of

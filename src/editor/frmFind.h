@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Find and replace in the message: the text to find, what to put in its place, the case and
 // whole-word choices, and the buttons. Modeless, beside the editor; the last search is kept by

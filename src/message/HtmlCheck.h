@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Faults of a message's HTML that change what its readers see: a tag opened and never closed,
 // one closed and never opened, tags crossed, a tag no browser knows, a quoted value that never

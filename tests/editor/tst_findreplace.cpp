@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Find and replace in the message: what is found from the caret, with case and whole words,
 // what Replace and Replace all do, and the commands and keys of the Edit menu.
 

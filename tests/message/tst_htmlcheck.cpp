@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The HTML check: which faults of a body are said, on which line, and which are not.
 
 #include "TestRegistry.h"
