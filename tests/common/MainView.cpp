@@ -87,7 +87,7 @@ MainView::MainView(frmOrnaquil& main) : m_main(main)
     mnuCrollingtext = main.mnuCrollingtext;
     mnuPreview = main.mnuPreview;
     mnuLivePreview = main.mnuLivePreview;
-    mnuCheckReferences = main.mnuCheckReferences;
+    mnuCheckMessage = main.mnuCheckMessage;
     mnuSig = main.mnuSig;
     mnuTables = main.mnuTables;
     mnufontsize = main.mnufontsize;

@@ -123,7 +123,7 @@ public:
     QAction* mnuSig = nullptr;
     QAction* mnuTables = nullptr;
     QAction* mnuLivePreview = nullptr;
-    QAction* mnuCheckReferences = nullptr;
+    QAction* mnuCheckMessage = nullptr;
 
     QMenu* mnufontsize = nullptr; // "Fo&nts"
     QAction* mnuFontFontcolor = nullptr;
