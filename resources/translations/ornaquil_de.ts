@@ -252,6 +252,10 @@
         <source>The message has not been queued: %1 can&apos;t be written (%2).</source>
         <translation>Die Nachricht wurde nicht zum Senden abgelegt: %1 kann nicht geschrieben werden (%2).</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
 </context>
 <context>
     <name>SendMeter</name>
@@ -421,6 +425,64 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Paste the colour: %1</source>
         <translation>Farbe einfügen: %1</translation>
     </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Farbwähler</translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Whole w&amp;ords only</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Find next</source>
+        <translation>W&amp;eitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>E&amp;rsetzen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>„%1“ kommt in der Nachricht nicht vor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replaced.</source>
+        <translation>
+            <numerusform>%n ersetzt.</numerusform>
+            <numerusform>%n ersetzt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmFontstyles</name>
@@ -589,10 +651,6 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <translation>L&amp;ive-Vorschau</translation>
     </message>
     <message>
-        <source>Check &amp;references</source>
-        <translation>Verweise &amp;prüfen</translation>
-    </message>
-    <message>
         <source>Fo&amp;nts</source>
         <translation>Schri&amp;ften</translation>
     </message>
@@ -710,7 +768,7 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
     </message>
     <message>
         <source>&amp;Queue the message</source>
-        <translation>Nachricht &amp;senden</translation>
+        <translation>Nachricht sen&amp;den</translation>
     </message>
     <message>
         <source>Zendrel&apos;s folder %1 isn&apos;t there, so messages can&apos;t be sent yet. Choose the folder Zendrel is installed in.</source>
@@ -723,6 +781,26 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
     <message>
         <source>Choose Zendrel&apos;s folder</source>
         <translation>Zendrels Ordner wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>&amp;Ersetzen...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>„%1“ kommt in der Nachricht nicht vor.</translation>
+    </message>
+    <message>
+        <source>Check mess&amp;age</source>
+        <translation>&amp;Nachricht prüfen</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1182,14 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <source>Cell text</source>
         <translation>Zellentext</translation>
     </message>
+    <message>
+        <source>Sample of the table</source>
+        <translation>Muster der Tabelle</translation>
+    </message>
+    <message>
+        <source>Table background in the sample</source>
+        <translation>Tabellenhintergrund im Muster</translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>
@@ -1262,6 +1348,37 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <source> Title can&apos;t be empty!!</source>
         <translation> Der Titel darf nicht leer sein!!</translation>
     </message>
+    <message>
+        <source>Message header</source>
+        <translation>Nachrichtenkopf</translation>
+    </message>
+</context>
+<context>
+    <name>htmlcheck</name>
+    <message>
+        <source>&lt;%1&gt; is opened and never closed</source>
+        <translation>&lt;%1&gt; wird geöffnet und nie geschlossen</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes a tag that is not open</source>
+        <translation>&lt;/%1&gt; schließt ein Tag, das nicht offen ist</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%1&gt; before a tag opened inside it is closed</source>
+        <translation>&lt;/%1&gt; schließt &lt;%1&gt;, bevor ein darin geöffnetes Tag geschlossen ist</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no tag a browser knows</source>
+        <translation>&lt;%1&gt; ist kein Tag, das ein Browser kennt</translation>
+    </message>
+    <message>
+        <source>a quoted value in &lt;%1&gt; never ends, so the rest of the message is taken for it</source>
+        <translation>ein Wert in Anführungszeichen in &lt;%1&gt; endet nie, daher wird der Rest der Nachricht dafür gehalten</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1401,6 +1518,22 @@ Die Nachricht trotzdem zum Senden ablegen?</translation>
     <message>
         <source>Every picture and sound the message names is in the folders of %1.</source>
         <translation>Jedes Bild und jeder Klang, den die Nachricht nennt, liegt in den Ordnern von %1.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has faults that change what its readers see:
+
+%1</source>
+        <translation>Das HTML der Nachricht hat Fehler, die ändern, was die Leser sehen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without HTML Tidy, so the HTML of the message is not checked.</source>
+        <translation>Diese Ornaquil-Ausgabe wurde ohne HTML Tidy gebaut, daher wird das HTML der Nachricht nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has no faults that change what its readers see.</source>
+        <translation>Das HTML der Nachricht hat keine Fehler, die ändern, was die Leser sehen.</translation>
     </message>
 </context>
 <context>

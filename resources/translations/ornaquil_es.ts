@@ -252,6 +252,10 @@
         <source>The message has not been queued: %1 can&apos;t be written (%2).</source>
         <translation>El mensaje no se ha puesto en cola: no se puede escribir %1 (%2).</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>SendMeter</name>
@@ -421,6 +425,64 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>Paste the colour: %1</source>
         <translation>Insertar el color: %1</translation>
     </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Selector de color</translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Reemplazar &amp;por:</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Distinguir &amp;mayúsculas</translation>
+    </message>
+    <message>
+        <source>Whole w&amp;ords only</source>
+        <translation>Solo palabras &amp;completas</translation>
+    </message>
+    <message>
+        <source>&amp;Find next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>Reemplazar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>«%1» no está en el mensaje.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replaced.</source>
+        <translation>
+            <numerusform>%n reemplazo.</numerusform>
+            <numerusform>%n reemplazos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmFontstyles</name>
@@ -589,10 +651,6 @@ No lo guarda como archivo de texto %3.</translation>
         <translation>Vista previa en &amp;directo</translation>
     </message>
     <message>
-        <source>Check &amp;references</source>
-        <translation>Com&amp;probar referencias</translation>
-    </message>
-    <message>
         <source>Fo&amp;nts</source>
         <translation>&amp;Fuentes</translation>
     </message>
@@ -723,6 +781,26 @@ No lo guarda como archivo de texto %3.</translation>
     <message>
         <source>Choose Zendrel&apos;s folder</source>
         <translation>Elegir la carpeta de Zendrel</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>B&amp;uscar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>&amp;Reemplazar...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>«%1» no está en el mensaje.</translation>
+    </message>
+    <message>
+        <source>Check mess&amp;age</source>
+        <translation>Comprobar el me&amp;nsaje</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1182,14 @@ No lo guarda como archivo de texto %3.</translation>
         <source>Cell text</source>
         <translation>Texto de la celda</translation>
     </message>
+    <message>
+        <source>Sample of the table</source>
+        <translation>Muestra de la tabla</translation>
+    </message>
+    <message>
+        <source>Table background in the sample</source>
+        <translation>Fondo de la tabla en la muestra</translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>
@@ -1262,6 +1348,37 @@ No lo guarda como archivo de texto %3.</translation>
         <source> Title can&apos;t be empty!!</source>
         <translation> ¡¡El título no puede estar vacío!!</translation>
     </message>
+    <message>
+        <source>Message header</source>
+        <translation>Cabecera del mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>htmlcheck</name>
+    <message>
+        <source>&lt;%1&gt; is opened and never closed</source>
+        <translation>&lt;%1&gt; se abre y nunca se cierra</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes a tag that is not open</source>
+        <translation>&lt;/%1&gt; cierra una etiqueta que no está abierta</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%1&gt; before a tag opened inside it is closed</source>
+        <translation>&lt;/%1&gt; cierra &lt;%1&gt; antes de que se cierre una etiqueta abierta dentro</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no tag a browser knows</source>
+        <translation>&lt;%1&gt; no es una etiqueta que conozca un navegador</translation>
+    </message>
+    <message>
+        <source>a quoted value in &lt;%1&gt; never ends, so the rest of the message is taken for it</source>
+        <translation>un valor entre comillas en &lt;%1&gt; nunca termina, así que el resto del mensaje se toma por él</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1401,6 +1518,22 @@ Queue the message anyway?</source>
     <message>
         <source>Every picture and sound the message names is in the folders of %1.</source>
         <translation>Todas las imágenes y sonidos que nombra el mensaje están en las carpetas de %1.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has faults that change what its readers see:
+
+%1</source>
+        <translation>El HTML del mensaje tiene fallos que cambian lo que ven sus lectores:
+
+%1</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without HTML Tidy, so the HTML of the message is not checked.</source>
+        <translation>Esta copia de Ornaquil se compiló sin HTML Tidy, así que el HTML del mensaje no se comprueba.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has no faults that change what its readers see.</source>
+        <translation>El HTML del mensaje no tiene fallos que cambien lo que ven sus lectores.</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,10 @@
         <source>The message has not been queued: %1 can&apos;t be written (%2).</source>
         <translation>Le message n’a pas été mis en attente d’envoi : %1 ne peut pas être écrit (%2).</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
 </context>
 <context>
     <name>SendMeter</name>
@@ -421,6 +425,64 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <source>Paste the colour: %1</source>
         <translation>Insérer la couleur : %1</translation>
     </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Sélecteur de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Remplacer &amp;par :</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>Whole w&amp;ords only</source>
+        <translation>Mots &amp;entiers seulement</translation>
+    </message>
+    <message>
+        <source>&amp;Find next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>Re&amp;mplacer</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>Remplacer &amp;tout</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>« %1 » ne figure pas dans le message.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replaced.</source>
+        <translation>
+            <numerusform>%n remplacement.</numerusform>
+            <numerusform>%n remplacements.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmFontstyles</name>
@@ -589,10 +651,6 @@ Non le garde comme fichier texte %3.</translation>
         <translation>Aperçu en di&amp;rect</translation>
     </message>
     <message>
-        <source>Check &amp;references</source>
-        <translation>&amp;Vérifier les références</translation>
-    </message>
-    <message>
         <source>Fo&amp;nts</source>
         <translation>Poli&amp;ces</translation>
     </message>
@@ -723,6 +781,26 @@ Non le garde comme fichier texte %3.</translation>
     <message>
         <source>Choose Zendrel&apos;s folder</source>
         <translation>Choisir le dossier de Zendrel</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Rechercher le &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>Rem&amp;placer...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>« %1 » ne figure pas dans le message.</translation>
+    </message>
+    <message>
+        <source>Check mess&amp;age</source>
+        <translation>Vérifier le &amp;message</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1182,14 @@ Non le garde comme fichier texte %3.</translation>
         <source>Cell text</source>
         <translation>Texte de la cellule</translation>
     </message>
+    <message>
+        <source>Sample of the table</source>
+        <translation>Exemple du tableau</translation>
+    </message>
+    <message>
+        <source>Table background in the sample</source>
+        <translation>Fond du tableau dans l’exemple</translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>
@@ -1262,6 +1348,37 @@ Non le garde comme fichier texte %3.</translation>
         <source> Title can&apos;t be empty!!</source>
         <translation> Le titre ne peut pas être vide !!</translation>
     </message>
+    <message>
+        <source>Message header</source>
+        <translation>En-tête du message</translation>
+    </message>
+</context>
+<context>
+    <name>htmlcheck</name>
+    <message>
+        <source>&lt;%1&gt; is opened and never closed</source>
+        <translation>&lt;%1&gt; est ouvert et jamais fermé</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes a tag that is not open</source>
+        <translation>&lt;/%1&gt; ferme une balise qui n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%1&gt; before a tag opened inside it is closed</source>
+        <translation>&lt;/%1&gt; ferme &lt;%1&gt; avant qu’une balise ouverte à l’intérieur soit fermée</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no tag a browser knows</source>
+        <translation>&lt;%1&gt; n’est pas une balise connue des navigateurs</translation>
+    </message>
+    <message>
+        <source>a quoted value in &lt;%1&gt; never ends, so the rest of the message is taken for it</source>
+        <translation>une valeur entre guillemets dans &lt;%1&gt; ne se termine jamais : le reste du message est pris pour elle</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1401,6 +1518,22 @@ Mettre quand même le message en attente d’envoi ?</translation>
     <message>
         <source>Every picture and sound the message names is in the folders of %1.</source>
         <translation>Chaque image et chaque son que cite le message se trouve dans les dossiers de %1.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has faults that change what its readers see:
+
+%1</source>
+        <translation>Le HTML du message a des défauts qui changent ce que voient ses lecteurs :
+
+%1</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without HTML Tidy, so the HTML of the message is not checked.</source>
+        <translation>Cette copie d’Ornaquil a été construite sans HTML Tidy : le HTML du message n’est pas vérifié.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has no faults that change what its readers see.</source>
+        <translation>Le HTML du message n’a aucun défaut qui change ce que voient ses lecteurs.</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,10 @@
         <source>The message has not been queued: %1 can&apos;t be written (%2).</source>
         <translation>Il messaggio non è stato messo in coda: %1 non può essere scritto (%2).</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
 </context>
 <context>
     <name>SendMeter</name>
@@ -421,6 +425,64 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Paste the colour: %1</source>
         <translation>Inserisci il colore: %1</translation>
     </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Selettore di colore</translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Trova:</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Sostituisci &amp;con:</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Whole w&amp;ords only</source>
+        <translation>Solo parole &amp;intere</translation>
+    </message>
+    <message>
+        <source>&amp;Find next</source>
+        <translation>Trova &amp;successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>S&amp;ostituisci</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>Sostituisci t&amp;utto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>«%1» non è nel messaggio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replaced.</source>
+        <translation>
+            <numerusform>%n sostituzione.</numerusform>
+            <numerusform>%n sostituzioni.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmFontstyles</name>
@@ -589,10 +651,6 @@ No lo conserva come file di testo %3.</translation>
         <translation>Anteprima dal &amp;vivo</translation>
     </message>
     <message>
-        <source>Check &amp;references</source>
-        <translation>Controlla i &amp;riferimenti</translation>
-    </message>
-    <message>
         <source>Fo&amp;nts</source>
         <translation>&amp;Caratteri</translation>
     </message>
@@ -723,6 +781,26 @@ No lo conserva come file di testo %3.</translation>
     <message>
         <source>Choose Zendrel&apos;s folder</source>
         <translation>Scegli la cartella di Zendrel</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>T&amp;rova...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Trova &amp;successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>S&amp;ostituisci...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>«%1» non è nel messaggio.</translation>
+    </message>
+    <message>
+        <source>Check mess&amp;age</source>
+        <translation>Controlla il &amp;messaggio</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1182,14 @@ No lo conserva come file di testo %3.</translation>
         <source>Cell text</source>
         <translation>Testo della cella</translation>
     </message>
+    <message>
+        <source>Sample of the table</source>
+        <translation>Esempio della tabella</translation>
+    </message>
+    <message>
+        <source>Table background in the sample</source>
+        <translation>Sfondo della tabella nell’esempio</translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>
@@ -1262,6 +1348,37 @@ No lo conserva come file di testo %3.</translation>
         <source> Title can&apos;t be empty!!</source>
         <translation> Il titolo non può essere vuoto!!</translation>
     </message>
+    <message>
+        <source>Message header</source>
+        <translation>Intestazione del messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>htmlcheck</name>
+    <message>
+        <source>&lt;%1&gt; is opened and never closed</source>
+        <translation>&lt;%1&gt; viene aperto e mai chiuso</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes a tag that is not open</source>
+        <translation>&lt;/%1&gt; chiude un tag che non è aperto</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%1&gt; before a tag opened inside it is closed</source>
+        <translation>&lt;/%1&gt; chiude &lt;%1&gt; prima che un tag aperto al suo interno sia chiuso</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no tag a browser knows</source>
+        <translation>&lt;%1&gt; non è un tag noto ai browser</translation>
+    </message>
+    <message>
+        <source>a quoted value in &lt;%1&gt; never ends, so the rest of the message is taken for it</source>
+        <translation>un valore tra virgolette in &lt;%1&gt; non finisce mai, quindi il resto del messaggio viene preso per esso</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1401,6 +1518,22 @@ Mettere comunque in coda il messaggio?</translation>
     <message>
         <source>Every picture and sound the message names is in the folders of %1.</source>
         <translation>Ogni immagine e ogni suono citato dal messaggio è nelle cartelle di %1.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has faults that change what its readers see:
+
+%1</source>
+        <translation>L’HTML del messaggio ha errori che cambiano ciò che vedono i lettori:
+
+%1</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without HTML Tidy, so the HTML of the message is not checked.</source>
+        <translation>Questa copia di Ornaquil è stata compilata senza HTML Tidy, quindi l’HTML del messaggio non viene controllato.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has no faults that change what its readers see.</source>
+        <translation>L’HTML del messaggio non ha errori che cambino ciò che vedono i lettori.</translation>
     </message>
 </context>
 <context>

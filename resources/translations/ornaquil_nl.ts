@@ -252,6 +252,10 @@
         <source>The message has not been queued: %1 can&apos;t be written (%2).</source>
         <translation>Het bericht is niet klaargezet: %1 kan niet worden geschreven (%2).</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Verzenden</translation>
+    </message>
 </context>
 <context>
     <name>SendMeter</name>
@@ -421,6 +425,64 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <source>Paste the colour: %1</source>
         <translation>Kleur invoegen: %1</translation>
     </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Kleurkiezer</translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message>
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>Zoe&amp;ken naar:</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Vervangen &amp;door:</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Hoofdlettergevoelig</translation>
+    </message>
+    <message>
+        <source>Whole w&amp;ords only</source>
+        <translation>Alleen hele &amp;woorden</translation>
+    </message>
+    <message>
+        <source>&amp;Find next</source>
+        <translation>Volgende &amp;zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Vervangen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>&amp;Alles vervangen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>&quot;%1&quot; staat niet in het bericht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replaced.</source>
+        <translation>
+            <numerusform>%n vervangen.</numerusform>
+            <numerusform>%n vervangen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmFontstyles</name>
@@ -589,10 +651,6 @@ Nee bewaart het als tekstbestand %3.</translation>
         <translation>L&amp;ive voorbeeld</translation>
     </message>
     <message>
-        <source>Check &amp;references</source>
-        <translation>Ve&amp;rwijzingen controleren</translation>
-    </message>
-    <message>
         <source>Fo&amp;nts</source>
         <translation>&amp;Lettertypen</translation>
     </message>
@@ -710,7 +768,7 @@ Nee bewaart het als tekstbestand %3.</translation>
     </message>
     <message>
         <source>&amp;Queue the message</source>
-        <translation>Bericht &amp;verzenden</translation>
+        <translation>Bericht verzen&amp;den</translation>
     </message>
     <message>
         <source>Zendrel&apos;s folder %1 isn&apos;t there, so messages can&apos;t be sent yet. Choose the folder Zendrel is installed in.</source>
@@ -723,6 +781,26 @@ Nee bewaart het als tekstbestand %3.</translation>
     <message>
         <source>Choose Zendrel&apos;s folder</source>
         <translation>Map van Zendrel kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Zoeken...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Verder zoe&amp;ken</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>&amp;Vervangen...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the message.</source>
+        <translation>&quot;%1&quot; staat niet in het bericht.</translation>
+    </message>
+    <message>
+        <source>Check mess&amp;age</source>
+        <translation>Bericht &amp;controleren</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1182,14 @@ Nee bewaart het als tekstbestand %3.</translation>
         <source>Cell text</source>
         <translation>Celtekst</translation>
     </message>
+    <message>
+        <source>Sample of the table</source>
+        <translation>Voorbeeld van de tabel</translation>
+    </message>
+    <message>
+        <source>Table background in the sample</source>
+        <translation>Tabelachtergrond in het voorbeeld</translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>
@@ -1262,6 +1348,37 @@ Nee bewaart het als tekstbestand %3.</translation>
         <source> Title can&apos;t be empty!!</source>
         <translation> De titel mag niet leeg zijn!!</translation>
     </message>
+    <message>
+        <source>Message header</source>
+        <translation>Berichtkop</translation>
+    </message>
+</context>
+<context>
+    <name>htmlcheck</name>
+    <message>
+        <source>&lt;%1&gt; is opened and never closed</source>
+        <translation>&lt;%1&gt; wordt geopend en nooit gesloten</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes a tag that is not open</source>
+        <translation>&lt;/%1&gt; sluit een tag die niet open is</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%1&gt; before a tag opened inside it is closed</source>
+        <translation>&lt;/%1&gt; sluit &lt;%1&gt; voordat een daarbinnen geopende tag gesloten is</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no tag a browser knows</source>
+        <translation>&lt;%1&gt; is geen tag die een browser kent</translation>
+    </message>
+    <message>
+        <source>a quoted value in &lt;%1&gt; never ends, so the rest of the message is taken for it</source>
+        <translation>een waarde tussen aanhalingstekens in &lt;%1&gt; eindigt nooit, dus de rest van het bericht wordt ervoor aangezien</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1401,6 +1518,22 @@ Het bericht toch klaarzetten?</translation>
     <message>
         <source>Every picture and sound the message names is in the folders of %1.</source>
         <translation>Elke afbeelding en elk geluid dat het bericht noemt, staat in de mappen van %1.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has faults that change what its readers see:
+
+%1</source>
+        <translation>De HTML van het bericht bevat fouten die veranderen wat de lezers zien:
+
+%1</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without HTML Tidy, so the HTML of the message is not checked.</source>
+        <translation>Deze versie van Ornaquil is gebouwd zonder HTML Tidy, dus de HTML van het bericht wordt niet gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>The HTML of the message has no faults that change what its readers see.</source>
+        <translation>De HTML van het bericht bevat geen fouten die veranderen wat de lezers zien.</translation>
     </message>
 </context>
 <context>

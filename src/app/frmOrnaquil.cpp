@@ -207,7 +207,7 @@ void frmOrnaquil::buildMenus()
     mnuOptions->addSeparator();
     mnuLivePreview =
         item(mnuOptions, "mnuLivePreview", tr("&Live preview"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuCheckMessage = item(mnuOptions, "mnuCheckMessage", tr("Check &message"));
+    mnuCheckMessage = item(mnuOptions, "mnuCheckMessage", tr("Check mess&age"));
 
     mnufontsize = topMenu(bar, "mnufontsize", tr("Fo&nts"));
     mnuFontFontcolor = item(mnufontsize, "mnuFontFontcolor", tr("Font &Color"));

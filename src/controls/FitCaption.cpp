@@ -85,10 +85,12 @@ bool fits(const QWidget* control, const QString& text)
 {
     const QFontMetrics metrics(control->font());
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        // A label that names a field shows its access key underlined, not as "&".
+        const QString shown = label->buddy() ? withoutAccessKey(text) : text;
         const QRect room = label->contentsRect();
         if (!label->wordWrap())
-            return metrics.horizontalAdvance(text) <= room.width();
-        return metrics.boundingRect(room, Qt::TextWordWrap, text).height() <= room.height();
+            return metrics.horizontalAdvance(shown) <= room.width();
+        return metrics.boundingRect(room, Qt::TextWordWrap, shown).height() <= room.height();
     }
     const int width = metrics.horizontalAdvance(withoutAccessKey(text));
     const QStyle* style = control->style();
