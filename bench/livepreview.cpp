@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A keystroke in a 1 MB message with the live preview open against closed, through the main
 // window (the editor's handlers, the send icon, the draft keeper and the preview's timer all
 // run). Each keystroke is timed on its own, its repaint included, and taken back untimed so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/CommandLine.h"
 #include "app/Forms.h"
 #include "app/Language.h"
@@ -76,6 +79,13 @@ int main(int argc, char** argv)
     if (guard->ActivatePrevInstance())
         return 0;
 
+    if (const QString why = guard->unguarded(); !why.isEmpty())
+        platform::services().messageBox(
+            QCoreApplication::translate(
+                "main", "Ornaquil can't tell whether it is started a second time (%1). Start it "
+                        "only once: two copies would write over each other's draft and "
+                        "settings.")
+                .arg(why));
     if (!choice.failedToCreate.isEmpty())
         platform::services().messageBox(
             QCoreApplication::translate(

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/frmOrnaquil.h"
 
 #include "app/Defaults.h"
@@ -14,6 +17,7 @@
 #include "editor/FontTags.h"
 #include "editor/Inserts.h"
 #include "editor/TagToggles.h"
+#include "editor/frmFind.h"
 #include "editor/frmFontstyles.h"
 #include "forms/Placement.h"
 #include "forms/Settings.h"
@@ -177,6 +181,11 @@ void frmOrnaquil::buildMenus()
     mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", tr("Edit a &Text-file"));
     mnuOutbox = item(mnuMessage, "mnuOutbox", tr("Out&box"), QKeySequence(Qt::CTRL | Qt::Key_B));
     mnuMessage->addSeparator();
+    mnuFind = item(mnuMessage, "mnuFind", tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuFindNext = item(mnuMessage, "mnuFindNext", tr("Find &next"), QKeySequence(Qt::Key_F3));
+    mnuReplace =
+        item(mnuMessage, "mnuReplace", tr("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuMessage->addSeparator();
     mnuQueueMessage = item(mnuMessage, "mnuQueueMessage", tr("&Queue the message"),
                            QKeySequence(Qt::CTRL | Qt::Key_Return));
 
@@ -198,7 +207,7 @@ void frmOrnaquil::buildMenus()
     mnuOptions->addSeparator();
     mnuLivePreview =
         item(mnuOptions, "mnuLivePreview", tr("&Live preview"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuCheckReferences = item(mnuOptions, "mnuCheckReferences", tr("Check &references"));
+    mnuCheckMessage = item(mnuOptions, "mnuCheckMessage", tr("Check &message"));
 
     mnufontsize = topMenu(bar, "mnufontsize", tr("Fo&nts"));
     mnuFontFontcolor = item(mnufontsize, "mnuFontFontcolor", tr("Font &Color"));
@@ -298,6 +307,9 @@ void frmOrnaquil::wire()
     on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
     on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
     on(mnuQueueMessage, &frmOrnaquil::mnuQueueMessage_Click);
+    on(mnuFind, &frmOrnaquil::mnuFind_Click);
+    on(mnuFindNext, &frmOrnaquil::mnuFindNext_Click);
+    on(mnuReplace, &frmOrnaquil::mnuReplace_Click);
     on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
     on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
     on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
@@ -306,7 +318,7 @@ void frmOrnaquil::wire()
     on(mnuSig, &frmOrnaquil::mnuSig_Click);
     on(mnuTables, &frmOrnaquil::mnuTables_Click);
     on(mnuLivePreview, &frmOrnaquil::mnuLivePreview_Click);
-    on(mnuCheckReferences, &frmOrnaquil::mnuCheckReferences_Click);
+    on(mnuCheckMessage, &frmOrnaquil::mnuCheckMessage_Click);
     on(mnuFontFontcolor, &frmOrnaquil::mnuFontFontcolor_Click);
     const auto sizes = sizeItems();
     for (int n = 1; n <= 7; ++n)
@@ -507,6 +519,8 @@ void frmOrnaquil::windowCreated(Form& window)
         connect(tables, &frmTables::tableChosen, this, &frmOrnaquil::insertTable);
     } else if (auto* marquee = qobject_cast<frmScrollingtext*>(&window)) {
         connect(marquee, &frmScrollingtext::marqueeChosen, this, &frmOrnaquil::insertMarquee);
+    } else if (auto* find = qobject_cast<frmFind*>(&window)) {
+        find->setEditor(Frame5->txtSendMessage, &m_search);
     } else if (auto* outbox = qobject_cast<frmOutbox*>(&window)) {
         outbox->setMessage(Frame5, this);
         outbox->setAirtime(&Frame6->airtimeSettings());
@@ -633,6 +647,30 @@ void frmOrnaquil::mnuQueueMessage_Click()
     Frame6->Image1_Click();
 }
 
+void frmOrnaquil::mnuFind_Click()
+{
+    if (Frame5->isBeingWritten())
+        forms().window<frmFind>().showFor(false);
+}
+
+void frmOrnaquil::mnuReplace_Click()
+{
+    if (Frame5->isBeingWritten())
+        forms().window<frmFind>().showFor(true);
+}
+
+void frmOrnaquil::mnuFindNext_Click()
+{
+    if (!Frame5->isBeingWritten())
+        return;
+    if (m_search.text.isEmpty()) {
+        mnuFind_Click();
+        return;
+    }
+    if (!textsearch::findNext(Frame5->txtSendMessage, m_search))
+        platform::services().messageBox(tr("\"%1\" is not in the message.").arg(m_search.text));
+}
+
 void frmOrnaquil::mnuMessageEdit_Click()
 {
     // Not modal: the message stays editable while a file is chosen.
@@ -688,9 +726,9 @@ frmLivePreview* frmOrnaquil::livePreview() const
     return m_livePreview;
 }
 
-void frmOrnaquil::mnuCheckReferences_Click()
+void frmOrnaquil::mnuCheckMessage_Click()
 {
-    referencecheck::showReferences(forms(), *Frame5);
+    referencecheck::showCheck(forms(), *Frame5);
 }
 
 void frmOrnaquil::mnuTables_Click()

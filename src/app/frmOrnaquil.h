@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: a thin composition of the panels that make up its client area (the media
 // browser, the font frame, the send frame and the editor frame), with every menu. It keeps what
@@ -7,6 +10,7 @@
 // decides where that goes.
 
 #include "app/AppForm.h"
+#include "editor/TextSearch.h"
 #include "forms/PersonalSettings.h"
 #include "message/Draft.h"
 #include "message/QueuedMessage.h"
@@ -71,6 +75,9 @@ public:
     QAction* mnuMessageEdit = nullptr;
     QAction* mnuOutbox = nullptr;
     QAction* mnuQueueMessage = nullptr; // the send icon's click, from the keyboard
+    QAction* mnuFind = nullptr;
+    QAction* mnuFindNext = nullptr;
+    QAction* mnuReplace = nullptr;
 
     QMenu* mnuAdditionaltokens = nullptr; // hidden
 
@@ -83,7 +90,7 @@ public:
     QAction* mnuSig = nullptr;
     QAction* mnuTables = nullptr;
     QAction* mnuLivePreview = nullptr;
-    QAction* mnuCheckReferences = nullptr;
+    QAction* mnuCheckMessage = nullptr;
 
     QMenu* mnufontsize = nullptr; // "Fo&nts"
     QAction* mnuFontFontcolor = nullptr;
@@ -196,6 +203,9 @@ public slots:
     void mnuMessageEdit_Click();
     void mnuOutbox_Click();
     void mnuQueueMessage_Click();
+    void mnuFind_Click();
+    void mnuFindNext_Click();
+    void mnuReplace_Click();
 
     void mnuDateTime_Click();
     void mnuHTMLEmail_Click();
@@ -205,7 +215,7 @@ public slots:
     void mnuSig_Click();
     void mnuTables_Click();
     void mnuLivePreview_Click();
-    void mnuCheckReferences_Click();
+    void mnuCheckMessage_Click();
 
     void mnuFontFontcolor_Click();
     void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
@@ -282,4 +292,6 @@ private:
     bool m_ended = false;
     DraftKeeper* m_drafts = nullptr;
     QPointer<frmLivePreview> m_livePreview;
+    // The last search, which Find next goes on with.
+    textsearch::Search m_search;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The registry of the program's windows. Referring to a window that is not loaded creates it
 // hidden and runs its Form_Load first; at most one of each window exists. Every window but the

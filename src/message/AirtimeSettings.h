@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The [AIRTIME] section of the settings file: the link the host's TNC sends on, at the two
 // rates the meter shows, and the largest message the operator's BBS takes.

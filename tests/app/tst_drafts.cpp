@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draft of the message being written: on disk after the typing pauses and never half
 // written, offered back at the next start, kept as a dated file when declined, gone when the
 // message is queued or Exit ends the program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The live preview opened from the main window follows the message being written, header
 // template included, and stands in where the desktop can't open the preview page.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MainView.h"
 
 #include "app/Forms.h"
@@ -84,7 +87,7 @@ MainView::MainView(frmOrnaquil& main) : m_main(main)
     mnuCrollingtext = main.mnuCrollingtext;
     mnuPreview = main.mnuPreview;
     mnuLivePreview = main.mnuLivePreview;
-    mnuCheckReferences = main.mnuCheckReferences;
+    mnuCheckMessage = main.mnuCheckMessage;
     mnuSig = main.mnuSig;
     mnuTables = main.mnuTables;
     mnufontsize = main.mnufontsize;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window as a test drives it: every control and menu item under the name the user
 // knows it by, and every handler, wherever in the window's panels it now lives. The tests of
@@ -120,7 +123,7 @@ public:
     QAction* mnuSig = nullptr;
     QAction* mnuTables = nullptr;
     QAction* mnuLivePreview = nullptr;
-    QAction* mnuCheckReferences = nullptr;
+    QAction* mnuCheckMessage = nullptr;
 
     QMenu* mnufontsize = nullptr; // "Fo&nts"
     QAction* mnuFontFontcolor = nullptr;

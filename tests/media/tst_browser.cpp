@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media browser in the main window: start-up state, file clicks with the thumbnail and the
 // sound panel, the sound folder switch and the way back, the tags, the speaker, damaged
 // pictures, and the file list following its folder.

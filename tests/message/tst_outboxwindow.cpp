@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outbox window: the outgoing folder listed and followed, totals, and a message withdrawn
 // back into the editor and queued again.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Queueing a message through the send icon: the file in the outgoing folder byte for byte, the
 // windows afterwards, and what happens when a step fails.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The send frame's meter: the size it shows against the file the send icon then queues, byte
 // for byte, as the message is written; the [AIRTIME] settings; the over-limit warning.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message header dialog: its type rules, the topic box, the address book, OK and Cancel,
 // and the main window's states around it.
 
