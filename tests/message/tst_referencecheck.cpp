@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, said);
         Fixture fx;
         writeMessage(fx, body);
-        fx.main().mnuCheckReferences->trigger();
+        fx.main().command("mnuCheckReferences")->trigger();
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(said),
                  qPrintable(fx.fake().messageBoxes.first()));
