@@ -17,6 +17,7 @@
 #include "editor/FontTags.h"
 #include "editor/Inserts.h"
 #include "editor/TagToggles.h"
+#include "editor/frmFind.h"
 #include "editor/frmFontstyles.h"
 #include "forms/Placement.h"
 #include "forms/Settings.h"
@@ -305,6 +306,8 @@ void frmOrnaquil::windowCreated(Form& window)
         connect(tables, &frmTables::tableChosen, this, &frmOrnaquil::insertTable);
     } else if (auto* marquee = qobject_cast<frmScrollingtext*>(&window)) {
         connect(marquee, &frmScrollingtext::marqueeChosen, this, &frmOrnaquil::insertMarquee);
+    } else if (auto* find = qobject_cast<frmFind*>(&window)) {
+        find->setEditor(Frame5->txtSendMessage, &m_search);
     } else if (auto* outbox = qobject_cast<frmOutbox*>(&window)) {
         outbox->setMessage(Frame5, this);
         outbox->setAirtime(&Frame6->airtimeSettings());
@@ -431,6 +434,30 @@ void frmOrnaquil::mnuQueueMessage_Click()
     Frame6->Image1_Click();
 }
 
+void frmOrnaquil::mnuFind_Click()
+{
+    if (Frame5->isBeingWritten())
+        forms().window<frmFind>().showFor(false);
+}
+
+void frmOrnaquil::mnuReplace_Click()
+{
+    if (Frame5->isBeingWritten())
+        forms().window<frmFind>().showFor(true);
+}
+
+void frmOrnaquil::mnuFindNext_Click()
+{
+    if (!Frame5->isBeingWritten())
+        return;
+    if (m_search.text.isEmpty()) {
+        mnuFind_Click();
+        return;
+    }
+    if (!textsearch::findNext(Frame5->txtSendMessage, m_search))
+        platform::services().messageBox(tr("\"%1\" is not in the message.").arg(m_search.text));
+}
+
 void frmOrnaquil::mnuMessageEdit_Click()
 {
     // Not modal: the message stays editable while a file is chosen.
@@ -486,9 +513,9 @@ frmLivePreview* frmOrnaquil::livePreview() const
     return m_livePreview;
 }
 
-void frmOrnaquil::mnuCheckReferences_Click()
+void frmOrnaquil::mnuCheckMessage_Click()
 {
-    referencecheck::showReferences(forms(), *Frame5);
+    referencecheck::showCheck(forms(), *Frame5);
 }
 
 void frmOrnaquil::mnuTables_Click()

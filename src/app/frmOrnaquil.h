@@ -10,6 +10,7 @@
 // decides where that goes.
 
 #include "app/AppForm.h"
+#include "editor/TextSearch.h"
 #include "forms/PersonalSettings.h"
 #include "message/Draft.h"
 #include "message/QueuedMessage.h"
@@ -155,6 +156,9 @@ public slots:
     void mnuMessageEdit_Click();
     void mnuOutbox_Click();
     void mnuQueueMessage_Click();
+    void mnuFind_Click();
+    void mnuFindNext_Click();
+    void mnuReplace_Click();
 
     void mnuDateTime_Click();
     void mnuHTMLEmail_Click();
@@ -164,7 +168,7 @@ public slots:
     void mnuSig_Click();
     void mnuTables_Click();
     void mnuLivePreview_Click();
-    void mnuCheckReferences_Click();
+    void mnuCheckMessage_Click();
 
     void mnuFontFontcolor_Click();
     void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
@@ -245,4 +249,6 @@ private:
     QHash<QString, QMenu*> m_menus;
     QList<QAction*> m_sizeItems;
     QList<QAction*> m_faceItems;
+    // The last search, which Find next goes on with.
+    textsearch::Search m_search;
 };

@@ -5,6 +5,7 @@
 
 #include "controls/ClassicLook.h"
 #include "media/PictureLoader.h"
+#include "message/HtmlCheck.h"
 #include "platform/Paths.h"
 
 #include <QAbstractEventDispatcher>
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -228,6 +230,7 @@ struct frmLivePreview::Build
     QString styleSheet;
     QImage placeholder;
     std::unique_ptr<PageDocument> page;
+    QList<htmlcheck::Finding> faults;
 };
 
 frmLivePreview::frmLivePreview(Source source, QWidget* parent)
@@ -250,6 +253,14 @@ frmLivePreview::frmLivePreview(Source source, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtPage);
+    lblFaults = new QLabel(this);
+    lblFaults->setObjectName(QStringLiteral("lblFaults"));
+    lblFaults->setTextFormat(Qt::PlainText);
+    lblFaults->setWordWrap(true);
+    lblFaults->setContentsMargins(6, 3, 6, 3);
+    lblFaults->setStyleSheet(QStringLiteral("QLabel { background: #FFF4C0; color: #000000; }"));
+    lblFaults->hide();
+    layout->addWidget(lblFaults);
     resize(560, 480);
 
     // What stands for a picture that can't be shown, as the rich-text view has it.
@@ -321,6 +332,7 @@ void frmLivePreview::startBuild()
         build->page =
             LivePage::parse({build->filledTemplate, build->body, build->font, build->styleSheet},
                             build->placeholder);
+        build->faults = htmlcheck::check(build->body);
         // Handed over before the thread ends: from here on the window's thread owns it.
         build->page->moveToThread(mainThread);
     });
@@ -349,6 +361,8 @@ void frmLivePreview::built(const std::shared_ptr<Build>& build)
         m_picturesFolder = txtPage->hostFolder();
         m_picturesWidth = width;
     }
+    lblFaults->setText(htmlcheck::listed(build->faults));
+    lblFaults->setVisible(!build->faults.isEmpty());
     m_layingOut = std::move(build->page);
     m_layingOut->setPictureLoader([this](const QUrl& name) { return picture(name); });
     // The layout's own timer would lay out ever larger pieces at a time (up to 200000

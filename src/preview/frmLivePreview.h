@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QThread;
 
 // Shows a page already laid out; it never lays a page out itself. Scrolls by keys, wheel and
@@ -101,6 +102,8 @@ public:
     static constexpr int sliceMs = 4;
 
     LivePreviewView* txtPage;
+    // Below the page: the faults of the message's HTML, each with its line; hidden without any.
+    QLabel* lblFaults = nullptr;
 
 signals:
     // A new page is shown.

@@ -11,6 +11,7 @@
 #include "app/frmPersonal.h"
 #include "controls/ClickLabel.h"
 #include "controls/EditorBox.h"
+#include "message/HtmlCheck.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -62,12 +63,21 @@ private slots:
             << "<EMBED SRC=\"../HTMLMID/gone.mid\">\r\n<IMG SRC=\"../HTMLIB/Sky.jpg\">"
                "<IMG SRC=../HTMLIB/x.gif>"
             << true << QStringList{"../HTMLMID/gone.mid", "../HTMLIB/x.gif"};
+        QTest::newRow("unclosed table, back to the editor")
+            << "Hello\r\n<TABLE><TR><TD>x" << false
+            << QStringList{"Line 2: <TABLE> is opened and never closed"};
+        QTest::newRow("missing picture and crossed tags in one question, queued anyway")
+            << "<IMG SRC=\"../HTMLIB/gone.gif\">\r\n<B><I>x</B></I>" << true
+            << QStringList{"../HTMLIB/gone.gif",
+                           "Line 2: </B> closes <B> before a tag opened inside it is closed"};
     }
     void beforeQueueing()
     {
         QFETCH(QString, body);
         QFETCH(bool, queueAnyway);
         QFETCH(QStringList, listed);
+        if (!htmlcheck::available() && listed.join(u' ').contains(QLatin1String("Line ")))
+            QSKIP("built without HTML Tidy");
         Fixture fx;
         writeMessage(fx, body);
         fx.fake().answers = {queueAnyway};
@@ -143,14 +153,21 @@ private slots:
                                    << "Every picture and sound the message names is in";
         QTest::newRow("one missing") << R"(<IMG SRC="../HTMLIB/SKY.jpg"><IMG SRC="../HTMLIB/">)"
                                      << "\n../HTMLIB/";
+        QTest::newRow("clean HTML") << "<B>x</B>"
+                                    << "has no faults that change what its readers see";
+        QTest::newRow("HTML fault")
+            << "<U>x"
+            << "faults that change what its readers see:\n\nLine 1: <U> is opened";
     }
     void fromTheOptionsMenu()
     {
         QFETCH(QString, body);
         QFETCH(QString, said);
+        if (!htmlcheck::available() && said.contains(QLatin1String("faults")))
+            QSKIP("built without HTML Tidy");
         Fixture fx;
         writeMessage(fx, body);
-        fx.main().command("mnuCheckReferences")->trigger();
+        fx.main().command("mnuCheckMessage")->trigger();
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(said),
                  qPrintable(fx.fake().messageBoxes.first()));

@@ -6,6 +6,7 @@
 
 #include "TestRegistry.h"
 
+#include "message/HtmlCheck.h"
 #include "preview/LivePage.h"
 #include "preview/PageDocument.h"
 #include "preview/frmLivePreview.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +78,23 @@ private slots:
         // ... and the page follows within the pause.
         QTRY_COMPARE_WITH_TIMEOUT(w.txtPage->toPlainText(), QStringLiteral("Second version"),
                                   frmLivePreview::pauseMs * 5);
+    }
+
+    // Below the page, the faults of the HTML with their lines; none, nothing shown.
+    void listsTheFaults()
+    {
+        if (!htmlcheck::available())
+            QSKIP("built without HTML Tidy");
+        QString body = QStringLiteral("Hello\r\n<TABLE><TR><TD>cell");
+        frmLivePreview w([&body] { return frmLivePreview::Page{QString(), body, QString()}; });
+        w.refresh();
+        QTRY_VERIFY(w.isSettled());
+        QVERIFY(!w.lblFaults->isHidden());
+        QCOMPARE(w.lblFaults->text(), QStringLiteral("Line 2: <TABLE> is opened and never closed"));
+        body += QStringLiteral("</TD></TR></TABLE>");
+        w.refresh();
+        QTRY_VERIFY(w.isSettled());
+        QVERIFY(w.lblFaults->isHidden());
     }
 
     // The page is built away from the window's thread and handed over; the window goes back to
