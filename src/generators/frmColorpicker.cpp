@@ -25,6 +25,8 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmColorpicker"));
     setWindowTitle(QStringLiteral(" "));
+    // No caption on screen; a screen reader still names the window.
+    setAccessibleName(tr("Colour picker"));
     setFont(dialoglook::dialogFont());
 
     lblColor = new ClickLabel(QString(), this);

@@ -69,6 +69,7 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     // threads as it takes to keep ahead of the disk.
     m_encoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
     setObjectName(QStringLiteral("Frame6"));
+    setAccessibleName(tr("Send")); // no caption on screen
     setProperty("elasticControl", true);
     Form::place(this, 8280, 240, 1215, 2535);
 

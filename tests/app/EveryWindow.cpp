@@ -9,6 +9,7 @@
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
+#include "app/frmWelcome.h"
 #include "controls/EditorBox.h"
 #include "editor/frmFontstyles.h"
 #include "editor/frmHTMLtags.h"
@@ -42,7 +43,7 @@ QStringList names()
             QStringLiteral("frmScrollingtext"),   QStringLiteral("frmOutbox"),
             QStringLiteral("frmLivePreview"),     QStringLiteral("draft question"),
             QStringLiteral("reference question"), QStringLiteral("meter details"),
-            QStringLiteral("sender question")};
+            QStringLiteral("sender question"),    QStringLiteral("frmWelcome")};
 }
 
 namespace {
@@ -99,6 +100,8 @@ QWidget* open(Fixture& fx, const QString& name)
         w.insertAtCaret(QStringLiteral("unsent"));
         w.trigger("mnuFileExit");
         window = &forms.frmSaveFile();
+    } else if (name == QLatin1String("frmWelcome")) {
+        window = &forms.frmWelcome();
     } else if (name == QLatin1String("frmAbout")) {
         w.trigger("mnuHelpAbout");
         window = &forms.frmAbout();
