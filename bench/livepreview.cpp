@@ -168,7 +168,7 @@ struct Setup
     void setPreviewOpen(bool open)
     {
         if (open && !main->livePreview()) {
-            main->mnuLivePreview->trigger();
+            main->command("mnuLivePreview")->trigger();
             // Until its first page is shown, which may be drawn after the window opens.
             QElapsedTimer waited;
             waited.start();
