@@ -104,6 +104,14 @@
         <source>Sound</source>
         <translation>Sonido</translation>
     </message>
+    <message>
+        <source>(Tables of more than %n cells are shown without their grid here.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Tables nested more than %n levels deep are shown flat here.)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaBrowser</name>
