@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The longest time the window's thread is busy at once while the user clicks through a folder
 // of 20 large photographs (6000 x 4000 JPEG) and 20 metafiles, one after the other as soon as
 // the thumbnail of the one before is shown. A timer beats every millisecond on that thread; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser's thumbnail costs for JPEG files made to be expensive: tiny files that declare
 // huge progressive pictures or a thousand scans, next to a real 24-megapixel progressive
 // photograph. Each picture runs once per repetition; run one at a time under /usr/bin/time -v

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Listing folders of 2,000, 20,000 and 200,000 files with the media browser's pattern.
 //
 //   QT_QPA_PLATFORM=offscreen bench_filelist --benchmark_repetitions=5

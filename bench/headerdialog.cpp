@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening the header dialog (the menu command to the dialog's first paint, its address book
 // filled) with an address book of 5,000 and 50,000 entries, next to a bare QListWidget with
 // uniform item sizes filled with the same lines and shown the same way (the floor), in the

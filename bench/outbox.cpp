@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outbox with 1,000 and 10,000 queued files: from the menu command until every file is in
 // the list, next to a bare QTreeWidget filled on the window's thread from the same file heads
 // and shown (the floor), in the same run; floor and outbox alternate. The figures are medians:
@@ -106,7 +109,7 @@ struct Setup
         timer.start();
         QElapsedTimer turn;
         turn.start();
-        main->mnuOutbox->trigger();
+        main->command(QStringLiteral("mnuOutbox"))->trigger();
         frmOutbox& box = forms->frmOutbox();
         *block = double(turn.nsecsElapsed()) / 1e6;
         runUntil([&] { return box.lstOutbox->topLevelItemCount() == files && box.isVisible(); },

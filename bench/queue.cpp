@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Queueing a message through the send icon, paired run by run with writing, flushing to the
 // disk and renaming the same bytes directly (the floor). Each iteration times one floor and one
 // click, alternately, and the medians of the pairs' ratios are reported:

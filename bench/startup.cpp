@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the main window takes from nothing to its first paint, with a full settings file,
 // next to an empty QMainWindow with a menu bar shown the same way. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen bench_startup

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MessageFile::replaceAll (szReplace) on a 1 MB template holding 100,000 placeholders, against
 // QString::replace on the same text in the same run.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser's thumbnail of a 24-megapixel photograph (6000 x 4000 JPEG), next to a full
 // decode of the same file and to libvips' vipsthumbnail making the same size from it.
 //   QT_QPA_PLATFORM=offscreen bench_thumbnail

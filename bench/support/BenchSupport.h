@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the benchmark programs share: message text to work on, keys sent to a widget, the event
 // loop run dry, and the median of a series of timings.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
@@ -81,7 +84,16 @@ Outcome parse(const QStringList& arguments)
     if (parser.isSet(version))
         return {false, 0,
                 QCoreApplication::applicationName() + QLatin1Char(' ') +
-                    QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+                    QCoreApplication::applicationVersion() + QLatin1Char('\n') +
+                    QCoreApplication::translate("commandline",
+                                                "Copyright 2026 The Ornaquil developers\n"
+                                                "License %1: GNU GPL version 3 or later "
+                                                "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                                                "This is free software: you are free to change "
+                                                "and redistribute it.\n"
+                                                "There is NO WARRANTY, to the extent permitted "
+                                                "by law.\n")
+                        .arg(QStringLiteral("GPL-3.0-or-later")),
                 false};
     // The program opens no files given to it.
     const QStringList extra = parser.positionalArguments();

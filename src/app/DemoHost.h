@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small host folder for trying the program out without Zendrel: the folders Zendrel keeps,
 // an address book, bulletin topics and a few pictures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draft of the message being written: kept on disk while it is written, gone once the
 // message is queued or Exit ends the program, and offered back at the next start when the
 // program ended any other way.

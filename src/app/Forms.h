@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's window registry: an accessor per window, the settings in force, and the place
 // where a window just made is connected to the main window, which decides where what it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The language the program speaks: its own texts and Qt's (standard buttons, context menus),
 // chosen once at start-up. English is the language of the source; the others are compiled

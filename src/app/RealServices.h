@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The services of the running program: message boxes, the desktop's handlers, the clock.
 // main() installs them; tests install recording ones instead.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The host folder dialog: the user browses to the host folder, and OK makes the folder selected
 // the host folder in force and stores it. It stays loaded, hidden, once shown; its hidden file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The first start's welcome: the operator's callsign and home BBS, and the host folder, taken
 // from a Zendrel found on this computer, a folder the user picks, or a demo host folder made

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The folder list: the ancestors of its folder, the folder itself, then its subfolders.
 // Activating an entry (double click, Enter) moves into it. Every change raises changed().

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The file list: the files of one folder that match a ';'-separated pattern, compared without
 // regard to case. It follows files appearing in or vanishing from the folder while shown; the

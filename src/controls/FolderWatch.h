@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Follows the changes of one folder through the system's watcher, set up on a thread of its
 // own: the system visits every entry of a folder it starts watching (a folder of 200,000 files

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's editor frame ("Editor", Frame5): the message editor and, beneath it, the
 // notice that a message is queued. It is the message being written for every other window, and
@@ -80,6 +83,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The Menu key and Shift+F10 on the frame open its menu over it.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

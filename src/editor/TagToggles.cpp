@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editor/TagToggles.h"
 
 #include "controls/ClickLabel.h"
+#include "controls/FitCaption.h"
 #include "controls/SystemColors.h"
 #include "forms/MessageText.h"
 
@@ -30,12 +34,12 @@ void toggleLabel(MessageText& message, ClickLabel* label, const ToggleTag& tag)
         return;
     if (label->backColor() == systemcolors::openToggle()) {
         message.insertAtCaret(tag.close);
-        label->setToolTip(label->text());
+        label->setToolTip(fitcaption::fullText(label));
         label->setBackColor(systemcolors::inactiveBorder());
     } else {
         label->setBackColor(systemcolors::openToggle());
         message.insertAtCaret(tag.open);
-        label->setToolTip(ending(label->text()));
+        label->setToolTip(ending(fitcaption::fullText(label)));
     }
     message.focus();
 }

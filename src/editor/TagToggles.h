@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tags inserted in two halves: the opening text on one use, the closing text on the next.
 // A label-button of the font frame and an item of the Tags menu each keep their own state, in

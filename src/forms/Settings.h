@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The settings in force, as plain values. The program owns one; the settings file is read into
 // it at start and written from it at Exit, and the windows show and edit these values through

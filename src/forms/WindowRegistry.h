@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The registry of the program's windows. Referring to a window that is not loaded creates it
 // hidden and runs its Form_Load first; at most one of each window exists. Every window but the
@@ -68,6 +71,7 @@ protected:
     template <class T> T& adopt(T* form)
     {
         m_loaded.push_back({key<T>(), form});
+        fitCaptions(*form);
         form->Form_Load();
         created(*form);
         return *form;
@@ -76,6 +80,9 @@ protected:
     virtual void created(Form& form) { Q_UNUSED(form); }
 
 private:
+    // Captions too long for their place in a translation take a shorter variant.
+    static void fitCaptions(Form& form);
+
     using Key = const void*;
     template <class T> static Key key()
     {

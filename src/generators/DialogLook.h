@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The look the generator dialogs share: the classic small dialog font, and captions that
 // stay readable in their fixed places whatever font the system substitutes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "generators/frmColorpicker.h"
 
 #include "controls/ClickLabel.h"
@@ -22,6 +25,8 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmColorpicker"));
     setWindowTitle(QStringLiteral(" "));
+    // No caption on screen; a screen reader still names the window.
+    setAccessibleName(tr("Colour picker"));
     setFont(dialoglook::dialogFont());
 
     lblColor = new ClickLabel(QString(), this);
@@ -106,7 +111,7 @@ void frmColorpicker::showFor(const QString& target)
     raise();
     activateWindow();
     lblColor->setText(target);
-    lblColor->setAccessibleName(tr("Paste the colour: ") + target);
+    lblColor->setAccessibleName(tr("Paste the colour: %1").arg(target));
 }
 
 void frmColorpicker::Form_Resize()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps a window's controls in proportion when the window is resized: Init records the place
 // and size of every control together with the window's outer size; every later FormResize

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's media browser (Frames 1 to 4): drive, folder and file lists down the left,
 // and the thumbnail frame, where the picture panel and the sound panel take turns. The

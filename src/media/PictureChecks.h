@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Structural checks run before a picture is decoded. Qt's readers (and libwmf) turn a file that
 // was cut short into a picture with a grey or empty remainder; these walk the file's own

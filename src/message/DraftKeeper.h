@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps the draft file of the message being written up to date: written a moment after the
 // typing pauses, and at least every half minute while it goes on, on a thread of its own so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The host's address book and bulletin topics, read and sorted once and kept while the file
 // stays as it was: opening the header dialog again costs no more than filling its list.

@@ -1,11 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/ReferenceCheck.h"
 
 #include "forms/MessageText.h"
 #include "forms/WindowRegistry.h"
+#include "message/HtmlCheck.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <future>
 
 namespace referencecheck {
 
@@ -17,6 +23,14 @@ QString notThere(WindowRegistry& windows, const QList<references::Reference>& mi
                "referencecheck", "These pictures and sounds are not in the folders of %1, so the "
                                  "readers of the message won't see or hear them:\n\n%2")
         .arg(QDir::toNativeSeparators(windows.hostFolder()), listed(missing));
+}
+
+QString htmlFaults(const QList<htmlcheck::Finding>& findings)
+{
+    return QCoreApplication::translate("referencecheck",
+                                       "The HTML of the message has faults that change what its "
+                                       "readers see:\n\n%1")
+        .arg(htmlcheck::listed(findings));
 }
 
 } // namespace
@@ -32,13 +46,22 @@ QString listed(const QList<references::Reference>& references)
 
 bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView body)
 {
+    // The HTML is read on a thread of its own meanwhile: megabytes take Tidy a while.
+    std::future<QList<htmlcheck::Finding>> checked =
+        std::async(std::launch::async, [body] { return htmlcheck::check(body); });
     const QList<references::Reference> missing =
         references::missingReferences(references::findReferences(body), windows.hostFolder());
-    if (missing.isEmpty())
+    const QList<htmlcheck::Finding> faults = checked.get();
+    if (missing.isEmpty() && faults.isEmpty())
         return true;
+    QStringList parts;
+    if (!missing.isEmpty())
+        parts << notThere(windows, missing);
+    if (!faults.isEmpty())
+        parts << htmlFaults(faults);
     if (platform::services().ask(
             QCoreApplication::translate("referencecheck", "%1\n\nQueue the message anyway?")
-                .arg(notThere(windows, missing)),
+                .arg(parts.join(QStringLiteral("\n\n"))),
             QCoreApplication::translate("referencecheck", "&Queue anyway"),
             QCoreApplication::translate("referencecheck", "&Back to the editor"),
             platform::Services::Default::Second))
@@ -47,22 +70,37 @@ bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView bod
     return false;
 }
 
-void showReferences(WindowRegistry& windows, const MessageText& message)
+void showCheck(WindowRegistry& windows, const MessageText& message)
 {
-    const QList<references::Reference> all = references::findReferences(message.text());
+    const QString body = message.rawText();
+    const QList<references::Reference> all = references::findReferences(body);
     const QList<references::Reference> missing =
         references::missingReferences(all, windows.hostFolder());
+    QString said;
     if (all.isEmpty())
-        platform::services().messageBox(QCoreApplication::translate(
-            "referencecheck", "The message names no pictures or sounds of the host's folders."));
+        said = QCoreApplication::translate(
+            "referencecheck", "The message names no pictures or sounds of the host's folders.");
     else if (missing.isEmpty())
-        platform::services().messageBox(
-            QCoreApplication::translate(
-                "referencecheck",
-                "Every picture and sound the message names is in the folders of %1.")
-                .arg(QDir::toNativeSeparators(windows.hostFolder())));
+        said = QCoreApplication::translate(
+                   "referencecheck",
+                   "Every picture and sound the message names is in the folders of %1.")
+                   .arg(QDir::toNativeSeparators(windows.hostFolder()));
     else
-        platform::services().messageBox(notThere(windows, missing));
+        said = notThere(windows, missing);
+
+    QString html;
+    if (!htmlcheck::available()) {
+        html = QCoreApplication::translate("referencecheck",
+                                           "This copy of Ornaquil was built without HTML Tidy, so "
+                                           "the HTML of the message is not checked.");
+    } else if (const QList<htmlcheck::Finding> faults = htmlcheck::check(body); faults.isEmpty()) {
+        html = QCoreApplication::translate(
+            "referencecheck", "The HTML of the message has no faults that change what its "
+                              "readers see.");
+    } else {
+        html = htmlFaults(faults);
+    }
+    platform::services().messageBox(said + QStringLiteral("\n\n") + html);
 }
 
 } // namespace referencecheck

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The media a message refers to ("../HTMLIB/sky.jpg", "../HTMLWAV/hello.wav" ...), found in
 // its text and looked up in the host's folders, so that a message never goes out naming a

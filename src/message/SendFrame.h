@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's send frame (Frame6): the send icon, which queues the message being written
 // into the host's outgoing folder. It is enabled by every change of the message and disabled

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A message queued with the sender's address still the placeholder the program starts with (or
 // none at all) can't be answered: the user is asked first, and may set the address instead.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The outbox: the messages waiting in the host's outgoing folder, followed live, with their
 // size and airtime and the totals; a message can be withdrawn before the host sends it. A file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message header dialog: type, addressee, hierarchical address and title, with the host's
 // address book and bulletin topics. OK hides it; it stays loaded and its fields are the header

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing a file so that it survives a crash, and moving it without ever replacing another.
 // Used where a file is handed to another program that picks it up as soon as it appears.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Files in a folder another program (or another user) fills: anything may lie there, so
 // nothing is followed, nothing waits and nothing is read without a bound. A symbolic link, a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small helper program of ours, started for one piece of untrusted work (decoding a file
 // format whose decoder can't be bounded from inside) and talked to over its standard input and

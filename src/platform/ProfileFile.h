@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Our reader and writer of profile files ("[section]" lines followed by "key=value" lines),
 // behaving as the Windows functions GetPrivateProfileStringA and WritePrivateProfileStringA

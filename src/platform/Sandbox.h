@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The limits a helper process that trusts outside data (a decoder of a file format, say) puts
 // on itself as it starts, so that a runaway decoder can't take the machine with it.

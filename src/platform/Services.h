@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every effect that leaves the program or waits for a person goes through Services, so that
 // tests can install FakeServices and see what would have happened without anything blocking.

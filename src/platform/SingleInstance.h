@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps one running instance per user and program folder: a later start asks the running one
 // to come to the front and ends. Two installations (two program folders, two settings files)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading and writing the program's files in one way: a file is read whole (up to a limit) or
 // written whole, and a failure comes back as one error that names the file and says why.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Places and sizes are designed in twips (1/1440 inch); the screen works in device-independent
 // pixels. These are the only conversions between the two.

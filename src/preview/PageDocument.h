@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The live preview's page as a document, parsed on any thread and laid out on the thread that
 // draws it (a layout keeps that thread's font engines, so it can't be drawn anywhere else).

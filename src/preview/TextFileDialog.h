@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the two text-file dialogs share: the notice, the rule under it, the drive and folder
 // lists in their frames, the button look, and starting in a folder.

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/frmLivePreview.h"
 
 #include "controls/ClassicLook.h"
 #include "media/PictureLoader.h"
+#include "message/HtmlCheck.h"
 #include "platform/Paths.h"
 
 #include <QAbstractEventDispatcher>
@@ -12,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -25,19 +30,64 @@
 
 namespace {
 
-// Heard as the page's text, as the toolkit's read-only text views are.
-class PageAccessible : public QAccessibleWidget
+// Heard as the page's text, as the toolkit's read-only text views are: a screen reader reads it
+// through the text interface, line by line and word by word.
+class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit PageAccessible(LivePreviewView* view)
         : QAccessibleWidget(view, QAccessible::StaticText)
     {
     }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<const LivePreviewView*>(widget())->toPlainText();
+            return page();
         return QAccessibleWidget::text(t);
+    }
+
+    // The text interface: the whole page, read but never selected or edited here.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return page().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(page().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString page() const { return static_cast<const LivePreviewView*>(widget())->toPlainText(); }
+};
+
+// The window beside the editor is a frame of its own, as the main window is.
+class PreviewWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit PreviewWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
     }
 };
 
@@ -46,6 +96,9 @@ QAccessibleInterface* pageAccessible(const QString& key, QObject* object)
     if (key == QLatin1String("LivePreviewView"))
         if (auto* view = qobject_cast<LivePreviewView*>(object))
             return new PageAccessible(view);
+    if (key == QLatin1String("frmLivePreview"))
+        if (auto* window = qobject_cast<QWidget*>(object); window && window->isWindow())
+            return new PreviewWindowAccessible(window);
     return nullptr;
 }
 
@@ -225,6 +278,7 @@ struct frmLivePreview::Build
     QString styleSheet;
     QImage placeholder;
     std::unique_ptr<PageDocument> page;
+    QList<htmlcheck::Finding> faults;
 };
 
 frmLivePreview::frmLivePreview(Source source, QWidget* parent)
@@ -247,6 +301,14 @@ frmLivePreview::frmLivePreview(Source source, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtPage);
+    lblFaults = new QLabel(this);
+    lblFaults->setObjectName(QStringLiteral("lblFaults"));
+    lblFaults->setTextFormat(Qt::PlainText);
+    lblFaults->setWordWrap(true);
+    lblFaults->setContentsMargins(6, 3, 6, 3);
+    lblFaults->setStyleSheet(QStringLiteral("QLabel { background: #FFF4C0; color: #000000; }"));
+    lblFaults->hide();
+    layout->addWidget(lblFaults);
     resize(560, 480);
 
     // What stands for a picture that can't be shown, as the rich-text view has it.
@@ -318,6 +380,7 @@ void frmLivePreview::startBuild()
         build->page =
             LivePage::parse({build->filledTemplate, build->body, build->font, build->styleSheet},
                             build->placeholder);
+        build->faults = htmlcheck::check(build->body);
         // Handed over before the thread ends: from here on the window's thread owns it.
         build->page->moveToThread(mainThread);
     });
@@ -346,6 +409,8 @@ void frmLivePreview::built(const std::shared_ptr<Build>& build)
         m_picturesFolder = txtPage->hostFolder();
         m_picturesWidth = width;
     }
+    lblFaults->setText(htmlcheck::listed(build->faults));
+    lblFaults->setVisible(!build->faults.isEmpty());
     m_layingOut = std::move(build->page);
     m_layingOut->setPictureLoader([this](const QUrl& name) { return picture(name); });
     // The layout's own timer would lay out ever larger pieces at a time (up to 200000

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message as it will read, beside the editor, following the typing: drawn again a moment
 // after the typing pauses, never on a keystroke. The page is parsed on a worker thread and laid
@@ -17,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QThread;
 
 // Shows a page already laid out; it never lays a page out itself. Scrolls by keys, wheel and
@@ -98,6 +102,8 @@ public:
     static constexpr int sliceMs = 4;
 
     LivePreviewView* txtPage;
+    // Below the page: the faults of the message's HTML, each with its line; hidden without any.
+    QLabel* lblFaults = nullptr;
 
 signals:
     // A new page is shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Save Message?": offered at Exit while the editor holds text. Either answer reports that
 // the program may end; a save that fails keeps the dialog (and the text) for another folder.

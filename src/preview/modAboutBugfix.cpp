@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/modAboutBugfix.h"
 
 #include "controls/ClickLabel.h"
@@ -26,7 +29,8 @@ void ShowAbout(WindowRegistry& windows)
     windows.window<frmAbout>().Label1->setText(QCoreApplication::translate(
         "modAboutBugfix",
         "Ornaquil writes HTML mail for packet radio and hands it to Zendrel to send over the air."
-        "\n\nThanks for using it, and 73!"));
+        "\n\nFree software: GNU GPL 3 or later."
+        "\nThanks for using it, and 73!"));
 }
 
 } // namespace modAboutBugfix

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ornaquil-wmf: draws one Windows metafile with libwmf, for the media browser. libwmf has
 // crashed on garbled files that pass every check the program makes, so it runs here, in a
 // process of its own with limits on its memory and processor time, never in the program.

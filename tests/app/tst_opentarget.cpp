@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a file or an address: what reaches the desktop, and what is said instead.
 
 #include "TestRegistry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first start's welcome: each way through it, what is in force afterwards and what the
 // settings file holds; and the notice of a host folder that isn't there.
 

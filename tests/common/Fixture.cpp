@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 
 #include "MainView.h"
@@ -106,14 +109,14 @@ void Fixture::showEditor()
 {
     MainView& w = main();
     w.txtSendMessage->show();
-    w.mnuMessageEdit->setVisible(true);
-    w.mnuMessageEdit->setEnabled(true);
+    w.command("mnuMessageEdit")->setVisible(true);
+    w.command("mnuMessageEdit")->setEnabled(true);
     w.txtSendMessage->setText(QString());
 }
 
 void Fixture::beginMessage(const QString& title)
 {
-    main().mnuSendMessage_Click();
+    main().editMessage();
     frmWritemessage& header = forms().frmWritemessage();
     QTest::keyClicks(header.txtTitle, title);
     header.cmdOK->click();

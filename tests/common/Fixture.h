@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A program folder and a host folder in a temporary directory, fake services installed, and
 // the program's windows created through Forms as the program does.

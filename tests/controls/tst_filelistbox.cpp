@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file list reads its folder on a worker thread, with its own name test and sort; what it
 // shows must be what the toolkit's sorted folder listing gives.
 

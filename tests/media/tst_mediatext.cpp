@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser's arithmetic and texts: thumbnail sizes, the kinds of names, the tags and notices.
 
 #include "TestRegistry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The metafile helper program is held to the memory and processor-time limits it is started
 // with, not only to the wall clock that the program watches from outside.
 

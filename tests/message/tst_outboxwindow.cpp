@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outbox window: the outgoing folder listed and followed, totals, and a message withdrawn
 // back into the editor and queued again.
 
@@ -43,7 +46,7 @@ void queue(Fixture& fx, const QStringList& fields, const QString& body, int numb
 
 frmOutbox& openOutbox(Fixture& fx)
 {
-    fx.window().mnuOutbox->trigger();
+    fx.window().command("mnuOutbox")->trigger();
     frmOutbox& box = fx.forms().frmOutbox();
     // Read off the window's thread: the list follows.
     box.waitForListing();
@@ -147,7 +150,7 @@ private slots:
         QTRY_COMPARE(box.lstOutbox->topLevelItemCount(), 3);
 
         // Withdrawn while a message is being written: moved, not opened.
-        main.mnuSendMessage_Click();
+        main.editMessage();
         frmWritemessage& next = fx.forms().frmWritemessage(); // queueing closed the other
         next.txtTitle->setText(QStringLiteral("New"));
         next.cmdOK->click();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Before a message is queued, the pictures and sounds it names are looked up in the host's
 // folders; what isn't there is said, and the user queues anyway or goes back to the editor.
 
@@ -8,6 +11,7 @@
 #include "app/frmPersonal.h"
 #include "controls/ClickLabel.h"
 #include "controls/EditorBox.h"
+#include "message/HtmlCheck.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -59,12 +63,21 @@ private slots:
             << "<EMBED SRC=\"../HTMLMID/gone.mid\">\r\n<IMG SRC=\"../HTMLIB/Sky.jpg\">"
                "<IMG SRC=../HTMLIB/x.gif>"
             << true << QStringList{"../HTMLMID/gone.mid", "../HTMLIB/x.gif"};
+        QTest::newRow("unclosed table, back to the editor")
+            << "Hello\r\n<TABLE><TR><TD>x" << false
+            << QStringList{"Line 2: <TABLE> is opened and never closed"};
+        QTest::newRow("missing picture and crossed tags in one question, queued anyway")
+            << "<IMG SRC=\"../HTMLIB/gone.gif\">\r\n<B><I>x</B></I>" << true
+            << QStringList{"../HTMLIB/gone.gif",
+                           "Line 2: </B> closes <B> before a tag opened inside it is closed"};
     }
     void beforeQueueing()
     {
         QFETCH(QString, body);
         QFETCH(bool, queueAnyway);
         QFETCH(QStringList, listed);
+        if (!htmlcheck::available() && listed.join(u' ').contains(QLatin1String("Line ")))
+            QSKIP("built without HTML Tidy");
         Fixture fx;
         writeMessage(fx, body);
         fx.fake().answers = {queueAnyway};
@@ -140,14 +153,21 @@ private slots:
                                    << "Every picture and sound the message names is in";
         QTest::newRow("one missing") << R"(<IMG SRC="../HTMLIB/SKY.jpg"><IMG SRC="../HTMLIB/">)"
                                      << "\n../HTMLIB/";
+        QTest::newRow("clean HTML") << "<B>x</B>"
+                                    << "has no faults that change what its readers see";
+        QTest::newRow("HTML fault")
+            << "<U>x"
+            << "faults that change what its readers see:\n\nLine 1: <U> is opened";
     }
     void fromTheOptionsMenu()
     {
         QFETCH(QString, body);
         QFETCH(QString, said);
+        if (!htmlcheck::available() && said.contains(QLatin1String("faults")))
+            QSKIP("built without HTML Tidy");
         Fixture fx;
         writeMessage(fx, body);
-        fx.main().mnuCheckReferences->trigger();
+        fx.main().command("mnuCheckMessage")->trigger();
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(said),
                  qPrintable(fx.fake().messageBoxes.first()));

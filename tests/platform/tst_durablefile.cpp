@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A write that fails part way reports the system's reason, not an unknown error, and a file
 // being replaced stays as it was.
 

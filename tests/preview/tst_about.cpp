@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "TestRegistry.h"
 
@@ -60,7 +63,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
         main.moveOuter(left, top);
 
-        main.mnuHelpAbout->trigger();
+        main.command("mnuHelpAbout")->trigger();
         frmAbout* about = fx.forms().loaded<frmAbout>();
         QVERIFY(about);
         QVERIFY(!about->isHidden());
