@@ -12,6 +12,7 @@
 #include "app/AppForm.h"
 #include "editor/TextSearch.h"
 #include "forms/PersonalSettings.h"
+#include "forms/Settings.h"
 #include "message/Draft.h"
 #include "message/QueuedMessage.h"
 
@@ -91,6 +92,8 @@ public:
     QAction* mnuTables = nullptr;
     QAction* mnuLivePreview = nullptr;
     QAction* mnuCheckMessage = nullptr;
+    QMenu* mnuSpelling = nullptr;
+    QAction* mnuSpellingOn = nullptr; // the dictionaries' items follow it, made as they are found
 
     QMenu* mnufontsize = nullptr; // "Fo&nts"
     QAction* mnuFontFontcolor = nullptr;
@@ -157,6 +160,11 @@ public:
     // Shows the settings in force: the window's place, the media folder, the editor's font,
     // the face items and the hidden labels.
     void showSettings(const Settings& settings);
+    // Spelling as the settings have it, with the dictionaries found now; the Spelling menu
+    // lists them, or says why there is no spelling.
+    void applySpelling();
+    // Where dictionaries are looked for (a test points elsewhere).
+    void setDictionaryFolders(const QStringList& folders);
     // Puts what the user may have changed here (place, media folder, editor font) into them.
     void keepSettings(Settings& settings) const;
 
@@ -292,6 +300,8 @@ private:
     bool m_ended = false;
     DraftKeeper* m_drafts = nullptr;
     QPointer<frmLivePreview> m_livePreview;
+    std::optional<QStringList> m_dictionaryFolders;
+    std::optional<std::pair<Settings::Spelling, QStringList>> m_spellingApplied;
     // The last search, which Find next goes on with.
     textsearch::Search m_search;
 };
