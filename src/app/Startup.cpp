@@ -58,6 +58,8 @@ void frmOrnaquil::Form_Load()
     m_elastic = std::make_unique<Elastic>();
     m_elastic->Init(this);
     ReadWrite2INI::LoadSettings(forms());
+    // At a large scale or on a small screen the stored size may be more than the screen has.
+    fitOnScreen();
     // A hidden window gets its resize events only when shown; this call takes the place of
     // the first one, which the layout skips, so the stored size is laid out at show.
     Form_Resize();

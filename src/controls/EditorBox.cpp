@@ -3,6 +3,8 @@
 
 #include "controls/EditorBox.h"
 
+#include "controls/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
@@ -12,6 +14,7 @@
 
 EditorBox::EditorBox(QWidget* parent) : QPlainTextEdit(parent)
 {
+    accessibility::installFactory();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -42,8 +42,9 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
     setProperty("elasticControl", true);
     Form::place(this, 2040, 2880, 7455, 3255);
     setToolTip(tr("Right click for menu"));
-    // The keyboard reaches the frame's menu through the frame itself: Tab stops on it (a
-    // click does not), and the Menu key opens the menu.
+    // The keyboard reaches the frame's menu through the frame itself while no message is
+    // being written: Tab stops on it (a click does not), and the Menu key opens the menu. While
+    // the editor shows, the editor is the one stop here (see eventFilter).
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(tr("Editor"));
     setAccessibleDescription(tr("Menu key for menu"));
@@ -74,7 +75,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
     txtSendMessage->setAccessibleName(tr("Message"));
 
     m_spellMarker = new SpellMarker(txtSendMessage);
-
+    txtSendMessage->installEventFilter(this);
     connect(txtSendMessage, &EditorBox::textChanged, this, &EditorFrame::txtSendMessage_Change);
     connect(txtSendMessage, &EditorBox::keyPressed, this, &EditorFrame::txtSendMessage_KeyPress);
     connect(txtSendMessage, &EditorBox::mouseDown, this,
@@ -340,6 +341,14 @@ void EditorFrame::keyPressEvent(QKeyEvent* event)
         return;
     }
     QGroupBox::keyPressEvent(event);
+}
+
+bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSendMessage &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        setFocusPolicy(event->type() == QEvent::Show ? Qt::NoFocus : Qt::TabFocus);
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void EditorFrame::paintEvent(QPaintEvent* event)

@@ -25,6 +25,8 @@ frmHTMLtags::frmHTMLtags(WindowRegistry& windows, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmHTMLtags"));
     setWindowTitle(QString());
+    // No caption on screen; a screen reader still names the window.
+    setAccessibleName(tr("HTML tags"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);

@@ -8,12 +8,40 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 using platform::pixelsFromTwips;
+namespace {
+
+// A window is heard as what it is: the main window a frame, the others dialogs, so opening one
+// is announced. (Qt hears a plain top-level widget as a filler.)
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window,
+                            window->parentWidget() ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+};
+
+QAccessibleInterface* describeWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("Form"))
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->isWindow() ? new WindowAccessible(widget) : nullptr;
+}
+
+} // namespace
+
 using platform::toTwips;
 
 Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
@@ -23,6 +51,7 @@ Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
     // the blue rule); every colour they are drawn against is fixed too, so a dark or
     // high-contrast desktop theme never puts them on a background they vanish on.
     setPalette(classiclook::palette());
+    [[maybe_unused]] static const bool heard = (QAccessible::installFactory(describeWindow), true);
 }
 
 Form::~Form()
@@ -178,6 +207,37 @@ void Form::moveOuter(int left, int top)
 void Form::setClientSize(int width, int height)
 {
     resize(pixelsFromTwips(width), pixelsFromTwips(height));
+}
+
+void Form::fitOnScreen()
+{
+    const QRect placed(pixelsFromTwips(outerLeft()), pixelsFromTwips(outerTop()),
+                       pixelsFromTwips(outerWidth()), pixelsFromTwips(outerHeight()));
+    const QScreen* screen = QGuiApplication::screenAt(placed.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen || placed.isEmpty())
+        return;
+    const QRect area = screen->availableGeometry();
+    // Too big for the screen: smaller in proportion, so the layout keeps its shape.
+    const double scale = std::min(
+        {1.0, double(area.width()) / placed.width(), double(area.height()) / placed.height()});
+    int width = outerWidth();
+    int height = outerHeight();
+    if (scale < 1.0) {
+        width = int(std::floor(width * scale));
+        height = int(std::floor(height * scale));
+        setOuterSize(width, height);
+    }
+    // Then wholly on the screen, the title bar first.
+    const int areaLeft = toTwips(area.left());
+    const int areaTop = toTwips(area.top());
+    const int left =
+        std::max(areaLeft, std::min(outerLeft(), areaLeft + toTwips(area.width()) - width));
+    const int top =
+        std::max(areaTop, std::min(outerTop(), areaTop + toTwips(area.height()) - height));
+    if (left != outerLeft() || top != outerTop())
+        moveOuter(left, top);
 }
 
 void Form::centerOnScreen()

@@ -45,6 +45,9 @@ public:
     // Sets the client area's size (twips).
     void setClientSize(int width, int height);
     void centerOnScreen();
+    // A window larger than its screen's free area is made smaller in proportion; then it is
+    // moved wholly onto that area.
+    void fitOnScreen();
     void centerOn(const QWidget* owner);
 
     // Escape clicks this button (the window's Cancel).

@@ -25,6 +25,8 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmColorpicker"));
     setWindowTitle(QStringLiteral(" "));
+    // No caption on screen; a screen reader still names the window.
+    setAccessibleName(tr("Colour picker"));
     setFont(dialoglook::dialogFont());
 
     lblColor = new ClickLabel(QString(), this);
@@ -109,7 +111,7 @@ void frmColorpicker::showFor(const QString& target)
     raise();
     activateWindow();
     lblColor->setText(target);
-    lblColor->setAccessibleName(tr("Paste the colour: ") + target);
+    lblColor->setAccessibleName(tr("Paste the colour: %1").arg(target));
 }
 
 void frmColorpicker::Form_Resize()

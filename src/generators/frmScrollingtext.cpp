@@ -177,6 +177,10 @@ frmScrollingtext::frmScrollingtext(WindowRegistry& windows, QWidget* owner)
     cboBehavior->setAccessibleName(tr("Behavior"));
     cboDirection->setAccessibleName(tr("Direction"));
     cboAlign->setAccessibleName(tr("Align"));
+    // Their text fields are heard on their own: the same names.
+    for (QComboBox* box : {cboBehavior, cboDirection, cboAlign})
+        if (box->lineEdit())
+            box->lineEdit()->setAccessibleName(box->accessibleName());
     Text1->setAccessibleName(tr("Scrolling text"));
     // The scrolling text has no use for tab characters; Tab goes on to the buttons.
     Text1->setTabChangesFocus(true);

@@ -147,6 +147,7 @@ void frmTables::buildSample()
     // The sample: a page, the table's background as a frame around the cell.
     Label8 = new QLabel(this);
     Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setAccessibleName(tr("Sample of the table"));
     Label8->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label8->setAutoFillBackground(true);
     {
@@ -157,6 +158,7 @@ void frmTables::buildSample()
     place(Label8, 120, 1440, 6015, 1695);
     lblBordercolor = new ClickLabel(QString(), this);
     lblBordercolor->setObjectName(QStringLiteral("lblBordercolor"));
+    lblBordercolor->setAccessibleName(tr("Table background in the sample"));
     lblBordercolor->setBackColor(QColor(255, 0, 0));
     place(lblBordercolor, 240, 1560, 5775, 1455);
     Text9 = new QPlainTextEdit(this);

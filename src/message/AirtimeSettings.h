@@ -26,9 +26,9 @@ struct AirtimeSettings
 
 namespace airtimesettings {
 
-// Reads BAUD1, BAUD2, PACLEN, MAXFRAME, TXDELAY, DIGIPEATERS and MAXSIZE from [AIRTIME] of the
-// settings file. A key that is missing, or holds no whole number in its range, keeps its
-// default, as every other setting does.
+// Reads BAUD1, BAUD2, PACLEN, MAXFRAME, TXDELAY, TXTAIL, SLOTTIME, PERSIST, DIGIPEATERS and
+// MAXSIZE from [AIRTIME] of the settings file: every figure the meter's details name. A key that is
+// missing, or holds no whole number in its range, keeps its default, as every other setting does.
 AirtimeSettings read(const QString& iniFile);
 
 } // namespace airtimesettings

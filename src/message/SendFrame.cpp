@@ -6,6 +6,7 @@
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/FileListBox.h"
+#include "controls/FitCaption.h"
 #include "forms/Form.h"
 #include "forms/MessageText.h"
 #include "forms/PersonalSettings.h"
@@ -69,6 +70,7 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     // threads as it takes to keep ahead of the disk.
     m_encoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
     setObjectName(QStringLiteral("Frame6"));
+    setAccessibleName(tr("Send")); // no caption on screen
     setProperty("elasticControl", true);
     Form::place(this, 8280, 240, 1215, 2535);
 
@@ -405,7 +407,7 @@ void SendFrame::showMeter(const std::optional<SendMeter::Figures>& figures, cons
         lblMeter->setText(SendMeter::meterText(*figures));
         lblMeter->setToolTip(SendMeter::details(*figures, std::nullopt));
     } else {
-        lblMeter->setText(problem);
+        fitcaption::setFitted(lblMeter, problem);
         lblMeter->setToolTip(tr("Without a header.txt in the program folder the "
                                 "message can't be queued."));
     }

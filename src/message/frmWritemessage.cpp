@@ -105,9 +105,11 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
 
     fra1 = new QGroupBox(this);
     fra1->setObjectName(QStringLiteral("fra1"));
+    fra1->setAccessibleName(tr("Message header")); // no caption on screen
     place(fra1, 0, 0, 5415, 2175);
     fra2 = new QGroupBox(this);
     fra2->setObjectName(QStringLiteral("fra2"));
+    fra2->setAccessibleName(tr("Address Book"));
     place(fra2, 0, 2160, 5415, 2415);
 
     Label1 = label(fra1, "Label1", tr("Type"), 120, 300, 675, fieldFont);

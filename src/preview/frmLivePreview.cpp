@@ -30,19 +30,64 @@
 
 namespace {
 
-// Heard as the page's text, as the toolkit's read-only text views are.
-class PageAccessible : public QAccessibleWidget
+// Heard as the page's text, as the toolkit's read-only text views are: a screen reader reads it
+// through the text interface, line by line and word by word.
+class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit PageAccessible(LivePreviewView* view)
         : QAccessibleWidget(view, QAccessible::StaticText)
     {
     }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<const LivePreviewView*>(widget())->toPlainText();
+            return page();
         return QAccessibleWidget::text(t);
+    }
+
+    // The text interface: the whole page, read but never selected or edited here.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return page().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(page().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString page() const { return static_cast<const LivePreviewView*>(widget())->toPlainText(); }
+};
+
+// The window beside the editor is a frame of its own, as the main window is.
+class PreviewWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit PreviewWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
     }
 };
 
@@ -51,6 +96,9 @@ QAccessibleInterface* pageAccessible(const QString& key, QObject* object)
     if (key == QLatin1String("LivePreviewView"))
         if (auto* view = qobject_cast<LivePreviewView*>(object))
             return new PageAccessible(view);
+    if (key == QLatin1String("frmLivePreview"))
+        if (auto* window = qobject_cast<QWidget*>(object); window && window->isWindow())
+            return new PreviewWindowAccessible(window);
     return nullptr;
 }
 

@@ -162,8 +162,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("controls");
         QTest::newRow("send icon, meter, editor")
-            << QStringLiteral("frmOrnaquil")
-            << QStringList{"Image1", "lblMeter", "Frame5", "txtSendMessage"};
+            << QStringLiteral("frmOrnaquil") << QStringList{"Image1", "lblMeter", "txtSendMessage"};
         QTest::newRow("outbox") << QStringLiteral("frmOutbox")
                                 << QStringList{"lstOutbox", "cmdWithdraw", "cmdClose"};
     }
@@ -314,7 +313,7 @@ private slots:
         const QPoint caret = w.txtSendMessage->caretMenuPosition();
         QMenu* menu = menuOpenedBy(w.txtSendMessage, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
                                    [&](QMenu* m) { QCOMPARE(m->pos(), caret); });
-        QCOMPARE(menu, w.mnuPopup);
+        QCOMPARE(menu, w.menu("mnuPopup"));
         // Down to the first command and Enter runs it: Copy with no selection changes nothing,
         // Cut likewise; the date stamp is the third.
         whenMenuOpens(w.txtSendMessage, [](QMenu* popup) {
@@ -326,12 +325,17 @@ private slots:
         QVERIFY(w.editorText().contains(QStringLiteral("Message timed: ")));
         QCOMPARE(QApplication::focusWidget(), w.txtSendMessage);
 
-        // The frame: reached with Tab, its menu opens over it and starts a message.
+        // While a message is written the editor is the frame's one Tab stop.
+        QCOMPARE(w.Frame5->focusPolicy(), Qt::NoFocus);
+        // Without one, the frame is reached with Tab, and its menu opens over it and starts a
+        // message.
+        fx.forms().frmWritemessage().cmdCancel_Click();
+        QVERIFY(w.txtSendMessage->isHidden());
         QVERIFY(everywindow::tabTo(w.widget(), w.Frame5));
         const QRect frame(w.Frame5->mapToGlobal(QPoint(0, 0)), w.Frame5->size());
         menu = menuOpenedBy(w.Frame5, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
                             [&](QMenu* m) { QVERIFY(frame.contains(m->pos())); });
-        QCOMPARE(menu, w.mnuPopUp1);
+        QCOMPARE(menu, w.menu("mnuPopUp1"));
     }
 };
 

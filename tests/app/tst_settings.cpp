@@ -118,7 +118,7 @@ private slots:
         MainView& w = fx.start();
         QCOMPARE(w.lblURL->text().size(), longUrl.size());
         QCOMPARE(w.txtSendMessage->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(w.mnuFontfontstyle3->text(), QStringLiteral("Lucida Console"));
+        QCOMPARE(w.command("mnuFontfontstyle3")->text(), QStringLiteral("Lucida Console"));
 
         QVERIFY(QFile::remove(fx.iniFile()));
         ReadWrite2INI::SaveSettings(fx.forms());
@@ -172,9 +172,10 @@ private slots:
         QTest::newRow("LEFT no number") << win + "LEFT=x\r\n"
                                         << "left"
                                         << "60";
+        // Taken, then the window is moved onto the screen, its title bar in reach.
         QTest::newRow("TOP negative") << win + "TOP=-450\r\n"
                                       << "top"
-                                      << "-450";
+                                      << "0";
         QTest::newRow("FONTSIZE no number") << ed + "FONTSIZE=big\r\n"
                                             << "fontsize"
                                             << "9.75";
