@@ -55,30 +55,6 @@
 
 namespace {
 
-QAction* item(QMenu* menu, const char* name, const QString& caption,
-              const QKeySequence& shortcut = QKeySequence())
-{
-    auto* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    return action;
-}
-
-QMenu* submenu(QMenu* parent, const char* name, const QString& caption)
-{
-    QMenu* menu = parent->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
-QMenu* topMenu(QMenuBar* bar, const char* name, const QString& caption)
-{
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
 // Shows a modeless window, or brings it to the front when it is open already.
 void showInFront(QWidget& window)
 {
@@ -160,204 +136,16 @@ void frmOrnaquil::buildPanels()
     Frame5->raise();
 }
 
-void frmOrnaquil::buildMenus()
-{
-    QMenuBar* bar = menuBar;
-
-    mnuFile = topMenu(bar, "mnuFile", tr("&File"));
-    mnuSetup = submenu(mnuFile, "mnuSetup", tr("&Setup"));
-    mnuSetupEdit = submenu(mnuSetup, "mnuSetupEdit", tr("&Edit"));
-    mnuSetupHeader = item(mnuSetupEdit, "mnuSetupHeader", QStringLiteral("&Header.txt"));
-    mnuSetupHTML = item(mnuSetupEdit, "mnuSetupHTML", QStringLiteral("H&TMLtags.txt"));
-    mnuSetupSig = item(mnuSetupEdit, "mnuSetupSig", QStringLiteral("&Sig.txt"));
-    mnuEditOrnaquilini = item(mnuSetupEdit, "mnuEditOrnaquilini", QStringLiteral("&Ornaquil.ini"));
-    mnuPersonal = item(mnuSetup, "mnuPersonal", tr("&Personal"));
-    mnuSetPathtozendrel = item(mnuSetup, "mnuSetPathtozendrel", tr("&Set Path to Zendrel"));
-    mnuFileExit = item(mnuFile, "mnuFileExit", tr("&Exit"));
-
-    mnuMessage = topMenu(bar, "mnuMessage", tr("&Edit"));
-    mnuSendMessage = item(mnuMessage, "mnuSendMessage", tr("Edit a &Message"),
-                          QKeySequence(Qt::CTRL | Qt::Key_M));
-    mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", tr("Edit a &Text-file"));
-    mnuOutbox = item(mnuMessage, "mnuOutbox", tr("Out&box"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    mnuMessage->addSeparator();
-    mnuFind = item(mnuMessage, "mnuFind", tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuFindNext = item(mnuMessage, "mnuFindNext", tr("Find &next"), QKeySequence(Qt::Key_F3));
-    mnuReplace =
-        item(mnuMessage, "mnuReplace", tr("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuMessage->addSeparator();
-    mnuQueueMessage = item(mnuMessage, "mnuQueueMessage", tr("&Queue the message"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Return));
-
-    mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", tr("Additional tokens"));
-    mnuAdditionaltokens->menuAction()->setVisible(false);
-
-    mnuOptions = topMenu(bar, "mnuOptions", tr("&Options"));
-    mnuDateTime =
-        item(mnuOptions, "mnuDateTime", tr("&Date Time stamp"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuHTMLEmail =
-        item(mnuOptions, "mnuHTMLEmail", tr("&E-mail"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuHTMLhomepage =
-        item(mnuOptions, "mnuHTMLhomepage", tr("&Homepage"), QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuCrollingtext =
-        item(mnuOptions, "mnuCrollingtext", tr("&Marquee"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mnuPreview = item(mnuOptions, "mnuPreview", tr("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuSig = item(mnuOptions, "mnuSig", tr("&Signature"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuTables = item(mnuOptions, "mnuTables", tr("&Tables"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuOptions->addSeparator();
-    mnuLivePreview =
-        item(mnuOptions, "mnuLivePreview", tr("&Live preview"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuCheckMessage = item(mnuOptions, "mnuCheckMessage", tr("Check &message"));
-
-    mnufontsize = topMenu(bar, "mnufontsize", tr("Fo&nts"));
-    mnuFontFontcolor = item(mnufontsize, "mnuFontFontcolor", tr("Font &Color"));
-    mnuFontFontsize = submenu(mnufontsize, "mnuFontFontsize", tr("Font &Size"));
-    mnuFontSize1 = item(mnuFontFontsize, "mnuFontSize1", QStringLiteral("&1"));
-    MnuFontsize2 = item(mnuFontFontsize, "MnuFontsize2", QStringLiteral("&2"));
-    mnufontsize3 = item(mnuFontFontsize, "mnufontsize3", QStringLiteral("&3"));
-    mnuFontsize4 = item(mnuFontFontsize, "mnuFontsize4", QStringLiteral("&4"));
-    mnuFontSize5 = item(mnuFontFontsize, "mnuFontSize5", QStringLiteral("&5"));
-    mnufontSize6 = item(mnuFontFontsize, "mnufontSize6", QStringLiteral("&6"));
-    mnufontsize7 = item(mnuFontFontsize, "mnufontsize7", QStringLiteral("&7"));
-    mnuFontfontstyle = submenu(mnufontsize, "mnuFontfontstyle", tr("Font St&yle"));
-    mnuFontFontstyle1 = item(mnuFontfontstyle, "mnuFontFontstyle1", QString());
-    mnuFontfontstyle2 = item(mnuFontfontstyle, "mnuFontfontstyle2", QString());
-    mnuFontfontstyle3 = item(mnuFontfontstyle, "mnuFontfontstyle3", QString());
-    mnuFontfontstyle4 = item(mnuFontfontstyle, "mnuFontfontstyle4", QString());
-    mnuFontfontstyle5 = item(mnuFontfontstyle, "mnuFontfontstyle5", QString());
-
-    mnuTags = topMenu(bar, "mnuTags", tr("&Tags"));
-    mnuTagsBold = item(mnuTags, "mnuTagsBold", tagtoggles::caption(tagtoggles::bold));
-    mnuTagsCenter = item(mnuTags, "mnuTagsCenter", tagtoggles::caption(tagtoggles::center));
-    mnuTagsHR = item(mnuTags, "mnuTagsHR", tagtoggles::caption(tagtoggles::hardReturn));
-    mnuTagsItalic = item(mnuTags, "mnuTagsItalic", tagtoggles::caption(tagtoggles::italic));
-    mnuTagsLi = item(mnuTags, "mnuTagsLi", tagtoggles::caption(tagtoggles::list));
-    mnuTagsP = item(mnuTags, "mnuTagsP", tagtoggles::caption(tagtoggles::paragraph));
-    mnuTagsSUB = item(mnuTags, "mnuTagsSUB", tagtoggles::caption(tagtoggles::subscript));
-    mnuTagssup = item(mnuTags, "mnuTagssup", tagtoggles::caption(tagtoggles::superscript));
-    mnuTagsunderline =
-        item(mnuTags, "mnuTagsunderline", tagtoggles::caption(tagtoggles::underline));
-    mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("&nbsp;"));
-
-    mnuImages = bar->addAction(tr("&Images"));
-    mnuImages->setObjectName(QStringLiteral("mnuImages"));
-    mnuImages->setVisible(false);
-    mnuSounds = topMenu(bar, "mnuSounds", tr("&Sounds"));
-    mnuSoundsMidi = item(mnuSounds, "mnuSoundsMidi", tr("&Midi"));
-    mnuSoundsWave = item(mnuSounds, "mnuSoundsWave", tr("&Wave"));
-
-    mnuInfo = topMenu(bar, "mnuInfo", tr("&Help"));
-    mnuHelpAbout = item(mnuInfo, "mnuHelpAbout", tr("&About"));
-    mnuHelpCheck = item(mnuInfo, "mnuHelpCheck", tr("&Check for update on the Web "));
-    mnuHelpHelp = item(mnuInfo, "mnuHelpHelp", tr("&Help"));
-
-    // The two pop-up menus live in the menu bar, hidden, as in the designer.
-    mnuPopup = topMenu(bar, "mnuPopup", tr("&PopUpMenu"));
-    mnuPopup->menuAction()->setVisible(false);
-    mnuPopupCopy = item(mnuPopup, "mnuPopupCopy", tr("Copy "));
-    mnuPopupCutnPaste = item(mnuPopup, "mnuPopupCutnPaste", tr("Cut "));
-    mnuPopupDateTime = item(mnuPopup, "mnuPopupDateTime", tr("Date time stamp"));
-    mnuPopUpEmail = item(mnuPopup, "mnuPopUpEmail", tr("E-Mail "));
-    mnuPopUpFontstyles = item(mnuPopup, "mnuPopUpFontstyles", tr("Fontstyles"));
-    mnuPopUpHome = item(mnuPopup, "mnuPopUpHome", tr("Homepage"));
-    mnuPopUpScrollingtext = item(mnuPopup, "mnuPopUpScrollingtext", tr("Marquee "));
-    mnuPopupPaste = item(mnuPopup, "mnuPopupPaste", tr("Paste"));
-    mnuPopupPasteQuote = item(mnuPopup, "mnuPopupPasteQuote", tr("Paste Quoted"));
-    mnuPopUpPreview = item(mnuPopup, "mnuPopUpPreview", tr("Preview"));
-    mnuPopupSig = item(mnuPopup, "mnuPopupSig", tr("Signature"));
-    mnuPopupTables = item(mnuPopup, "mnuPopupTables", tr("Tables"));
-    mnuPopUp1 = topMenu(bar, "mnuPopUp1", tr("PopUpMenu"));
-    mnuPopUp1->menuAction()->setVisible(false);
-    mnuPopUp1SendMessage = item(mnuPopUp1, "mnuPopUp1SendMessage", tr("Edit a Message"));
-}
-
-std::array<QAction*, 7> frmOrnaquil::sizeItems() const
-{
-    return {mnuFontSize1, MnuFontsize2, mnufontsize3, mnuFontsize4,
-            mnuFontSize5, mnufontSize6, mnufontsize7};
-}
-
-std::array<QAction*, 5> frmOrnaquil::faceItems() const
-{
-    return {mnuFontFontstyle1, mnuFontfontstyle2, mnuFontfontstyle3, mnuFontfontstyle4,
-            mnuFontfontstyle5};
-}
-
 QStringList frmOrnaquil::faceNames() const
 {
     QStringList names;
-    for (const QAction* face : faceItems())
+    for (const QAction* face : m_faceItems)
         names << faceitems::caption(face);
     return names;
 }
 
 void frmOrnaquil::wire()
 {
-    auto on = [this](QAction* action, void (frmOrnaquil::*handler)()) {
-        connect(action, &QAction::triggered, this, handler);
-    };
-    on(mnuSetupHeader, &frmOrnaquil::mnuSetupHeader_Click);
-    on(mnuSetupHTML, &frmOrnaquil::mnuSetupHTML_Click);
-    on(mnuSetupSig, &frmOrnaquil::mnuSetupSig_Click);
-    on(mnuEditOrnaquilini, &frmOrnaquil::mnuEditOrnaquilini_Click);
-    on(mnuPersonal, &frmOrnaquil::mnuPersonal_Click);
-    on(mnuSetPathtozendrel, &frmOrnaquil::mnuSetPathtozendrel_Click);
-    on(mnuFileExit, &frmOrnaquil::mnuFileExit_Click);
-    on(mnuSendMessage, &frmOrnaquil::mnuSendMessage_Click);
-    on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
-    on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
-    on(mnuQueueMessage, &frmOrnaquil::mnuQueueMessage_Click);
-    on(mnuFind, &frmOrnaquil::mnuFind_Click);
-    on(mnuFindNext, &frmOrnaquil::mnuFindNext_Click);
-    on(mnuReplace, &frmOrnaquil::mnuReplace_Click);
-    on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
-    on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
-    on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
-    on(mnuCrollingtext, &frmOrnaquil::mnuCrollingtext_Click);
-    on(mnuPreview, &frmOrnaquil::mnuPreview_Click);
-    on(mnuSig, &frmOrnaquil::mnuSig_Click);
-    on(mnuTables, &frmOrnaquil::mnuTables_Click);
-    on(mnuLivePreview, &frmOrnaquil::mnuLivePreview_Click);
-    on(mnuCheckMessage, &frmOrnaquil::mnuCheckMessage_Click);
-    on(mnuFontFontcolor, &frmOrnaquil::mnuFontFontcolor_Click);
-    const auto sizes = sizeItems();
-    for (int n = 1; n <= 7; ++n)
-        connect(sizes[std::size_t(n - 1)], &QAction::triggered, this,
-                [this, n] { mnuFontSize_Click(n); });
-    const auto faces = faceItems();
-    for (int n = 1; n <= 5; ++n)
-        connect(faces[std::size_t(n - 1)], &QAction::triggered, this,
-                [this, n] { mnuFontFontstyle_Click(n); });
-    on(mnuTagsBold, &frmOrnaquil::mnuTagsBold_Click);
-    on(mnuTagsCenter, &frmOrnaquil::mnuTagsCenter_Click);
-    on(mnuTagsHR, &frmOrnaquil::mnuTagsHR_Click);
-    on(mnuTagsItalic, &frmOrnaquil::mnuTagsItalic_Click);
-    on(mnuTagsLi, &frmOrnaquil::mnuTagsLi_Click);
-    on(mnuTagsP, &frmOrnaquil::mnuTagsP_Click);
-    on(mnuTagsSUB, &frmOrnaquil::mnuTagsSUB_Click);
-    on(mnuTagssup, &frmOrnaquil::mnuTagssup_Click);
-    on(mnuTagsunderline, &frmOrnaquil::mnuTagsunderline_Click);
-    on(mnuTagsnbsp, &frmOrnaquil::mnuTagsnbsp_Click);
-    on(mnuImages, &frmOrnaquil::mnuImages_Click);
-    on(mnuSoundsMidi, &frmOrnaquil::mnuSoundsMidi_Click);
-    on(mnuSoundsWave, &frmOrnaquil::mnuSoundsWave_Click);
-    on(mnuHelpAbout, &frmOrnaquil::mnuHelpAbout_Click);
-    on(mnuHelpCheck, &frmOrnaquil::mnuHelpCheck_Click);
-    on(mnuHelpHelp, &frmOrnaquil::mnuHelpHelp_Click);
-    on(mnuPopupCopy, &frmOrnaquil::mnuPopupCopy_Click);
-    on(mnuPopupCutnPaste, &frmOrnaquil::mnuPopupCutnPaste_Click);
-    on(mnuPopupDateTime, &frmOrnaquil::mnuPopupDateTime_Click);
-    on(mnuPopUpEmail, &frmOrnaquil::mnuPopUpEmail_Click);
-    on(mnuPopUpFontstyles, &frmOrnaquil::mnuPopUpFontstyles_Click);
-    on(mnuPopUpHome, &frmOrnaquil::mnuPopUpHome_Click);
-    on(mnuPopUpScrollingtext, &frmOrnaquil::mnuPopUpScrollingtext_Click);
-    on(mnuPopupPaste, &frmOrnaquil::mnuPopupPaste_Click);
-    on(mnuPopupPasteQuote, &frmOrnaquil::mnuPopupPasteQuote_Click);
-    on(mnuPopUpPreview, &frmOrnaquil::mnuPopUpPreview_Click);
-    on(mnuPopupSig, &frmOrnaquil::mnuPopupSig_Click);
-    on(mnuPopupTables, &frmOrnaquil::mnuPopupTables_Click);
-    on(mnuPopUp1SendMessage, &frmOrnaquil::mnuPopUp1SendMessage_Click);
-
     wireTabOrder();
 
     Frame5->setMenus(mnuPopup, mnuPopUp1);
@@ -455,10 +243,9 @@ void frmOrnaquil::showSettings(const Settings& settings)
         editor->setPalette(palette);
     }
 
-    const auto faces = faceItems();
     const QStringList names = settings.faces();
-    for (std::size_t n = 0; n < faces.size(); ++n)
-        faceitems::setCaption(faces[n], names.value(qsizetype(n)));
+    for (qsizetype n = 0; n < m_faceItems.size(); ++n)
+        faceitems::setCaption(m_faceItems[n], names.value(n));
     showPersonal();
 }
 
@@ -764,10 +551,9 @@ void frmOrnaquil::mnuFontSize_Click(int n)
 void frmOrnaquil::mnuFontFontstyle_Click(int n)
 {
     // Not guarded: with no message open the tag goes into the hidden editor.
-    const auto items = faceItems();
-    if (n < 1 || n > int(items.size()))
+    if (n < 1 || n > m_faceItems.size())
         return;
-    Frame5->insertAtCaret(fonttags::faceTag(faceitems::caption(items[std::size_t(n - 1)])));
+    Frame5->insertAtCaret(fonttags::faceTag(faceitems::caption(m_faceItems[n - 1])));
 }
 
 // ---- Tags --------------------------------------------------------------------------------------

@@ -15,6 +15,9 @@
 #include "message/Draft.h"
 #include "message/QueuedMessage.h"
 
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -59,57 +62,32 @@ public:
     LineControl* Line1 = nullptr;
 
     // ---- Menus ----------------------------------------------------------------------------
-    QMenu* mnuFile = nullptr;
-    QMenu* mnuSetup = nullptr;
-    QMenu* mnuSetupEdit = nullptr;
-    QAction* mnuSetupHeader = nullptr;
-    QAction* mnuSetupHTML = nullptr;
-    QAction* mnuSetupSig = nullptr;
-    QAction* mnuEditOrnaquilini = nullptr;
-    QAction* mnuPersonal = nullptr;
-    QAction* mnuSetPathtozendrel = nullptr;
-    QAction* mnuFileExit = nullptr;
+    // One row of the window's menus (see menuTable()): a menu, a command or a separator.
+    enum class Kind { Command, Menu, Separator };
+    struct MenuRow
+    {
+        const char* menu = nullptr; // the object name of the menu it is in; none: the menu bar
+        const char* name = nullptr; // its object name
+        QString caption{};
+        QKeySequence key{};
+        void (frmOrnaquil::*handler)() = nullptr;
+        void (frmOrnaquil::*numbered)(int) = nullptr; // a handler given the item's number
+        int number = 0;
+        Kind kind = Kind::Command;
+        bool hidden = false;
+        QAction* frmOrnaquil::*action = nullptr; // the member the window reaches it by, if any
+        QMenu* frmOrnaquil::*submenu = nullptr;
+    };
+    static QList<MenuRow> menuTable();
+    // A command or a menu by its object name; null for none.
+    QAction* command(const QString& name) const;
+    QMenu* menu(const QString& name) const;
 
-    QMenu* mnuMessage = nullptr; // "&Edit"
+    // The commands and menus the window itself changes as the message goes along.
     QAction* mnuSendMessage = nullptr;
     QAction* mnuMessageEdit = nullptr;
-    QAction* mnuOutbox = nullptr;
-    QAction* mnuQueueMessage = nullptr; // the send icon's click, from the keyboard
-    QAction* mnuFind = nullptr;
-    QAction* mnuFindNext = nullptr;
-    QAction* mnuReplace = nullptr;
-
-    QMenu* mnuAdditionaltokens = nullptr; // hidden
-
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuDateTime = nullptr;
-    QAction* mnuHTMLEmail = nullptr;
-    QAction* mnuHTMLhomepage = nullptr;
-    QAction* mnuCrollingtext = nullptr;
-    QAction* mnuPreview = nullptr;
-    QAction* mnuSig = nullptr;
-    QAction* mnuTables = nullptr;
-    QAction* mnuLivePreview = nullptr;
-    QAction* mnuCheckMessage = nullptr;
-
-    QMenu* mnufontsize = nullptr; // "Fo&nts"
-    QAction* mnuFontFontcolor = nullptr;
-    QMenu* mnuFontFontsize = nullptr;
-    QAction* mnuFontSize1 = nullptr;
-    QAction* MnuFontsize2 = nullptr;
-    QAction* mnufontsize3 = nullptr;
-    QAction* mnuFontsize4 = nullptr;
-    QAction* mnuFontSize5 = nullptr;
-    QAction* mnufontSize6 = nullptr;
-    QAction* mnufontsize7 = nullptr;
-    QMenu* mnuFontfontstyle = nullptr;
-    QAction* mnuFontFontstyle1 = nullptr;
-    QAction* mnuFontfontstyle2 = nullptr;
-    QAction* mnuFontfontstyle3 = nullptr;
-    QAction* mnuFontfontstyle4 = nullptr;
-    QAction* mnuFontfontstyle5 = nullptr;
-
-    QMenu* mnuTags = nullptr;
+    QAction* mnuImages = nullptr; // a menu-bar title without items: the title is the command
+    QMenu* mnuSounds = nullptr;
     QAction* mnuTagsBold = nullptr;
     QAction* mnuTagsCenter = nullptr;
     QAction* mnuTagsHR = nullptr;
@@ -119,37 +97,12 @@ public:
     QAction* mnuTagsSUB = nullptr;
     QAction* mnuTagssup = nullptr;
     QAction* mnuTagsunderline = nullptr;
-    QAction* mnuTagsnbsp = nullptr;
-
-    QAction* mnuImages = nullptr; // a menu-bar title without items: the title is the command
-    QMenu* mnuSounds = nullptr;
-    QAction* mnuSoundsMidi = nullptr;
-    QAction* mnuSoundsWave = nullptr;
-
-    QMenu* mnuInfo = nullptr; // "&Help"
-    QAction* mnuHelpAbout = nullptr;
-    QAction* mnuHelpCheck = nullptr;
-    QAction* mnuHelpHelp = nullptr;
-
-    QMenu* mnuPopup = nullptr; // the editor's right-click menu (never in the menu bar)
-    QAction* mnuPopupCopy = nullptr;
-    QAction* mnuPopupCutnPaste = nullptr;
-    QAction* mnuPopupDateTime = nullptr;
-    QAction* mnuPopUpEmail = nullptr;
-    QAction* mnuPopUpFontstyles = nullptr;
-    QAction* mnuPopUpHome = nullptr;
-    QAction* mnuPopUpScrollingtext = nullptr;
-    QAction* mnuPopupPaste = nullptr;
-    QAction* mnuPopupPasteQuote = nullptr;
-    QAction* mnuPopUpPreview = nullptr;
-    QAction* mnuPopupSig = nullptr;
-    QAction* mnuPopupTables = nullptr;
+    QMenu* mnuPopup = nullptr;  // the editor's right-click menu (never in the menu bar)
     QMenu* mnuPopUp1 = nullptr; // the frame's right-click menu
-    QAction* mnuPopUp1SendMessage = nullptr;
 
     // The seven size items, the five face items, in order.
-    std::array<QAction*, 7> sizeItems() const;
-    std::array<QAction*, 5> faceItems() const;
+    const QList<QAction*>& sizeItems() const { return m_sizeItems; }
+    const QList<QAction*>& faceItems() const { return m_faceItems; }
     // The face names the face items show.
     QStringList faceNames() const;
 
@@ -292,6 +245,10 @@ private:
     bool m_ended = false;
     DraftKeeper* m_drafts = nullptr;
     QPointer<frmLivePreview> m_livePreview;
+    QHash<QString, QAction*> m_commands;
+    QHash<QString, QMenu*> m_menus;
+    QList<QAction*> m_sizeItems;
+    QList<QAction*> m_faceItems;
     // The last search, which Find next goes on with.
     textsearch::Search m_search;
 };

@@ -72,19 +72,19 @@ QWidget* open(Fixture& fx, const QString& name)
         fx.window().Frame6->recountNow(); // the meter under the send icon shows
     } else if (name == QLatin1String("frmOrnaquil sounds")) {
         fx.beginMessage();
-        w.mnuSoundsWave_Click();
+        w.trigger("mnuSoundsWave");
     } else if (name == QLatin1String("frmPath2Zendrel")) {
-        w.mnuSetPathtozendrel_Click();
+        w.trigger("mnuSetPathtozendrel");
         window = &forms.frmPath2Zendrel();
     } else if (name == QLatin1String("frmPersonal")) {
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         window = &forms.frmPersonal();
     } else if (name == QLatin1String("frmWritemessage")) {
-        w.mnuSendMessage_Click();
+        w.editMessage();
         window = &forms.frmWritemessage();
     } else if (name == QLatin1String("frmFontstyles")) {
         fx.beginMessage();
-        w.mnuPopUpFontstyles_Click();
+        w.trigger("mnuPopUpFontstyles");
         window = &forms.frmFontstyles();
     } else if (name == QLatin1String("frmHTMLtags")) {
         Fixture::writeFile(fx.programFile(QStringLiteral("htmltags.txt")), "<BR>\r\n<HR>\r\n");
@@ -93,29 +93,29 @@ QWidget* open(Fixture& fx, const QString& name)
         window = &forms.frmHTMLtags();
     } else if (name == QLatin1String("frmOpenFile")) {
         fx.beginMessage();
-        w.mnuMessageEdit_Click();
+        w.trigger("mnuMessageEdit");
         window = &forms.frmOpenFile();
     } else if (name == QLatin1String("frmSaveFile")) {
         fx.beginMessage();
         w.insertAtCaret(QStringLiteral("unsent"));
-        w.mnuFileExit_Click();
+        w.trigger("mnuFileExit");
         window = &forms.frmSaveFile();
     } else if (name == QLatin1String("frmWelcome")) {
         window = &forms.frmWelcome();
     } else if (name == QLatin1String("frmAbout")) {
-        w.mnuHelpAbout_Click();
+        w.trigger("mnuHelpAbout");
         window = &forms.frmAbout();
     } else if (name == QLatin1String("frmColorpicker")) {
         fx.beginMessage();
-        w.mnuFontFontcolor_Click();
+        w.trigger("mnuFontFontcolor");
         window = &forms.frmColorpicker();
     } else if (name == QLatin1String("frmTables")) {
         fx.beginMessage();
-        w.mnuTables_Click();
+        w.trigger("mnuTables");
         window = &forms.frmTables();
     } else if (name == QLatin1String("frmScrollingtext")) {
         fx.beginMessage();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         window = &forms.frmScrollingtext();
     } else if (name == QLatin1String("frmOutbox")) {
         // One message waiting, so that there is a row to withdraw.
@@ -123,12 +123,12 @@ QWidget* open(Fixture& fx, const QString& name)
         fx.beginMessage();
         w.insertAtCaret(QStringLiteral("Hello"));
         w.Image1_Click();
-        fx.window().mnuOutbox->trigger();
+        fx.window().command("mnuOutbox")->trigger();
         window = &forms.frmOutbox();
     } else if (name == QLatin1String("frmLivePreview")) {
         fx.beginMessage();
         w.insertAtCaret(QStringLiteral("<A HREF=\"http://example.org/\">A link to read</A>"));
-        fx.window().mnuLivePreview->trigger();
+        fx.window().command("mnuLivePreview")->trigger();
         // Its page is built away from the window's thread and comes a moment later.
         if (!QTest::qWaitFor([&] { return fx.window().livePreview()->isSettled(); }, 10000))
             qWarning("the live preview's page never came");

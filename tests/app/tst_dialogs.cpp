@@ -60,10 +60,10 @@ private slots:
                            "PA3XYZ Jan Jansen                PI8ABC.#ZH.NLD.EU\r\n");
         const QByteArray before = Fixture::readFile(fx.iniFile());
         MainView& w = fx.start();
-        w.mnuSendMessage_Click(); // the header dialog is open, with the old address book
+        w.editMessage(); // the header dialog is open, with the old address book
         frmWritemessage& header = fx.forms().frmWritemessage();
         QTRY_COMPARE(header.liAddress->count(), 2);
-        w.mnuSetPathtozendrel_Click();
+        w.trigger("mnuSetPathtozendrel");
         frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
         QVERIFY(!dialog.isHidden());
         QCOMPARE(dialog.Dir1->path(), fx.hostFolder());
@@ -95,12 +95,12 @@ private slots:
             QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"), QDir::toNativeSeparators(other));
         else
             QCOMPARE(Fixture::readFile(fx.iniFile()), before);
-        w.mnuSetPathtozendrel_Click();
+        w.trigger("mnuSetPathtozendrel");
         QCOMPARE(dialog.Dir1->path(), inForce);
         dialog.hide();
 
         // Loading the settings again (the personal dialog's OK) keeps the folder in force.
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         QTest::mouseClick(fx.forms().frmPersonal().cmdOK, Qt::LeftButton);
         QCOMPARE(fx.forms().hostFolder(), inForce);
 
@@ -130,11 +130,11 @@ private slots:
         QVERIFY(QFile::setPermissions(fx.programFolder(), QFile::ReadOwner | QFile::ExeOwner));
         const QString other = fx.hostFile(QStringLiteral("HTMLIB"));
         if (personal) {
-            w.mnuPersonal_Click();
+            w.trigger("mnuPersonal");
             QTest::keyClicks(fx.forms().frmPersonal().Text3, QStringLiteral("X"));
             QTest::mouseClick(fx.forms().frmPersonal().cmdOK, Qt::LeftButton);
         } else {
-            w.mnuSetPathtozendrel_Click();
+            w.trigger("mnuSetPathtozendrel");
             frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
             QCOMPARE(dialog.Dir1->setPath(other), DirListBox::SetPathResult::Ok);
             QTest::mouseClick(dialog.Check1, Qt::LeftButton);
@@ -171,7 +171,7 @@ private slots:
         Fixture fx;
         fx.writeIni(Fixture::readFile(fx.iniFile()) + quoteBefore);
         MainView& w = fx.start();
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         frmPersonal& dialog = fx.forms().frmPersonal();
         QCOMPARE(dialog.Text1->text(), w.lblURL->text());
         for (QLineEdit* box : {dialog.Text1, dialog.Text2, dialog.Text3})
@@ -212,7 +212,7 @@ private slots:
         fx.writeIni(Fixture::readFile(fx.iniFile()) + "[PERSONAL]\r\nURL=http://mine.example\r\n");
         const QByteArray before = Fixture::readFile(fx.iniFile());
         MainView& w = fx.start();
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         frmPersonal* dialog = &fx.forms().frmPersonal();
         QCOMPARE(dialog->Text1->toolTip(), QStringLiteral("http://mine.example"));
         dialog->Text1->clear();
@@ -226,14 +226,14 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmPersonal>());
         QCOMPARE(Fixture::readFile(fx.iniFile()), before);
         QCOMPARE(w.lblURL->text(), QStringLiteral("http://mine.example"));
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         QCOMPARE(fx.forms().frmPersonal().Text1->text(), QStringLiteral("http://mine.example"));
     }
 
     void personalLayout()
     {
         Fixture fx;
-        fx.start().mnuPersonal_Click();
+        fx.start().trigger("mnuPersonal");
         frmPersonal& dialog = fx.forms().frmPersonal();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Setup personal information"));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

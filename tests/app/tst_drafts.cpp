@@ -59,7 +59,7 @@ void type(QWidget* widget, const QString& text)
 // Opens the header dialog, fills it as a user does and confirms; then types the body.
 void writeMessage(Fixture& fx, const Header& h, const QString& body)
 {
-    fx.main().mnuSendMessage_Click();
+    fx.main().editMessage();
     frmWritemessage& header = fx.forms().frmWritemessage();
     QTest::keyClicks(header.txtType, h.type);
     if (h.type == u'B')
@@ -142,8 +142,9 @@ private slots:
         QVERIFY(!main.txtSendMessage->isHidden());
         QCOMPARE(main.txtSendMessage->text(), typed);
         QVERIFY(main.Image1->isEnabled());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
-        QVERIFY(main.mnuMessageEdit->isVisible() && main.mnuMessageEdit->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
+        QVERIFY(main.command("mnuMessageEdit")->isVisible() &&
+                main.command("mnuMessageEdit")->isEnabled());
         const frmWritemessage* restored = fx.forms().loaded<frmWritemessage>();
         QVERIFY(restored && restored->isHidden());
         QCOMPARE(restored->txtType->text(), header.type);
@@ -243,7 +244,7 @@ private slots:
             // Exit waits for the message, which is then queued: nothing is left to save.
             main.sendFrame().Image1_Click();
             QVERIFY(main.sendFrame().isQueueing());
-            main.mnuFileExit->trigger();
+            main.command("mnuFileExit")->trigger();
             QVERIFY(main.programEnded());
             QVERIFY(fx.fake().messageBoxes.isEmpty());
             const QStringList sent =
@@ -254,7 +255,7 @@ private slots:
         } else {
             if (how == u"empty")
                 main.txtSendMessage->setText(QString());
-            main.mnuFileExit->trigger();
+            main.command("mnuFileExit")->trigger();
             if (how == u"saved")
                 fx.forms().frmSaveFile().Check1_Click();
             else if (how == u"cancelled")

@@ -313,7 +313,7 @@ private slots:
         const QPoint caret = w.txtSendMessage->caretMenuPosition();
         QMenu* menu = menuOpenedBy(w.txtSendMessage, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
                                    [&](QMenu* m) { QCOMPARE(m->pos(), caret); });
-        QCOMPARE(menu, w.mnuPopup);
+        QCOMPARE(menu, w.menu("mnuPopup"));
         // Down to the first command and Enter runs it: Copy with no selection changes nothing,
         // Cut likewise; the date stamp is the third.
         whenMenuOpens(w.txtSendMessage, [](QMenu* popup) {
@@ -335,7 +335,7 @@ private slots:
         const QRect frame(w.Frame5->mapToGlobal(QPoint(0, 0)), w.Frame5->size());
         menu = menuOpenedBy(w.Frame5, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
                             [&](QMenu* m) { QVERIFY(frame.contains(m->pos())); });
-        QCOMPARE(menu, w.mnuPopUp1);
+        QCOMPARE(menu, w.menu("mnuPopUp1"));
     }
 };
 

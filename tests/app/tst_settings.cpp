@@ -118,7 +118,7 @@ private slots:
         MainView& w = fx.start();
         QCOMPARE(w.lblURL->text().size(), longUrl.size());
         QCOMPARE(w.txtSendMessage->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(w.mnuFontfontstyle3->text(), QStringLiteral("Lucida Console"));
+        QCOMPARE(w.command("mnuFontfontstyle3")->text(), QStringLiteral("Lucida Console"));
 
         QVERIFY(QFile::remove(fx.iniFile()));
         ReadWrite2INI::SaveSettings(fx.forms());

@@ -62,10 +62,10 @@ private slots:
         QVERIFY(w.txtSendMessage->isHidden());
         for (QScrollBar* bar : w.vslKleur)
             QCOMPARE(bar->value(), 235);
-        QVERIFY(!w.mnuMessageEdit->isEnabled());
-        QVERIFY(w.mnuMessageEdit->isVisible());
-        QVERIFY(!w.mnuImages->isVisible());
-        QVERIFY(w.mnuSounds->menuAction()->isVisible());
+        QVERIFY(!w.command("mnuMessageEdit")->isEnabled());
+        QVERIFY(w.command("mnuMessageEdit")->isVisible());
+        QVERIFY(!w.command("mnuImages")->isVisible());
+        QVERIFY(w.menu("mnuSounds")->menuAction()->isVisible());
         QCOMPARE(w.Dir1->path(), fx.hostFile(QStringLiteral("HTMLIB")));
         QCOMPARE(w.Drive1->drive(), QStringLiteral("/"));
         // The host folder is a setting: no dialog is made to hold it.
@@ -117,7 +117,7 @@ private slots:
         // A folder in the settings file's place: no write can succeed, whoever runs the test.
         QVERIFY(QFile::remove(fx.iniFile()));
         QVERIFY(QDir().mkdir(fx.iniFile()));
-        fx.main().mnuFileExit_Click();
+        fx.main().trigger("mnuFileExit");
         QCOMPARE(fx.fake().messageBoxes,
                  QStringList(QStringLiteral("The settings could not be saved to %1 (%2).")
                                  .arg(QDir::toNativeSeparators(fx.iniFile()),
@@ -142,7 +142,7 @@ private slots:
         const QString preview = fx.hostFile(QStringLiteral("Temp/preview.htm"));
         Fixture::writeFile(preview, "<HTML>");
         QVERIFY(QFile::remove(fx.iniFile()));
-        fx.main().mnuFileExit_Click();
+        fx.main().trigger("mnuFileExit");
 
         QVERIFY(!QFile::exists(preview));
         expectSettingsWritten(fx.iniFile());
@@ -168,7 +168,7 @@ private slots:
         fx.start();
         fx.showEditor();
         fx.main().insertAtCaret(QStringLiteral("Hello"));
-        fx.main().mnuFileExit_Click();
+        fx.main().trigger("mnuFileExit");
 
         expectSettingsWritten(fx.iniFile());
         frmSaveFile* save = fx.forms().loaded<frmSaveFile>();
@@ -181,11 +181,11 @@ private slots:
     void exitStoresOpenPersonalEdits()
     {
         Fixture fx;
-        fx.start().mnuPersonal_Click();
+        fx.start().trigger("mnuPersonal");
         frmPersonal& personal = fx.forms().frmPersonal();
         QVERIFY(!personal.isHidden());
         personal.Text2->setText(QStringLiteral("edited@example.org"));
-        fx.main().mnuFileExit_Click();
+        fx.main().trigger("mnuFileExit");
         QCOMPARE(ini(fx.iniFile(), "PERSONAL", "EMAIL"), QStringLiteral("edited@example.org"));
     }
 
@@ -194,9 +194,9 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         fx.forms().frmFontstyles();
-        w.mnuSetPathtozendrel_Click();
+        w.trigger("mnuSetPathtozendrel");
         const QByteArray before = Fixture::readFile(fx.iniFile());
 
         QStringList gone;

@@ -109,14 +109,14 @@ void Fixture::showEditor()
 {
     MainView& w = main();
     w.txtSendMessage->show();
-    w.mnuMessageEdit->setVisible(true);
-    w.mnuMessageEdit->setEnabled(true);
+    w.command("mnuMessageEdit")->setVisible(true);
+    w.command("mnuMessageEdit")->setEnabled(true);
     w.txtSendMessage->setText(QString());
 }
 
 void Fixture::beginMessage(const QString& title)
 {
-    main().mnuSendMessage_Click();
+    main().editMessage();
     frmWritemessage& header = forms().frmWritemessage();
     QTest::keyClicks(header.txtTitle, title);
     header.cmdOK->click();

@@ -75,7 +75,7 @@ private slots:
         Fixture fx;
         fx.fake().clock = QDateTime(QDate(2027, 11, 2), QTime(14, 5, 9));
         MainView& w = fx.start();
-        w.mnuDateTime->trigger();
+        w.command("mnuDateTime")->trigger();
         QCOMPARE(w.editorText(), QString());
 
         fx.showEditor();
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.widget()));
         w.Option3->setFocus();
         w.txtSendMessage->insertAtCaret(QStringLiteral("Hi "));
-        w.mnuDateTime->trigger();
+        w.command("mnuDateTime")->trigger();
         const QLocale system = QLocale::system();
         const QString expected = "Hi Message timed: " + system.dayName(Qt::Tuesday) + ", " +
                                  system.monthName(11, QLocale::ShortFormat) + " 2 2027  14";
@@ -119,8 +119,8 @@ private slots:
         QFETCH(QString, expected);
         Fixture fx;
         MainView& w = fx.start();
-        QAction* menuItem = email ? w.mnuHTMLEmail : w.mnuHTMLhomepage;
-        QAction* popupItem = email ? w.mnuPopUpEmail : w.mnuPopUpHome;
+        QAction* menuItem = email ? w.command("mnuHTMLEmail") : w.command("mnuHTMLhomepage");
+        QAction* popupItem = email ? w.command("mnuPopUpEmail") : w.command("mnuPopUpHome");
         Settings& settings = fx.forms().settings();
         if (email)
             settings.setPersonal(settings.homepage(), address, settings.callsign());
@@ -171,7 +171,7 @@ private slots:
         c.setPosition(1);
         w.txtSendMessage->setTextCursor(c);
 
-        w.mnuSig->trigger();
+        w.command("mnuSig")->trigger();
 
         QCOMPARE(w.editorText(), "[" + expected + "]");
         // The caret ends after the last line.
@@ -189,11 +189,11 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         const QString path = fx.programFile(QStringLiteral("sig.txt"));
-        w.mnuPopupSig->trigger();
+        w.command("mnuPopupSig")->trigger();
         QVERIFY(!QFileInfo::exists(path));
 
         fx.showEditor();
-        w.mnuPopupSig->trigger();
+        w.command("mnuPopupSig")->trigger();
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(QFileInfo(path).size(), 0);
         QCOMPARE(w.editorText(), QString());
@@ -216,7 +216,7 @@ private slots:
         fx.showEditor();
 
         if (fileName == QLatin1String("sig.txt"))
-            w.mnuSig_Click();
+            w.trigger("mnuSig");
         else
             w.Label1_Click();
 

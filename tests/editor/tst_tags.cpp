@@ -45,7 +45,7 @@ ClickLabel* label(MainView& w, const QString& name)
 
 QAction* tagsItem(MainView& w, const QString& name)
 {
-    for (QAction* a : w.mnuTags->actions())
+    for (QAction* a : w.menu("mnuTags")->actions())
         if (a->objectName() == name)
             return a;
     return nullptr;
@@ -71,7 +71,7 @@ QStringList tagStates(MainView& w)
         states
             << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->backColor().name(), l->toolTip());
     }
-    for (QAction* a : w.mnuTags->actions())
+    for (QAction* a : w.menu("mnuTags")->actions())
         states << a->objectName() + QLatin1Char(' ') + a->text();
     return states;
 }
@@ -280,7 +280,7 @@ private slots:
         Fixture fx;
         MainView& w = startShown(fx);
         QSet<QChar> keys;
-        const QList<QAction*> items = w.window().mnuTags->actions();
+        const QList<QAction*> items = w.window().menu("mnuTags")->actions();
         QCOMPARE(items.size(), 10);
         for (const QAction* item : items) {
             const QString text = item->text();
@@ -300,14 +300,14 @@ private slots:
         use(w, QStringLiteral("mnuTagsBold"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B>"));
         QCOMPARE(w.lblB->backColor(), systemcolors::openToggle());
-        QCOMPARE(w.mnuTagsBold->text(), QStringLiteral("End &Bold"));
+        QCOMPARE(w.command("mnuTagsBold")->text(), QStringLiteral("End &Bold"));
         use(w, QStringLiteral("mnuTagsBold"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B></B>"));
         QCOMPARE(w.lblB->backColor(), systemcolors::openToggle());
         QCOMPARE(w.lblB->toolTip(), QStringLiteral("End Bold"));
         use(w, QStringLiteral("lblB"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B></B></B>"));
-        QCOMPARE(w.mnuTagsBold->text(), QStringLiteral("&Bold"));
+        QCOMPARE(w.command("mnuTagsBold")->text(), QStringLiteral("&Bold"));
     }
 
     void tagReplacesSelection()
@@ -376,7 +376,7 @@ private slots:
         use(w, QStringLiteral("mnuTagsItalic"));
         QCOMPARE(w.editorText(), QStringLiteral("</CENTER></I>"));
         QCOMPARE(w.lblC->backColor(), systemcolors::inactiveBorder());
-        QCOMPARE(w.mnuTagsItalic->text(), QStringLiteral("&Italic"));
+        QCOMPARE(w.command("mnuTagsItalic")->text(), QStringLiteral("&Italic"));
     }
 
     // ---- Enter and the send icon ------------------------------------------------------------
@@ -444,7 +444,7 @@ private slots:
             w.txtSendMessage->setText(QString());
         } else {
             select(w.txtSendMessage, 0, 4);
-            w.mnuPopupCutnPaste_Click();
+            w.trigger("mnuPopupCutnPaste");
         }
         QVERIFY(w.Image1->isEnabled());
     }
@@ -493,7 +493,7 @@ private slots:
         }
         w.txtSendMessage->setText(start);
         select(w.txtSendMessage, from, to);
-        w.mnuPopupPaste_Click();
+        w.trigger("mnuPopupPaste");
         QCOMPARE(w.editorText(), expected);
         QVERIFY(!w.txtSendMessage->hasSelection());
     }
@@ -529,9 +529,9 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         select(w.txtSendMessage, from, to);
         if (cut)
-            w.mnuPopupCutnPaste_Click();
+            w.trigger("mnuPopupCutnPaste");
         else
-            w.mnuPopupCopy_Click();
+            w.trigger("mnuPopupCopy");
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(w.editorText(), text);
     }
@@ -545,9 +545,9 @@ private slots:
         const QString body = QString::fromUtf16(u"a\u00A0b\r\nc");
         w.txtSendMessage->setText(body);
         select(w.txtSendMessage, 0, 5);
-        w.mnuPopupCopy_Click();
+        w.trigger("mnuPopupCopy");
         w.txtSendMessage->moveCaretToEnd();
-        w.mnuPopupPaste_Click();
+        w.trigger("mnuPopupPaste");
         QCOMPARE(w.editorText(), body + QLatin1Char(' ') + body);
     }
 
@@ -565,7 +565,7 @@ private slots:
 
         PopupWatcher watcher(w);
         rightPress(w.txtSendMessage->viewport());
-        QCOMPARE(watcher.menu, w.mnuPopup);
+        QCOMPARE(watcher.menu, w.menu("mnuPopup"));
         QCOMPARE(watcher.opened, 1);
         QVERIFY(!watcher.editorEnabled);
         QVERIFY(!watcher.frameUpdates);
@@ -586,14 +586,14 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         bool enabledDuring = true;
         bool updatesDuring = true;
-        connect(w.mnuPopupPaste, &QAction::triggered, this, [&] {
+        connect(w.command("mnuPopupPaste"), &QAction::triggered, this, [&] {
             enabledDuring = w.txtSendMessage->isEnabled();
             updatesDuring = w.Frame5->updatesEnabled();
         });
 
-        PopupWatcher watcher(w, w.mnuPopupPaste);
+        PopupWatcher watcher(w, w.command("mnuPopupPaste"));
         rightPress(w.txtSendMessage->viewport());
-        QCOMPARE(watcher.menu, w.mnuPopup);
+        QCOMPARE(watcher.menu, w.menu("mnuPopup"));
         QCOMPARE(w.editorText(), QStringLiteral("x pasted"));
         QVERIFY(!enabledDuring);
         QVERIFY(!updatesDuring);
@@ -621,13 +621,13 @@ private slots:
             w.Label3->show();
         PopupWatcher watcher(w);
         rightPress(onNotice ? static_cast<QWidget*>(w.Label3) : w.Frame5, QPoint(3, 3));
-        QCOMPARE(watcher.menu, w.mnuPopUp1);
+        QCOMPARE(watcher.menu, w.menu("mnuPopUp1"));
         QCOMPARE(watcher.opened, 1);
         QVERIFY(watcher.editorEnabled); // only the editor's own menu disables it
         QVERIFY(!watcher.frameUpdates);
         QVERIFY(w.Frame5->updatesEnabled());
-        QCOMPARE(w.mnuPopUp1->actions().size(), 1);
-        QCOMPARE(w.mnuPopUp1->actions().at(0)->text(), QStringLiteral("Edit a Message"));
+        QCOMPARE(w.menu("mnuPopUp1")->actions().size(), 1);
+        QCOMPARE(w.menu("mnuPopUp1")->actions().at(0)->text(), QStringLiteral("Edit a Message"));
     }
 
     void otherButtonsOpenNoMenu_data()

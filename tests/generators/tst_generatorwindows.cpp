@@ -86,7 +86,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuFontFontcolor_Click();
+        w.trigger("mnuFontFontcolor");
         auto* picker = fx.forms().loaded<frmColorpicker>();
         QVERIFY(picker);
         QVERIFY(!picker->isHidden());
@@ -166,8 +166,8 @@ private slots:
         MainView& w = fx.start();
         if (editorShown)
             fx.showEditor();
-        w.mnuPopupTables_Click();
-        w.mnuPopUpScrollingtext_Click();
+        w.trigger("mnuPopupTables");
+        w.trigger("mnuPopUpScrollingtext");
         frmTables* tables = fx.forms().loaded<frmTables>();
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(tables && marquee);
@@ -185,7 +185,7 @@ private slots:
         else
             marquee->lblBGcolor_Click();
         if (opener == QLatin1String("mnuFontFontcolor"))
-            w.mnuFontFontcolor_Click();
+            w.trigger("mnuFontFontcolor");
         else if (opener == QLatin1String("tables Label1"))
             tables->Label1_Click();
         else if (opener == QLatin1String("tables Label3"))
@@ -228,7 +228,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPopUpScrollingtext_Click();
+        w.trigger("mnuPopUpScrollingtext");
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee);
         marquee->lblBGcolor_Click();
@@ -248,7 +248,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPopupTables_Click();
+        w.trigger("mnuPopupTables");
         frmTables* tables = fx.forms().loaded<frmTables>();
         tables->moveOuter(900, 600);
         click(tables->Label1);
@@ -263,7 +263,7 @@ private slots:
         picker->moveOuter(300, 450);
         const QPoint place(picker->outerLeft(), picker->outerTop());
 
-        w.mnuFontFontcolor_Click();
+        w.trigger("mnuFontFontcolor");
         QCOMPARE(fx.forms().loaded<frmColorpicker>(), picker.data());
         QCOMPARE(picker->lblColor->text(), QStringLiteral("COLOR"));
         QCOMPARE(picker->vslKleur[0]->value(), 1);
@@ -302,7 +302,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuTables_Click();
+        w.trigger("mnuTables");
         QVERIFY(!fx.forms().isLoaded<frmTables>()); // "&Tables" is guarded
 
         fx.showEditor();
@@ -310,7 +310,7 @@ private slots:
         QTextCursor c = w.txtSendMessage->textCursor();
         c.setPosition(5);
         w.txtSendMessage->setTextCursor(c);
-        w.mnuTables_Click();
+        w.trigger("mnuTables");
         frmTables* tables = fx.forms().loaded<frmTables>();
         QVERIFY(tables && !tables->isHidden());
         click(tables->cmdOK);
@@ -325,7 +325,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuPopupTables_Click();
+        w.trigger("mnuPopupTables");
         frmTables* tables = fx.forms().loaded<frmTables>();
         tables->Text3->clear();
         tables->Check1->setChecked(true);
@@ -344,7 +344,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPopupTables_Click(); // the right-click item is not guarded
+        w.trigger("mnuPopupTables"); // the right-click item is not guarded
         frmTables* tables = fx.forms().loaded<frmTables>();
         QVERIFY(tables && !tables->isHidden());
         click(tables->cmdOK);
@@ -366,7 +366,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuTables_Click();
+        w.trigger("mnuTables");
         frmTables* tables = fx.forms().loaded<frmTables>();
         click(tables->Label3);
         QVERIFY(fx.forms().isLoaded<frmColorpicker>());
@@ -385,10 +385,10 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         QVERIFY(!fx.forms().isLoaded<frmScrollingtext>()); // "&Marquee" is guarded
         fx.showEditor();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee && !marquee->isHidden());
         QCOMPARE(marquee->cboAlign->currentText(), QStringLiteral("ALIGN"));
@@ -400,7 +400,7 @@ private slots:
 
         // Typed texts, even an attribute name in lower case, are written as they stand.
         w.txtSendMessage->setText(QString());
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         marquee = fx.forms().loaded<frmScrollingtext>();
         marquee->cboAlign->lineEdit()->clear();
         QTest::keyClicks(marquee->cboAlign->lineEdit(), QStringLiteral("align"));
@@ -444,7 +444,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee);
         auto* combo = marquee->findChild<QComboBox*>(box);
@@ -467,7 +467,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPopUpScrollingtext_Click(); // the right-click item is not guarded
+        w.trigger("mnuPopUpScrollingtext"); // the right-click item is not guarded
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee && !marquee->isHidden());
         marquee->cboDirection->setEditText(QStringLiteral("Right"));
@@ -514,7 +514,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         marquee->moveOuter(1500, 1200);
         click(marquee->lblBGcolor);
@@ -536,7 +536,7 @@ private slots:
         QCOMPARE(marquee->txtBgcolor->text(), QStringLiteral("#010203"));
         QCOMPARE(marquee->sampleBackground(), QColor(1, 2, 3));
 
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         QCOMPARE(fx.forms().loaded<frmScrollingtext>(), marquee);
         QVERIFY(!marquee->isHidden());
         // OK leaves an open picker open as well.

@@ -58,12 +58,12 @@ bool soundPanel(const MainView& w)
 
 bool soundsMenuShown(const MainView& w)
 {
-    return w.mnuSounds->menuAction()->isVisible() && !w.mnuImages->isVisible();
+    return w.menu("mnuSounds")->menuAction()->isVisible() && !w.command("mnuImages")->isVisible();
 }
 
 bool imagesMenuShown(const MainView& w)
 {
-    return !w.mnuSounds->menuAction()->isVisible() && w.mnuImages->isVisible();
+    return !w.menu("mnuSounds")->menuAction()->isVisible() && w.command("mnuImages")->isVisible();
 }
 
 void putPicture(Fixture& fx, const QString& relative, QSize size, QColor fill = QColor(200, 30, 30))
@@ -158,8 +158,8 @@ private slots:
         w.Image3->show();
         w.lblSounds->show();
         w.imgImage->hide();
-        w.mnuImages->setVisible(true);
-        w.mnuSounds->menuAction()->setVisible(false);
+        w.command("mnuImages")->setVisible(true);
+        w.menu("mnuSounds")->menuAction()->setVisible(false);
 
         QVERIFY(choose(w, file));
         QVERIFY(picturePanel(w));
@@ -206,8 +206,8 @@ private slots:
         MainView& w = fx.start();
         QVERIFY(choose(w, QStringLiteral("first.jpg")));
         const QRect thumbnail = w.imgImage->geometry();
-        w.mnuImages->setVisible(imagesOffered);
-        w.mnuSounds->menuAction()->setVisible(!imagesOffered);
+        w.command("mnuImages")->setVisible(imagesOffered);
+        w.menu("mnuSounds")->menuAction()->setVisible(!imagesOffered);
 
         QVERIFY(choose(w, file));
         QVERIFY(soundPanel(w));
@@ -222,7 +222,7 @@ private slots:
         putPicture(fx, QStringLiteral("HTMLWAV/odd one.gif"), QSize(60, 30));
         Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLWAV/bell.wav")), "RIFF");
         MainView& w = fx.start();
-        w.mnuSoundsWave_Click();
+        w.trigger("mnuSoundsWave");
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLWAV"))));
         QCOMPARE(w.File1->fileNames(), QStringList({"bell.wav", "odd one.gif"}));
         QVERIFY(soundPanel(w));
@@ -258,7 +258,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         const QString pictures = clean(fx.hostFile(QStringLiteral("HTMLIB")));
-        auto sounds = [&] { midi ? w.mnuSoundsMidi_Click() : w.mnuSoundsWave_Click(); };
+        auto sounds = [&] { midi ? w.trigger("mnuSoundsMidi") : w.trigger("mnuSoundsWave"); };
 
         sounds();
         QVERIFY(QFileInfo(fx.hostFile(folder)).isDir());
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(soundPanel(w));
         QVERIFY(imagesMenuShown(w));
 
-        w.mnuImages_Click();
+        w.trigger("mnuImages");
         QVERIFY(soundsMenuShown(w));
         sounds();
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(folder)));
@@ -282,9 +282,9 @@ private slots:
         Fixture fx;
         QDir(fx.hostFolder()).mkdir(QStringLiteral("HTMLMID"));
         MainView& w = fx.start();
-        w.mnuSoundsMidi_Click();
+        w.trigger("mnuSoundsMidi");
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLMID"))));
-        w.mnuImages_Click();
+        w.trigger("mnuImages");
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLIB"))));
         QCOMPARE(w.File1->path(), w.Dir1->path());
         QVERIFY(soundsMenuShown(w));
@@ -303,7 +303,7 @@ private slots:
         const QString listed = w.Dir1->path();
         QVERIFY(QDir(gone).removeRecursively());
 
-        w.mnuSoundsWave_Click();
+        w.trigger("mnuSoundsWave");
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(
                      QDir::toNativeSeparators(QDir(gone).filePath(QStringLiteral("HTMLWAV")))),
@@ -317,9 +317,9 @@ private slots:
         Fixture fx;
         QDir(fx.hostFolder()).mkdir(QStringLiteral("HTMLWAV"));
         MainView& w = fx.start();
-        w.mnuSoundsWave_Click();
+        w.trigger("mnuSoundsWave");
         QVERIFY(QDir(fx.hostFile(QStringLiteral("HTMLIB"))).removeRecursively());
-        w.mnuImages_Click();
+        w.trigger("mnuImages");
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(
                      QDir::toNativeSeparators(fx.hostFile(QStringLiteral("HTMLIB")))),
@@ -511,8 +511,8 @@ private slots:
         QCOMPARE(placed, platform::pixelRectFromTwips(300, 300, 2250, 1125));
 
         w.Image2->show(); // even from the sound panel
-        w.mnuImages->setVisible(true);
-        w.mnuSounds->menuAction()->setVisible(false);
+        w.command("mnuImages")->setVisible(true);
+        w.menu("mnuSounds")->menuAction()->setVisible(false);
         QVERIFY(choose(w, file));
         QCOMPARE(w.Picture2->pixmap().toImage(), good);
         QCOMPARE(w.imgImage->pixmap().toImage(), good);

@@ -21,7 +21,7 @@ void writeHeader(Fixture& fx, const QStringList& fields)
     MainView& main = fx.main();
     Settings& settings = fx.forms().settings();
     settings.setPersonal(settings.homepage(), settings.email(), QStringLiteral("PA3XYZ"));
-    main.mnuSendMessage_Click();
+    main.editMessage();
     frmWritemessage& dialog = fx.forms().frmWritemessage();
     QTest::keyClicks(dialog.txtType, fields.value(0));
     if (!fields.value(1).isEmpty())

@@ -46,7 +46,7 @@ void queue(Fixture& fx, const QStringList& fields, const QString& body, int numb
 
 frmOutbox& openOutbox(Fixture& fx)
 {
-    fx.window().mnuOutbox->trigger();
+    fx.window().command("mnuOutbox")->trigger();
     return fx.forms().frmOutbox();
 }
 
@@ -142,7 +142,7 @@ private slots:
         QTRY_COMPARE(box.lstOutbox->topLevelItemCount(), 3);
 
         // Withdrawn while a message is being written: moved, not opened.
-        main.mnuSendMessage_Click();
+        main.editMessage();
         frmWritemessage& next = fx.forms().frmWritemessage(); // queueing closed the other
         next.txtTitle->setText(QStringLiteral("New"));
         next.cmdOK->click();

@@ -291,7 +291,7 @@ private slots:
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "<subject>\r\n");
         MainView& main = fx.main();
-        main.mnuSendMessage_Click();
+        main.editMessage();
         frmWritemessage& dialog = fx.forms().frmWritemessage();
         QTest::keyClicks(dialog.txtType, QStringLiteral("p"));
         dialog.txtCall->setText(QStringLiteral("dl1abc"));
@@ -328,8 +328,8 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmWritemessage>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // goes quietly
         QVERIFY(!main.Image1->isEnabled());
-        QVERIFY(main.mnuSendMessage->isEnabled());
-        QVERIFY(!main.mnuMessageEdit->isEnabled());
+        QVERIFY(main.command("mnuSendMessage")->isEnabled());
+        QVERIFY(!main.command("mnuMessageEdit")->isEnabled());
 
         // The icon is off now: another click queues nothing.
         main.Image1_Click();
@@ -515,7 +515,7 @@ private slots:
         QCOMPARE(main.editorText(), QStringLiteral("my text"));
         QVERIFY(!main.txtSendMessage->isHidden());
         QVERIFY(main.Image1->isEnabled());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
         QVERIFY(fx.forms().isLoaded<frmWritemessage>());
     }
 

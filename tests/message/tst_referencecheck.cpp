@@ -167,7 +167,7 @@ private slots:
             QSKIP("built without HTML Tidy");
         Fixture fx;
         writeMessage(fx, body);
-        fx.main().mnuCheckMessage->trigger();
+        fx.main().command("mnuCheckMessage")->trigger();
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(said),
                  qPrintable(fx.fake().messageBoxes.first()));

@@ -32,7 +32,7 @@ namespace {
 
 frmWritemessage& openDialog(Fixture& fx)
 {
-    fx.main().mnuSendMessage_Click();
+    fx.main().editMessage();
     return fx.forms().frmWritemessage();
 }
 
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Write a message"));
         QVERIFY(main.Label3->isHidden());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
         QVERIFY(main.txtSendMessage->isHidden());
         // The designed header, and the address book as read, sorted without regard to case.
         QCOMPARE(dialog.txtType->text(), QStringLiteral("P"));
@@ -363,8 +363,8 @@ private slots:
         QCOMPARE(dialog.focusWidget(), dialog.txtTitle);
         QCOMPARE(dialog.txtCall->text(), QStringLiteral("DL1ABC"));
         QVERIFY(main.txtSendMessage->isHidden());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
-        QVERIFY(!main.mnuMessageEdit->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
+        QVERIFY(!main.command("mnuMessageEdit")->isEnabled());
     }
 
     void okAndShownAgain()
@@ -377,15 +377,15 @@ private slots:
         QVERIFY(dialog->isHidden());
         QVERIFY(!main.txtSendMessage->isHidden());
         QVERIFY(main.txtSendMessage->isEmpty());
-        QVERIFY(main.mnuMessageEdit->isVisible());
-        QVERIFY(main.mnuMessageEdit->isEnabled());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
+        QVERIFY(main.command("mnuMessageEdit")->isVisible());
+        QVERIFY(main.command("mnuMessageEdit")->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
         QVERIFY(main.Label3->isHidden());
 
         // Shown again from the frame's menu while writing: the fields are kept, and OK empties
         // the editor again.
         main.txtSendMessage->setText(QStringLiteral("a body"));
-        main.mnuPopUp1SendMessage_Click();
+        main.trigger("mnuPopUp1SendMessage");
         QCOMPARE(fx.forms().loaded<frmWritemessage>(), dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->txtTitle->text(), QStringLiteral("Hello"));
@@ -407,7 +407,7 @@ private slots:
         MainView& main = fx.main();
         fx.beginMessage();
         main.txtSendMessage->setText(QStringLiteral("a body"));
-        main.mnuPopUp1SendMessage_Click();
+        main.trigger("mnuPopUp1SendMessage");
         frmWritemessage& dialog = fx.forms().frmWritemessage();
         if (closeBox)
             dialog.close();
@@ -417,8 +417,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // goes quietly
         QVERIFY(main.txtSendMessage->isHidden());
         QCOMPARE(main.editorText(), QStringLiteral("a body"));
-        QVERIFY(main.mnuSendMessage->isEnabled());
-        QVERIFY(!main.mnuMessageEdit->isVisible());
+        QVERIFY(main.command("mnuSendMessage")->isEnabled());
+        QVERIFY(!main.command("mnuMessageEdit")->isVisible());
     }
 };
 

@@ -63,7 +63,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
         main.moveOuter(left, top);
 
-        main.mnuHelpAbout->trigger();
+        main.command("mnuHelpAbout")->trigger();
         frmAbout* about = fx.forms().loaded<frmAbout>();
         QVERIFY(about);
         QVERIFY(!about->isHidden());

@@ -28,7 +28,7 @@ void writeMessage(Fixture& fx, const QString& type, const QString& topic, const 
     MainView& main = fx.main();
     Settings& settings = fx.forms().settings();
     settings.setPersonal(settings.homepage(), settings.email(), QStringLiteral("pa3xyz"));
-    main.mnuSendMessage_Click();
+    main.editMessage();
     frmWritemessage& dialog = fx.forms().frmWritemessage();
     QTest::keyClicks(dialog.txtType, type);
     if (!topic.isEmpty())
@@ -94,7 +94,7 @@ private slots:
         const QString call = topic.isEmpty() ? QStringLiteral("dl1abc") : QString();
         writeMessage(fx, type, topic, call, QStringLiteral("Hello World"), body);
         MainView& main = fx.main();
-        main.mnuPreview_Click();
+        main.trigger("mnuPreview");
 
         const QString pagePath = fx.hostFile(QStringLiteral("Temp/preview.htm"));
         QCOMPARE(Fixture::readFile(pagePath), expected);
@@ -108,7 +108,7 @@ private slots:
     {
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "T");
-        fx.main().mnuPreview_Click();
+        fx.main().trigger("mnuPreview");
         QVERIFY(!QFileInfo::exists(fx.hostFile(QStringLiteral("Temp/preview.htm"))));
         QVERIFY(fx.fake().opened.isEmpty());
         QVERIFY(fx.fake().messageBoxes.isEmpty());
@@ -119,7 +119,7 @@ private slots:
         Fixture fx;
         writeMessage(fx, QStringLiteral("p"), QString(), QStringLiteral("dl1abc"),
                      QStringLiteral("Hello"), QStringLiteral("body"));
-        fx.main().mnuPreview_Click();
+        fx.main().trigger("mnuPreview");
         const QString header = fx.programFile(QStringLiteral("header.txt"));
         QVERIFY(QFileInfo::exists(header));
         QCOMPARE(QFileInfo(header).size(), 0);
@@ -147,9 +147,9 @@ private slots:
         writeMessage(fx, QStringLiteral("p"), QString(), QString(), QStringLiteral("Hello"),
                      QStringLiteral("first"));
         MainView& main = fx.main();
-        main.mnuPreview_Click();
+        main.trigger("mnuPreview");
         main.txtSendMessage->setText(QStringLiteral("second"));
-        main.mnuPreview_Click();
+        main.trigger("mnuPreview");
 
         const QString folder = fx.hostFile(existing.isEmpty() ? QStringLiteral("Temp") : existing);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"preview.htm"});
@@ -175,7 +175,7 @@ private slots:
         writeMessage(fx, QStringLiteral("p"), QString(), QString(), QStringLiteral("Hello"),
                      QStringLiteral("my text"));
         MainView& main = fx.main();
-        main.mnuPreview_Click();
+        main.trigger("mnuPreview");
 
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes[0].contains(QStringLiteral("preview.htm")),

@@ -40,8 +40,8 @@ struct OddProgramFolder
 
 QAction* setupItem(MainView& main, const QString& name)
 {
-    for (QAction* item :
-         {main.mnuSetupHeader, main.mnuSetupHTML, main.mnuSetupSig, main.mnuEditOrnaquilini})
+    for (QAction* item : {main.command("mnuSetupHeader"), main.command("mnuSetupHTML"),
+                          main.command("mnuSetupSig"), main.command("mnuEditOrnaquilini")})
         if (item->objectName() == name)
             return item;
     return nullptr;
@@ -100,7 +100,7 @@ private slots:
         Fixture fx;
         MainView& main = fx.start();
         fx.fake().editSucceeds = false;
-        main.mnuSetupSig->trigger();
+        main.command("mnuSetupSig")->trigger();
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY(fx.fake().messageBoxes.first().contains(QDir::toNativeSeparators(
             QDir(fx.forms().programFolder()).filePath(QStringLiteral("sig.txt")))));
@@ -120,10 +120,10 @@ private slots:
         odd.services.fake.openSucceeds = opens;
         MainView main(odd.forms->frmOrnaquil());
 
-        main.mnuHelpHelp->trigger();
+        main.command("mnuHelpHelp")->trigger();
         const QString address = QStringLiteral("http://example.org/a b/Ornaquil?v=1;x=\"2\"&y");
         odd.forms->settings().setDownloadPage(address);
-        main.mnuHelpCheck->trigger();
+        main.command("mnuHelpCheck")->trigger();
 
         const QString help =
             QDir(odd.forms->programFolder()).filePath(QStringLiteral("ornaquil.htm"));
