@@ -40,6 +40,16 @@
     </message>
 </context>
 <context>
+    <name>frmFind</name>
+    <message numerus="yes">
+        <source>%n replaced.</source>
+        <translation>
+            <numerusform>%n replaced.</numerusform>
+            <numerusform>%n replaced.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmOutbox</name>
     <message numerus="yes">
         <source>%n message(s), %1 bytes, airtime %2 at %3 baud, %4 at %5 baud</source>
