@@ -104,13 +104,19 @@
         <source>Sound</source>
         <translation>Klang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables of more than %n cells are shown without their grid here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Tabellen mit mehr als %n Zelle werden hier ohne Gitter gezeigt.)</numerusform>
+            <numerusform>(Tabellen mit mehr als %n Zellen werden hier ohne Gitter gezeigt.)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables nested more than %n levels deep are shown flat here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Tabellen, die mehr als %n Ebene tief verschachtelt sind, werden hier flach gezeigt.)</numerusform>
+            <numerusform>(Tabellen, die mehr als %n Ebenen tief verschachtelt sind, werden hier flach gezeigt.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

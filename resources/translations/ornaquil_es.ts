@@ -104,13 +104,19 @@
         <source>Sound</source>
         <translation>Sonido</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables of more than %n cells are shown without their grid here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Las tablas de más de %n celda se muestran aquí sin su cuadrícula.)</numerusform>
+            <numerusform>(Las tablas de más de %n celdas se muestran aquí sin su cuadrícula.)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables nested more than %n levels deep are shown flat here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Las tablas anidadas más de %n nivel se muestran aquí planas.)</numerusform>
+            <numerusform>(Las tablas anidadas más de %n niveles se muestran aquí planas.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

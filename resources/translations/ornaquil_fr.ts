@@ -104,13 +104,19 @@
         <source>Sound</source>
         <translation>Son</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables of more than %n cells are shown without their grid here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Les tableaux de plus de %n cellule sont affichés ici sans leur grille.)</numerusform>
+            <numerusform>(Les tableaux de plus de %n cellules sont affichés ici sans leur grille.)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables nested more than %n levels deep are shown flat here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Les tableaux imbriqués sur plus de %n niveau sont affichés ici à plat.)</numerusform>
+            <numerusform>(Les tableaux imbriqués sur plus de %n niveaux sont affichés ici à plat.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

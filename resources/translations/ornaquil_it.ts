@@ -104,13 +104,19 @@
         <source>Sound</source>
         <translation>Suono</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables of more than %n cells are shown without their grid here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Le tabelle con più di %n cella sono mostrate qui senza griglia.)</numerusform>
+            <numerusform>(Le tabelle con più di %n celle sono mostrate qui senza griglia.)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables nested more than %n levels deep are shown flat here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Le tabelle annidate per più di %n livello sono mostrate qui piatte.)</numerusform>
+            <numerusform>(Le tabelle annidate per più di %n livelli sono mostrate qui piatte.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

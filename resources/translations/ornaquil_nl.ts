@@ -104,13 +104,19 @@
         <source>Sound</source>
         <translation>Geluid</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables of more than %n cells are shown without their grid here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Tabellen met meer dan %n cel worden hier zonder raster getoond.)</numerusform>
+            <numerusform>(Tabellen met meer dan %n cellen worden hier zonder raster getoond.)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Tables nested more than %n levels deep are shown flat here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(Tabellen die meer dan %n niveau diep genest zijn, worden hier plat getoond.)</numerusform>
+            <numerusform>(Tabellen die meer dan %n niveaus diep genest zijn, worden hier plat getoond.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
