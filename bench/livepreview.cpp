@@ -13,6 +13,8 @@
 // time until it is shown. And typing on right after a pause: a second thread types (a key and
 // a backspace every 30 ms) into the editor while the page is drawn again; each key's wait,
 // from its posting until the editor has it, is taken. Figures are medians over the runs.
+// And pages hard to lay out (deeply nested tables, a huge table, a 10 MB paragraph): the longest
+// block and the time until shown.
 //
 //   QT_QPA_PLATFORM=offscreen bench_livepreview
 
@@ -73,11 +75,17 @@ struct Setup
 
     void setBody(qsizetype size)
     {
+        setText(size, benchsupport::messageText(size, {"<BR>\r\n", 4711}));
+    }
+
+    // A page of its own: `size` stands for it.
+    void setText(qsizetype size, const QString& text)
+    {
         if (size == bodySize)
             return;
         bodySize = size;
         EditorBox* editor = main->Frame5->txtSendMessage;
-        editor->setText(benchsupport::messageText(size, {"<BR>\r\n", 4711}));
+        editor->setText(text);
         settle();
         QTextCursor c = editor->textCursor();
         const QTextBlock middle =
@@ -201,12 +209,10 @@ void BM_Keystroke1MB(benchmark::State& state)
     state.SetLabel(state.range(0) ? "live preview open" : "live preview closed");
 }
 
-// The redraw a pause brings: the longest block of the window's thread, and the time until the
-// new page is shown.
-void BM_LiveRedrawLongestBlock(benchmark::State& state)
+// The page drawn again, run by run: the longest block of the window's thread, and the time
+// until the new page is shown.
+void redrawFigures(benchmark::State& state)
 {
-    setup->setBody(state.range(0) * 1024);
-    setup->setPreviewOpen(true);
     frmLivePreview* live = setup->main->livePreview();
     std::vector<double> longest;
     std::vector<double> shown;
@@ -217,6 +223,14 @@ void BM_LiveRedrawLongestBlock(benchmark::State& state)
     }
     state.counters["longest_block_ms"] = median(longest);
     state.counters["until_shown_ms"] = median(shown);
+}
+
+// The redraw a pause brings.
+void BM_LiveRedrawLongestBlock(benchmark::State& state)
+{
+    setup->setBody(state.range(0) * 1024);
+    setup->setPreviewOpen(true);
+    redrawFigures(state);
     state.SetLabel(state.range(0) == 1024 ? "1 MB" : "100 KB");
 }
 
@@ -289,6 +303,44 @@ void BM_TypeOnAfterPause(benchmark::State& state)
     state.SetLabel(state.range(0) == 1024 ? "1 MB" : "100 KB");
 }
 
+// Pages that are hard to lay out: tables nested 20 and 40 deep, a table of 300 by 300 cells,
+// and a paragraph of 10 MB without a break. The longest the window's thread is kept from its
+// event loop while the page is drawn, and the time until it is shown.
+QString hardPage(int kind)
+{
+    // Begins with a word of the length the head is given, which takes its place.
+    return QStringLiteral("R000000X<BR>\r\n") + [kind]() -> QString {
+        switch (kind) {
+        case 20:
+        case 40:
+            return QStringLiteral("<TABLE><TR><TD>").repeated(kind) + QStringLiteral("x") +
+                   QStringLiteral("</TD></TR></TABLE>").repeated(kind);
+        case 300: {
+            const QString row = QStringLiteral("<TR>") +
+                                QStringLiteral("<TD>cell</TD>").repeated(300) +
+                                QStringLiteral("</TR>\r\n");
+            return QStringLiteral("<TABLE BORDER=1>") + row.repeated(300) +
+                   QStringLiteral("</TABLE>");
+        }
+        default:
+            return benchsupport::messageText(10 * oneMegabyte, {" ", 99});
+        }
+    }();
+}
+
+void BM_HardPage(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    // Sizes no other case uses, so each page is set once.
+    setup->setText(-kind, hardPage(kind));
+    setup->setPreviewOpen(true);
+    redrawFigures(state);
+    state.SetLabel(kind == 20    ? "20 nested tables"
+                   : kind == 40  ? "40 nested tables"
+                   : kind == 300 ? "300 x 300 table"
+                                 : "10 MB paragraph");
+}
+
 BENCHMARK(BM_Keystroke1MB)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke1MB)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveRedrawLongestBlock)
@@ -297,6 +349,13 @@ BENCHMARK(BM_LiveRedrawLongestBlock)
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeOnAfterPause)->Arg(1024)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardPage)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(300)
+    ->Arg(10)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -135,7 +135,7 @@ QList<frmOrnaquil::MenuRow> frmOrnaquil::menuTable()
          .handler = &frmOrnaquil::mnuLivePreview_Click},
         {.menu = "mnuOptions",
          .name = "mnuCheckMessage",
-         .caption = tr("Check &message"),
+         .caption = tr("Check mess&age"),
          .handler = &frmOrnaquil::mnuCheckMessage_Click},
         {.menu = nullptr, .name = "mnufontsize", .caption = tr("Fo&nts"), .kind = Kind::Menu},
         {.menu = "mnufontsize",

@@ -33,19 +33,42 @@ namespace LivePage {
 
 namespace {
 
+// A paragraph longer than this is cut at a space (where there is none, anywhere) into
+// paragraphs of at most this many characters: a paragraph is laid out whole, and one of
+// megabytes would keep the window waiting for a second.
+constexpr qsizetype kLongParagraph = 16384;
+
 // Each line break inside a paragraph becomes a paragraph break: the first part keeps the
 // space above and the indent, the last the space below, the parts between neither. List items
 // keep their breaks (a new paragraph there would be a new item).
 void splitLines(QTextDocument& doc)
 {
-    std::vector<int> breaks;
+    struct Break
+    {
+        int at;
+        bool replaces; // the character there (a line break or a space) gives way to the break
+    };
+    std::vector<Break> breaks;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         if (b.textList())
             continue;
         const QString text = b.text();
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (text.at(i) == QChar::LineSeparator)
-                breaks.push_back(b.position() + int(i));
+        qsizetype start = 0; // where the current part began
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QChar::LineSeparator) {
+                breaks.push_back({b.position() + int(i), true});
+                start = i + 1;
+            } else if (i - start >= kLongParagraph) {
+                // The last space of the part, or right here.
+                qsizetype cut = text.lastIndexOf(u' ', i);
+                const bool atSpace = cut > start;
+                if (!atSpace)
+                    cut = i;
+                breaks.push_back({b.position() + int(cut), atSpace});
+                start = atSpace ? cut + 1 : cut;
+                i = start - 1;
+            }
+        }
     }
     if (breaks.empty())
         return;
@@ -54,14 +77,15 @@ void splitLines(QTextDocument& doc)
     // From the end, so that the positions before stay where they are.
     for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) {
         // Just after the break: its own format is the one the line after it starts in.
-        cursor.setPosition(*it + 1);
+        cursor.setPosition(it->replaces ? it->at + 1 : it->at);
         QTextBlockFormat first = cursor.blockFormat();
         QTextBlockFormat rest = first;
         first.setBottomMargin(0);
         rest.setTopMargin(0);
         rest.setTextIndent(0);
         const QTextCharFormat chars = cursor.charFormat();
-        cursor.deletePreviousChar();
+        if (it->replaces)
+            cursor.deletePreviousChar();
         cursor.setBlockFormat(first);
         cursor.insertBlock(rest, chars);
     }
