@@ -816,6 +816,26 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <source>Check mess&amp;age</source>
         <translation>&amp;Nachricht prüfen</translation>
     </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>Spr&amp;ache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemvorgabe</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>die Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil spricht ab dem nächsten Start %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>

@@ -816,6 +816,26 @@ No lo guarda como archivo de texto %3.</translation>
         <source>Check mess&amp;age</source>
         <translation>Comprobar el me&amp;nsaje</translation>
     </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>El del sistema</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>No se pudo guardar el idioma en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>el idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil hablará %1 a partir del próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>

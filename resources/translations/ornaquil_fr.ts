@@ -816,6 +816,26 @@ Non le garde comme fichier texte %3.</translation>
         <source>Check mess&amp;age</source>
         <translation>Vérifier le &amp;message</translation>
     </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Celle du système</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>La langue n’a pas pu être enregistrée dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>la langue du système</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil parlera %1 à partir de son prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>

@@ -816,6 +816,26 @@ No lo conserva come file di testo %3.</translation>
         <source>Check mess&amp;age</source>
         <translation>Controlla il &amp;messaggio</translation>
     </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Quella del sistema</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>Non è stato possibile salvare la lingua in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>la lingua del sistema</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil parlerà %1 dal prossimo avvio.</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>

@@ -816,6 +816,26 @@ Nee bewaart het als tekstbestand %3.</translation>
         <source>Check mess&amp;age</source>
         <translation>Bericht &amp;controleren</translation>
     </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>T&amp;aal</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>De taal kon niet in %1 worden opgeslagen (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>de taal van het systeem</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil spreekt vanaf de volgende start %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>

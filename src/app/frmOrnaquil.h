@@ -88,6 +88,7 @@ public:
     QAction* mnuMessageEdit = nullptr;
     QAction* mnuImages = nullptr; // a menu-bar title without items: the title is the command
     QMenu* mnuSounds = nullptr;
+    QMenu* mnuLanguage = nullptr; // Options, Language: in force from the next start
     QAction* mnuTagsBold = nullptr;
     QAction* mnuTagsCenter = nullptr;
     QAction* mnuTagsHR = nullptr;
@@ -192,6 +193,8 @@ public slots:
     void mnuHelpAbout_Click();
     void mnuHelpCheck_Click();
     void mnuHelpHelp_Click();
+    // Saves the language (empty: the system's) for the next start, and says so.
+    void mnuLanguage_Click(const QString& code);
 
     void mnuPopupCopy_Click();
     void mnuPopupCutnPaste_Click();
@@ -216,6 +219,7 @@ private:
     void showPersonal();
     void buildPanels();
     void buildMenus();
+    void buildLanguageMenu();
     void wire();
     void wireTabOrder();
     void keepBottomRowInside();
