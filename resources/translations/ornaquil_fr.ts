@@ -30,6 +30,18 @@
         <source>Message</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;gnore</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FontFrame</name>
@@ -835,6 +847,26 @@ Non le garde comme fichier texte %3.</translation>
     <message>
         <source>Ornaquil speaks %1 from its next start.</source>
         <translation>Ornaquil parlera %1 à partir de son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spelling dictionary can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check spelling while &amp;typing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
