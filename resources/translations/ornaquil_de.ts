@@ -32,15 +32,15 @@
     </message>
     <message>
         <source>(no suggestions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Vorschläge)</translation>
     </message>
     <message>
         <source>&amp;Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Wörterbuch &amp;hinzufügen</translation>
     </message>
     <message>
         <source>I&amp;gnore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorieren</translation>
     </message>
 </context>
 <context>
@@ -829,10 +829,6 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <translation>&amp;Nachricht prüfen</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>Spr&amp;ache</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Systemvorgabe</translation>
     </message>
@@ -850,23 +846,27 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
     </message>
     <message>
         <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ornaquil-Ausgabe wurde ohne Hunspell gebaut, daher prüft sie keine Rechtschreibung.</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Wörterbuch installiert (unter Debian: hunspell-de-de, hunspell-en-us oder ein anderes Hunspell-Paket).</translation>
     </message>
     <message>
         <source>The spelling dictionary can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wörterbuch kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechtschreibung</translation>
     </message>
     <message>
         <source>Check spelling while &amp;typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung beim &amp;Tippen prüfen</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>Spr&amp;ache</translation>
     </message>
 </context>
 <context>

@@ -32,15 +32,15 @@
     </message>
     <message>
         <source>(no suggestions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin sugerencias)</translation>
     </message>
     <message>
         <source>&amp;Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir al diccionario</translation>
     </message>
     <message>
         <source>I&amp;gnore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
 </context>
 <context>
@@ -829,10 +829,6 @@ No lo guarda como archivo de texto %3.</translation>
         <translation>Comprobar el me&amp;nsaje</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>El del sistema</translation>
     </message>
@@ -850,23 +846,27 @@ No lo guarda como archivo de texto %3.</translation>
     </message>
     <message>
         <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de Ornaquil se compiló sin Hunspell, así que no revisa la ortografía.</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún diccionario instalado (en Debian: hunspell-es, hunspell-en-us u otro paquete hunspell).</translation>
     </message>
     <message>
         <source>The spelling dictionary can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el diccionario.</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ortografía</translation>
     </message>
     <message>
         <source>Check spelling while &amp;typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la ortografía al &amp;escribir</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>

@@ -32,15 +32,15 @@
     </message>
     <message>
         <source>(no suggestions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune suggestion)</translation>
     </message>
     <message>
         <source>&amp;Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter au dictionnaire</translation>
     </message>
     <message>
         <source>I&amp;gnore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
 </context>
 <context>
@@ -829,10 +829,6 @@ Non le garde comme fichier texte %3.</translation>
         <translation>Vérifier le &amp;message</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Celle du système</translation>
     </message>
@@ -850,23 +846,27 @@ Non le garde comme fichier texte %3.</translation>
     </message>
     <message>
         <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie d’Ornaquil a été construite sans Hunspell : elle ne vérifie pas l’orthographe.</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dictionnaire n’est installé (sous Debian : hunspell-fr, hunspell-en-us ou un autre paquet hunspell).</translation>
     </message>
     <message>
         <source>The spelling dictionary can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orthographe</translation>
     </message>
     <message>
         <source>Check spelling while &amp;typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’orthographe pendant la &amp;frappe</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 <context>

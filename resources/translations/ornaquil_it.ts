@@ -32,15 +32,15 @@
     </message>
     <message>
         <source>(no suggestions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun suggerimento)</translation>
     </message>
     <message>
         <source>&amp;Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi al dizionario</translation>
     </message>
     <message>
         <source>I&amp;gnore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignora</translation>
     </message>
 </context>
 <context>
@@ -829,10 +829,6 @@ No lo conserva come file di testo %3.</translation>
         <translation>Controlla il &amp;messaggio</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Lingua</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Quella del sistema</translation>
     </message>
@@ -850,23 +846,27 @@ No lo conserva come file di testo %3.</translation>
     </message>
     <message>
         <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa copia di Ornaquil è stata compilata senza Hunspell, quindi non controlla l’ortografia.</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è installato nessun dizionario (su Debian: hunspell-it, hunspell-en-us o un altro pacchetto hunspell).</translation>
     </message>
     <message>
         <source>The spelling dictionary can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dizionario non può essere letto.</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ortografia</translation>
     </message>
     <message>
         <source>Check spelling while &amp;typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla l’ortografia mentre &amp;scrivi</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>&amp;Lingua</translation>
     </message>
 </context>
 <context>

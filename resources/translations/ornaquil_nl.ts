@@ -32,15 +32,15 @@
     </message>
     <message>
         <source>(no suggestions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen suggesties)</translation>
     </message>
     <message>
         <source>&amp;Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen aan woordenboek</translation>
     </message>
     <message>
         <source>I&amp;gnore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Negeren</translation>
     </message>
 </context>
 <context>
@@ -829,10 +829,6 @@ Nee bewaart het als tekstbestand %3.</translation>
         <translation>Bericht &amp;controleren</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>T&amp;aal</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Systeemstandaard</translation>
     </message>
@@ -850,23 +846,27 @@ Nee bewaart het als tekstbestand %3.</translation>
     </message>
     <message>
         <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie van Ornaquil is gebouwd zonder Hunspell, dus er wordt geen spelling gecontroleerd.</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen woordenboek geïnstalleerd (op Debian: hunspell-nl, hunspell-en-us of een ander hunspell-pakket).</translation>
     </message>
     <message>
         <source>The spelling dictionary can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het woordenboek kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spelling</translation>
     </message>
     <message>
         <source>Check spelling while &amp;typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling controleren tijdens het &amp;typen</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>T&amp;aal</translation>
     </message>
 </context>
 <context>
