@@ -91,7 +91,7 @@ public:
     QMenu* mnuSounds = nullptr;
     QMenu* mnuSpelling = nullptr;
     QAction* mnuSpellingOn = nullptr; // the dictionaries' items follow it, made as they are found
-    QMenu* mnuLanguage = nullptr; // Options, Language: in force from the next start
+    QMenu* mnuLanguage = nullptr;     // Options, Language: in force from the next start
     QAction* mnuTagsBold = nullptr;
     QAction* mnuTagsCenter = nullptr;
     QAction* mnuTagsHR = nullptr;
