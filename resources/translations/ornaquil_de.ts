@@ -1016,6 +1016,10 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Wählen Sie den Ordner, in dem Zendrel installiert ist, dann OK.</translation>
+    </message>
 </context>
 <context>
     <name>frmPersonal</name>

@@ -1016,6 +1016,10 @@ No lo guarda como archivo de texto %3.</translation>
         <source>Folder</source>
         <translation>Carpeta</translation>
     </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Elija la carpeta en la que está instalado Zendrel y luego Aceptar.</translation>
+    </message>
 </context>
 <context>
     <name>frmPersonal</name>

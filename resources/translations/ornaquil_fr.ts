@@ -1016,6 +1016,10 @@ Non le garde comme fichier texte %3.</translation>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Choisissez le dossier où Zendrel est installé, puis OK.</translation>
+    </message>
 </context>
 <context>
     <name>frmPersonal</name>

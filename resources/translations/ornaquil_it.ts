@@ -1016,6 +1016,10 @@ No lo conserva come file di testo %3.</translation>
         <source>Folder</source>
         <translation>Cartella</translation>
     </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Scegli la cartella in cui è installato Zendrel, poi OK.</translation>
+    </message>
 </context>
 <context>
     <name>frmPersonal</name>

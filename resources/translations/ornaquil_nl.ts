@@ -1016,6 +1016,10 @@ Nee bewaart het als tekstbestand %3.</translation>
         <source>Folder</source>
         <translation>Map</translation>
     </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Kies de map waarin Zendrel is geïnstalleerd en daarna OK.</translation>
+    </message>
 </context>
 <context>
     <name>frmPersonal</name>
