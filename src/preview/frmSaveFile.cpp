@@ -18,20 +18,14 @@
 #include <QDir>
 #include <QLabel>
 
+// The notice reaches down to just above the line: room for a third line where the face is wider
+// than the design's.
 frmSaveFile::frmSaveFile(WindowRegistry& windows, QWidget* owner)
-    : Form(windows, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TextFileDialog(windows, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                     585)
 {
     setObjectName(QStringLiteral("frmSaveFile"));
     setWindowTitle(tr("Save Message?"));
-    // The notice reaches down to just above the line: room for a third line where the face
-    // is wider than the design's.
-    const textfiledialog::Parts parts = textfiledialog::build(this, 585);
-    Label1 = parts.notice;
-    Line1 = parts.line;
-    Frame1 = parts.driveFrame;
-    Drive1 = parts.drive;
-    Frame2 = parts.folderFrame;
-    Dir1 = parts.folder;
 
     Check1 = new CheckButton(tr("OK"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
