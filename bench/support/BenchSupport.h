@@ -43,6 +43,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// A 6000 x 4000 photograph-like JPEG (smooth waves and grain, quality 90), the same every time;
+// progressive when asked. False when it can't be written.
+bool writePhoto(const QString& path, bool progressive = false);
+
 // The middle value; the mean of the two middle ones for an even count. 0 for none.
 double median(std::vector<double> values);
 

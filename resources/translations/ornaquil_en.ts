@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>LivePage</name>
+    <message numerus="yes">
+        <source>(Tables of more than %n cells are shown without their grid here.)</source>
+        <translation>
+            <numerusform>(Tables of more than %n cells are shown without their grid here.)</numerusform>
+            <numerusform>(Tables of more than %n cells are shown without their grid here.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(Tables nested more than %n levels deep are shown flat here.)</source>
+        <translation>
+            <numerusform>(Tables nested more than %n levels deep are shown flat here.)</numerusform>
+            <numerusform>(Tables nested more than %n levels deep are shown flat here.)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SendMeter</name>
     <message numerus="yes">
         <source>%Ln frame(s)</source>
@@ -36,6 +53,16 @@
         <translation>
             <numerusform>%Ln digipeater</numerusform>
             <numerusform>%Ln digipeaters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message numerus="yes">
+        <source>%n replaced.</source>
+        <translation>
+            <numerusform>%n replaced.</numerusform>
+            <numerusform>%n replaced.</numerusform>
         </translation>
     </message>
 </context>

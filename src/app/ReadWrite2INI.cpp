@@ -30,6 +30,7 @@ const QString kWindow = QStringLiteral("PROGRAM_DONT_CHANGE");
 const QString kProgram = QStringLiteral("PROGRAM");
 const QString kEditor = QStringLiteral("EDITOR");
 const QString kHtml = QStringLiteral("HTML");
+const QString kSpelling = QStringLiteral("SPELLING");
 
 // Anything beyond this is no window place or size a screen could show (twips).
 constexpr double kMaxTwips = 1.0e7;
@@ -147,6 +148,14 @@ void LoadSettings(Forms& forms)
         faces << ReadIni(kHtml, fontStyleKey(n), file, defaults::fontStyle(n));
     settings.setFaces(faces);
 
+    // 8. Spelling while typing: on unless switched off, in the system's language unless another
+    //    was chosen.
+    Settings::Spelling spelling;
+    spelling.on = ReadIni(kSpelling, QStringLiteral("ON"), file, QStringLiteral("1")).trimmed() !=
+                  QLatin1String("0");
+    spelling.language = ReadIni(kSpelling, QStringLiteral("LANGUAGE"), file, QString()).trimmed();
+    settings.setSpelling(spelling);
+
     // What the main window shows of them, and the link and the size limit its send frame's
     // meter and the outbox reckon with.
     if (frm) {
@@ -219,6 +228,11 @@ bool save(Forms& forms, bool withOpenEdits, QString* reason)
     const QStringList faces = settings.faces();
     for (int n = 1; n <= 5; ++n)
         write(kHtml, fontStyleKey(n), faces.value(n - 1));
+
+    // 6. Spelling.
+    const Settings::Spelling spelling = settings.spelling();
+    write(kSpelling, QStringLiteral("ON"), spelling.on ? QStringLiteral("1") : QStringLiteral("0"));
+    write(kSpelling, QStringLiteral("LANGUAGE"), spelling.language);
     return written;
 }
 

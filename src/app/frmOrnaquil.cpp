@@ -16,6 +16,7 @@
 #include "editor/FontFrame.h"
 #include "editor/FontTags.h"
 #include "editor/Inserts.h"
+#include "editor/Speller.h"
 #include "editor/TagToggles.h"
 #include "editor/frmFind.h"
 #include "editor/frmFontstyles.h"
@@ -31,6 +32,7 @@
 #include "message/SendFrame.h"
 #include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
+#include "platform/Dictionaries.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "preview/PreviewCommand.h"
@@ -41,6 +43,7 @@
 #include "preview/modAboutBugfix.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFontInfo>
 #include <QGridLayout>
@@ -155,6 +158,17 @@ void frmOrnaquil::wire()
     Frame6->attachMeter(Frame5->txtSendMessage->document());
     connect(Frame5->txtSendMessage, &EditorBox::documentReplaced, Frame6, &SendFrame::attachMeter);
     connect(Frame6, &SendFrame::queued, this, &frmOrnaquil::message_Queued);
+    mnuSpellingOn->setCheckable(true);
+    connect(&forms().settings(), &Settings::spellingChanged, this, &frmOrnaquil::applySpelling);
+}
+
+void frmOrnaquil::mnuSpellingOn_Click()
+{
+    Settings& settings = forms().settings();
+    // The dictionary in use stays the one chosen, also when it was the system's.
+    const QString inUse = Frame5->spellingLanguage();
+    settings.setSpelling(
+        {mnuSpellingOn->isChecked(), inUse.isEmpty() ? settings.spelling().language : inUse});
 }
 
 void frmOrnaquil::wireTabOrder()
@@ -247,6 +261,78 @@ void frmOrnaquil::showSettings(const Settings& settings)
     for (qsizetype n = 0; n < m_faceItems.size(); ++n)
         faceitems::setCaption(m_faceItems[n], names.value(n));
     showPersonal();
+    applySpelling();
+}
+
+void frmOrnaquil::setDictionaryFolders(const QStringList& folders)
+{
+    m_dictionaryFolders = folders;
+    applySpelling();
+}
+
+void frmOrnaquil::applySpelling()
+{
+    const Settings::Spelling wanted = forms().settings().spelling();
+    const QStringList folders =
+        m_dictionaryFolders.value_or(platform::dictionaryFolders(forms().programFolder()));
+    // Loading a dictionary takes a moment: not again for the same choice.
+    if (m_spellingApplied && m_spellingApplied->first == wanted &&
+        m_spellingApplied->second == folders)
+        return;
+    m_spellingApplied = {wanted, folders};
+    const EditorFrame::Spelling state = Frame5->setSpelling(
+        wanted.on, wanted.language, folders, forms().programFile(QStringLiteral("userwords.txt")));
+
+    // The menu: the switch, then the dictionaries, or why there are none.
+    for (QAction* action : mnuSpelling->actions()) {
+        if (action == mnuSpellingOn)
+            continue;
+        mnuSpelling->removeAction(action);
+        action->deleteLater();
+    }
+    mnuSpellingOn->setChecked(state == EditorFrame::Spelling::On);
+    mnuSpellingOn->setEnabled(state == EditorFrame::Spelling::On ||
+                              state == EditorFrame::Spelling::Off);
+    mnuSpelling->addSeparator();
+    QString why;
+    switch (state) {
+    case EditorFrame::Spelling::NotBuiltIn:
+        why = tr("This copy of Ornaquil was built without Hunspell, so it checks no spelling.");
+        break;
+    case EditorFrame::Spelling::NoDictionary:
+        why = tr("No spelling dictionary is installed (on Debian: hunspell-en-us, "
+                 "hunspell-de-de or another hunspell package).");
+        break;
+    case EditorFrame::Spelling::Unreadable:
+        why = tr("The spelling dictionary can't be read.");
+        break;
+    case EditorFrame::Spelling::On:
+    case EditorFrame::Spelling::Off:
+        break;
+    }
+    if (!why.isEmpty()) {
+        QAction* reason = mnuSpelling->addAction(why);
+        reason->setObjectName(QStringLiteral("mnuSpellingWhy"));
+        reason->setEnabled(false);
+        mnuSpellingOn->setToolTip(why);
+        return;
+    }
+    mnuSpellingOn->setToolTip(QString());
+    auto* languages = new QActionGroup(mnuSpelling);
+    const QString inUse = Frame5->spellingLanguage();
+    const QMap<QString, QString> found = Speller::dictionaries(folders);
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        const QString name = it.key();
+        QAction* language =
+            mnuSpelling->addAction(QStringLiteral("%1 (%2)").arg(Speller::displayName(name), name));
+        language->setObjectName(QStringLiteral("mnuSpelling_") + name);
+        language->setCheckable(true);
+        language->setChecked(name == inUse);
+        language->setActionGroup(languages);
+        connect(language, &QAction::triggered, this, [this, name] {
+            forms().settings().setSpelling({true, name});
+        });
+    }
 }
 
 void frmOrnaquil::keepSettings(Settings& settings) const

@@ -12,6 +12,7 @@
 #include "app/AppForm.h"
 #include "editor/TextSearch.h"
 #include "forms/PersonalSettings.h"
+#include "forms/Settings.h"
 #include "message/Draft.h"
 #include "message/QueuedMessage.h"
 
@@ -88,6 +89,8 @@ public:
     QAction* mnuMessageEdit = nullptr;
     QAction* mnuImages = nullptr; // a menu-bar title without items: the title is the command
     QMenu* mnuSounds = nullptr;
+    QMenu* mnuSpelling = nullptr;
+    QAction* mnuSpellingOn = nullptr; // the dictionaries' items follow it, made as they are found
     QAction* mnuTagsBold = nullptr;
     QAction* mnuTagsCenter = nullptr;
     QAction* mnuTagsHR = nullptr;
@@ -110,6 +113,11 @@ public:
     // Shows the settings in force: the window's place, the media folder, the editor's font,
     // the face items and the hidden labels.
     void showSettings(const Settings& settings);
+    // Spelling as the settings have it, with the dictionaries found now; the Spelling menu
+    // lists them, or says why there is no spelling.
+    void applySpelling();
+    // Where dictionaries are looked for (a test points elsewhere).
+    void setDictionaryFolders(const QStringList& folders);
     // Puts what the user may have changed here (place, media folder, editor font) into them.
     void keepSettings(Settings& settings) const;
 
@@ -169,6 +177,7 @@ public slots:
     void mnuTables_Click();
     void mnuLivePreview_Click();
     void mnuCheckMessage_Click();
+    void mnuSpellingOn_Click();
 
     void mnuFontFontcolor_Click();
     void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
@@ -249,6 +258,8 @@ private:
     QHash<QString, QMenu*> m_menus;
     QList<QAction*> m_sizeItems;
     QList<QAction*> m_faceItems;
+    std::optional<QStringList> m_dictionaryFolders;
+    std::optional<std::pair<Settings::Spelling, QStringList>> m_spellingApplied;
     // The last search, which Find next goes on with.
     textsearch::Search m_search;
 };

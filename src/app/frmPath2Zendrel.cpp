@@ -11,6 +11,7 @@
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
 
+#include <QLabel>
 #include <QShowEvent>
 
 frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
@@ -33,6 +34,12 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     Check1 = new CheckButton(tr("OK"), this);
     place(Check1, 2280, 2040, 1335, 495);
     Check1->setPalette(blue);
+    // What the dialog is for, in the room above its buttons.
+    lblHint = new QLabel(tr("Pick the folder Zendrel is installed in, then OK."), this);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setWordWrap(true);
+    lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(lblHint, 2280, 120, 1335, 1215);
     Check2 = new CheckButton(tr("Cancel"), this);
     place(Check2, 2280, 1440, 1335, 495);
     Check2->setPalette(blue);

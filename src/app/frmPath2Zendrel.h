@@ -12,6 +12,7 @@ class CheckButton;
 class DirListBox;
 class DriveListBox;
 class FileListBox;
+class QLabel;
 
 class frmPath2Zendrel : public AppForm
 {
@@ -24,6 +25,7 @@ public:
     FileListBox* File1 = nullptr;  // hidden; shows the host folder in force
     CheckButton* Check1 = nullptr; // OK
     CheckButton* Check2 = nullptr; // Cancel
+    QLabel* lblHint = nullptr;
 
     void Form_Load() override;
     void Drive1_Change();

@@ -131,7 +131,7 @@ frmWelcome::frmWelcome(Forms& forms, QWidget* owner)
     connect(cmdStart, &QPushButton::clicked, this, &frmWelcome::cmdStart_Click);
     connect(cmdSkip, &QPushButton::clicked, this, &frmWelcome::cmdSkip_Click);
     connect(txtOther, &QLineEdit::textEdited, optOther, [this] { optOther->setChecked(true); });
-    resize(platform::pixelsFromTwips(7200), sizeHint().height());
+    resize(platform::pixelsFromTwips(7200), height());
 }
 
 bool frmWelcome::isFirstStart(const Forms& forms)
@@ -170,6 +170,9 @@ void frmWelcome::Form_Load()
         optFound->setProperty("folder", found);
         optFound->setChecked(true);
     }
+    // As high as what is shown needs, the intro wrapped at the window's width.
+    resize(width(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                  : sizeHint().height());
     // A folder picked in the host folder dialog comes back here.
     connect(&forms().settings(), &Settings::hostFolderChanged, this, [this](const QString& folder) {
         txtOther->setText(QDir::toNativeSeparators(folder));

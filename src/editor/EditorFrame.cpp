@@ -8,12 +8,15 @@
 #include "controls/EditorBox.h"
 #include "controls/FocusFrame.h"
 #include "editor/QuoteBlock.h"
+#include "editor/SpellMarker.h"
+#include "editor/Speller.h"
 #include "forms/Form.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -71,6 +74,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
     txtSendMessage->setToolTip(tr("Right click for menu"));
     txtSendMessage->setAccessibleName(tr("Message"));
 
+    m_spellMarker = new SpellMarker(txtSendMessage);
     txtSendMessage->installEventFilter(this);
     connect(txtSendMessage, &EditorBox::textChanged, this, &EditorFrame::txtSendMessage_Change);
     connect(txtSendMessage, &EditorBox::keyPressed, this, &EditorFrame::txtSendMessage_KeyPress);
@@ -81,6 +85,8 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
         Label3_MouseDown(b, Label3->mapToGlobal(pos));
     });
 }
+
+EditorFrame::~EditorFrame() = default;
 
 void EditorFrame::setMenus(QMenu* editorMenu, QMenu* frameMenu)
 {
@@ -213,14 +219,97 @@ void EditorFrame::txtSendMessage_KeyPress(int keyAscii)
 
 void EditorFrame::txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos)
 {
-    if (button == Qt::RightButton && m_editorMenu)
-        popUp(m_editorMenu, globalPos, true);
+    if (button != Qt::RightButton || !m_editorMenu)
+        return;
+    const QPoint at = txtSendMessage->viewport()->mapFromGlobal(globalPos);
+    editorMenu(globalPos, txtSendMessage->cursorForPosition(at).position());
 }
 
 void EditorFrame::txtSendMessage_MenuKey(QPoint globalPos)
 {
-    // The same as a right click at the caret.
-    txtSendMessage_MouseDown(Qt::RightButton, globalPos);
+    // The same as a right click on the word at the caret.
+    if (m_editorMenu)
+        editorMenu(globalPos, txtSendMessage->textCursor().position());
+}
+
+void EditorFrame::editorMenu(QPoint globalPos, int textPosition)
+{
+    QList<QAction*> added;
+    const QTextCursor word = m_spellMarker->misspeltAt(textPosition);
+    if (!word.isNull() && m_speller) {
+        QAction* first = m_editorMenu->actions().value(0);
+        const auto add = [&](const QString& caption) {
+            auto* action = new QAction(caption, m_editorMenu);
+            m_editorMenu->insertAction(first, action);
+            added << action;
+            return action;
+        };
+        const QString misspelt = word.selectedText();
+        const QStringList suggestions = m_speller->suggestions(misspelt);
+        for (const QString& suggestion : suggestions) {
+            QAction* action = add(suggestion);
+            action->setObjectName(QStringLiteral("mnuSpellSuggestion"));
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+            connect(action, &QAction::triggered, this, [this, word, suggestion] {
+                QTextCursor replace = word;
+                replace.insertText(suggestion);
+            });
+        }
+        if (suggestions.isEmpty())
+            add(tr("(no suggestions)"))->setEnabled(false);
+        QAction* addWord = add(tr("&Add to dictionary"));
+        addWord->setObjectName(QStringLiteral("mnuSpellAdd"));
+        connect(addWord, &QAction::triggered, this, [this, misspelt] {
+            m_speller->addWord(misspelt);
+            m_spellMarker->recheck();
+        });
+        QAction* ignore = add(tr("I&gnore"));
+        ignore->setObjectName(QStringLiteral("mnuSpellIgnore"));
+        connect(ignore, &QAction::triggered, this, [this, misspelt] {
+            m_speller->ignore(misspelt);
+            m_spellMarker->recheck();
+        });
+        QAction* separator = new QAction(m_editorMenu);
+        separator->setSeparator(true);
+        m_editorMenu->insertAction(first, separator);
+        added << separator;
+    }
+    popUp(m_editorMenu, globalPos, true);
+    for (QAction* action : added) {
+        m_editorMenu->removeAction(action);
+        action->deleteLater();
+    }
+}
+
+EditorFrame::Spelling EditorFrame::setSpelling(bool on, const QString& language,
+                                               const QStringList& folders, const QString& wordList)
+{
+    m_spellMarker->setSpeller(nullptr);
+    m_speller.reset();
+    if (!Speller::available())
+        return Spelling::NotBuiltIn;
+    const QMap<QString, QString> found = Speller::dictionaries(folders);
+    if (found.isEmpty())
+        return Spelling::NoDictionary;
+    if (!on)
+        return Spelling::Off;
+    QString name = found.contains(language) ? language : QString();
+    if (name.isEmpty())
+        name = Speller::defaultLanguage(found.keys(), QLocale::system().name());
+    auto speller = std::make_unique<Speller>();
+    speller->setWordList(wordList);
+    if (!speller->load(found.value(name), name))
+        return Spelling::Unreadable;
+    m_speller = std::move(speller);
+    m_spellMarker->setSpeller(m_speller.get());
+    return Spelling::On;
+}
+
+QString EditorFrame::spellingLanguage() const
+{
+    return m_speller ? m_speller->language() : QString();
 }
 
 void EditorFrame::Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos)

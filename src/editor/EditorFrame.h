@@ -12,9 +12,12 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 class ClickLabel;
 class EditorBox;
+class SpellMarker;
+class Speller;
 class QMenu;
 class QPushButton;
 
@@ -23,6 +26,7 @@ class EditorFrame : public QGroupBox, public MessageText
     Q_OBJECT
 public:
     explicit EditorFrame(QWidget* parent = nullptr);
+    ~EditorFrame() override;
 
     EditorBox* txtSendMessage = nullptr;
     ClickLabel* Label3 = nullptr;     // the queued notice
@@ -74,6 +78,17 @@ public:
     // The quotation block, its look read from the settings file each time.
     void mnuPopupPasteQuote_Click(const QString& iniFile);
 
+    // ---- Spelling while typing ----------------------------------------------------------
+    enum class Spelling { On, Off, NotBuiltIn, NoDictionary, Unreadable };
+    // Switches spelling on in the named language (empty: the system's) with the dictionaries
+    // of the folders and the user's word list, or off; says what came of it.
+    Spelling setSpelling(bool on, const QString& language, const QStringList& folders,
+                         const QString& wordList);
+    // The dictionary in use (its name), empty while spelling is off.
+    QString spellingLanguage() const;
+    SpellMarker* spellMarker() const { return m_spellMarker; }
+    const Speller* speller() const { return m_speller.get(); }
+
 signals:
     void noticeButtonClicked();
     // The editor's text changed.
@@ -87,6 +102,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The editor's menu at a place of the text: with the suggestions for a misspelt word there.
+    void editorMenu(QPoint globalPos, int textPosition);
+    std::unique_ptr<Speller> m_speller;
+    SpellMarker* m_spellMarker = nullptr;
+
     // Shows a right-click menu with the frame's drawing frozen until it closes.
     void popUp(QMenu* menu, QPoint globalPos, bool disableEditor);
 

@@ -4,6 +4,7 @@
 #include "editor/TagToggles.h"
 
 #include "controls/ClickLabel.h"
+#include "controls/FitCaption.h"
 #include "controls/SystemColors.h"
 #include "forms/MessageText.h"
 
@@ -33,12 +34,12 @@ void toggleLabel(MessageText& message, ClickLabel* label, const ToggleTag& tag)
         return;
     if (label->backColor() == systemcolors::openToggle()) {
         message.insertAtCaret(tag.close);
-        label->setToolTip(label->text());
+        label->setToolTip(fitcaption::fullText(label));
         label->setBackColor(systemcolors::inactiveBorder());
     } else {
         label->setBackColor(systemcolors::openToggle());
         message.insertAtCaret(tag.open);
-        label->setToolTip(ending(label->text()));
+        label->setToolTip(ending(fitcaption::fullText(label)));
     }
     message.focus();
 }

@@ -31,3 +31,11 @@ void Settings::setFaces(const QStringList& faces)
     m_faces = faces;
     emit facesChanged();
 }
+
+void Settings::setSpelling(const Spelling& spelling)
+{
+    if (spelling == m_spelling)
+        return;
+    m_spelling = spelling;
+    emit spellingChanged();
+}

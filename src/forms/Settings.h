@@ -61,8 +61,20 @@ public:
     QStringList faces() const { return m_faces; }
     void setFaces(const QStringList& faces);
 
+    // [SPELLING] ON, LANGUAGE: spelling while typing, and the dictionary's name ("de_DE");
+    // an empty name takes the system's language.
+    struct Spelling
+    {
+        bool on = true;
+        QString language;
+        bool operator==(const Spelling&) const = default;
+    };
+    Spelling spelling() const { return m_spelling; }
+    void setSpelling(const Spelling& spelling);
+
 signals:
     void hostFolderChanged(const QString& folder);
+    void spellingChanged();
     void personalChanged();
     void facesChanged();
 
@@ -76,4 +88,5 @@ private:
     WindowPlace m_window;
     EditorLook m_editor;
     QStringList m_faces;
+    Spelling m_spelling;
 };

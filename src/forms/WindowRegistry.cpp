@@ -3,6 +3,7 @@
 
 #include "forms/WindowRegistry.h"
 
+#include "controls/FitCaption.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -25,6 +26,11 @@ QString WindowRegistry::programFile(const QString& name) const
 QString WindowRegistry::iniFile() const
 {
     return programFile(QStringLiteral("Ornaquil.ini"));
+}
+
+void WindowRegistry::fitCaptions(Form& form)
+{
+    fitcaption::fitAll(&form);
 }
 
 Form* WindowRegistry::find(Key key) const

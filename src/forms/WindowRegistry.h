@@ -71,6 +71,7 @@ protected:
     template <class T> T& adopt(T* form)
     {
         m_loaded.push_back({key<T>(), form});
+        fitCaptions(*form);
         form->Form_Load();
         created(*form);
         return *form;
@@ -79,6 +80,9 @@ protected:
     virtual void created(Form& form) { Q_UNUSED(form); }
 
 private:
+    // Captions too long for their place in a translation take a shorter variant.
+    static void fitCaptions(Form& form);
+
     using Key = const void*;
     template <class T> static Key key()
     {

@@ -75,4 +75,16 @@ QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, i
     return field;
 }
 
+QColor sampleColor(const QWidget* widget, QPalette::ColorRole role)
+{
+    return widget->palette().color(role);
+}
+
+void setSampleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, color);
+    widget->setPalette(p);
+}
+
 } // namespace dialoglook

@@ -111,7 +111,7 @@ void frmColorpicker::showFor(const QString& target)
     raise();
     activateWindow();
     lblColor->setText(target);
-    lblColor->setAccessibleName(tr("Paste the colour: ") + target);
+    lblColor->setAccessibleName(tr("Paste the colour: %1").arg(target));
 }
 
 void frmColorpicker::Form_Resize()

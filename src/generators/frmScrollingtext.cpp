@@ -276,24 +276,20 @@ QString frmScrollingtext::sampleText() const
 
 void frmScrollingtext::setSampleBackground(const QColor& color)
 {
-    QPalette p = Text1->palette();
-    p.setColor(QPalette::Base, color);
-    Text1->setPalette(p);
+    dialoglook::setSampleColor(Text1, QPalette::Base, color);
 }
 
 void frmScrollingtext::setSampleForeground(const QColor& color)
 {
-    QPalette p = Text1->palette();
-    p.setColor(QPalette::Text, color);
-    Text1->setPalette(p);
+    dialoglook::setSampleColor(Text1, QPalette::Text, color);
 }
 
 QColor frmScrollingtext::sampleBackground() const
 {
-    return Text1->palette().color(QPalette::Base);
+    return dialoglook::sampleColor(Text1, QPalette::Base);
 }
 
 QColor frmScrollingtext::sampleForeground() const
 {
-    return Text1->palette().color(QPalette::Text);
+    return dialoglook::sampleColor(Text1, QPalette::Text);
 }

@@ -314,14 +314,12 @@ QString frmTables::cellText() const
 
 void frmTables::setSampleBackground(const QColor& color)
 {
-    QPalette p = Text9->palette();
-    p.setColor(QPalette::Base, color);
-    Text9->setPalette(p);
+    dialoglook::setSampleColor(Text9, QPalette::Base, color);
 }
 
 QColor frmTables::sampleBackground() const
 {
-    return Text9->palette().color(QPalette::Base);
+    return dialoglook::sampleColor(Text9, QPalette::Base);
 }
 
 QRect frmTables::outerRect() const

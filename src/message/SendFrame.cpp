@@ -6,6 +6,7 @@
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/FileListBox.h"
+#include "controls/FitCaption.h"
 #include "forms/Form.h"
 #include "forms/MessageText.h"
 #include "forms/PersonalSettings.h"
@@ -406,7 +407,7 @@ void SendFrame::showMeter(const std::optional<SendMeter::Figures>& figures, cons
         lblMeter->setText(SendMeter::meterText(*figures));
         lblMeter->setToolTip(SendMeter::details(*figures, std::nullopt));
     } else {
-        lblMeter->setText(problem);
+        fitcaption::setFitted(lblMeter, problem);
         lblMeter->setToolTip(tr("Without a header.txt in the program folder the "
                                 "message can't be queued."));
     }

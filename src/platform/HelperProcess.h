@@ -39,6 +39,7 @@ public:
 private:
     void kill();
     int remainingMs() const;
+    template <class Step> bool transfer(int fd, short events, qint64 size, qint64 piece, Step step);
     long long m_pid = -1;
     int m_in = -1;  // the helper's standard input
     int m_out = -1; // its standard output

@@ -131,8 +131,8 @@ QString boundedTables(const QString& page)
     const auto sizeNote = [&notedSize] {
         if (std::exchange(notedSize, true))
             return QString();
-        return note(QT_TRANSLATE_NOOP("LivePage", "(Tables of more than %n cells are shown "
-                                                  "without their grid here.)"),
+        return note(QT_TRANSLATE_N_NOOP("LivePage", "(Tables of more than %n cells are shown "
+                                                    "without their grid here.)"),
                     kMaxTableCells);
     };
     QString out;
@@ -159,9 +159,9 @@ QString boundedTables(const QString& page)
                     replace = true;
                     if (deep && !inFlat && !notedDepth) {
                         notedDepth = true;
-                        instead = note(QT_TRANSLATE_NOOP("LivePage",
-                                                         "(Tables nested more than %n levels deep "
-                                                         "are shown flat here.)"),
+                        instead = note(QT_TRANSLATE_N_NOOP(
+                                           "LivePage", "(Tables nested more than %n levels deep "
+                                                       "are shown flat here.)"),
                                        kMaxTableDepth);
                     } else if (large && !inFlat) {
                         instead = sizeNote();

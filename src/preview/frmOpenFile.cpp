@@ -22,19 +22,13 @@
 #include <optional>
 
 frmOpenFile::frmOpenFile(WindowRegistry& windows, QWidget* owner)
-    : Form(windows, owner,
-           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint)
+    : TextFileDialog(windows, owner,
+                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+                     495)
 {
     setObjectName(QStringLiteral("frmOpenFile"));
     setWindowTitle(tr("Open File"));
-    const textfiledialog::Parts parts = textfiledialog::build(this, 495);
-    Label1 = parts.notice;
-    Line1 = parts.line;
-    Frame1 = parts.driveFrame;
-    Drive1 = parts.drive;
-    Frame2 = parts.folderFrame;
-    Dir1 = parts.folder;
 
     Frame3 = new QGroupBox(tr("Files"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));

@@ -18,25 +18,19 @@
 #include <QDir>
 #include <QLabel>
 
+// The notice reaches down to just above the line: room for a third line where the face is wider
+// than the design's.
 frmSaveFile::frmSaveFile(WindowRegistry& windows, QWidget* owner)
-    : Form(windows, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TextFileDialog(windows, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                     585)
 {
     setObjectName(QStringLiteral("frmSaveFile"));
-    setWindowTitle(QStringLiteral("Save Message?"));
-    // The notice reaches down to just above the line: room for a third line where the face
-    // is wider than the design's.
-    const textfiledialog::Parts parts = textfiledialog::build(this, 585);
-    Label1 = parts.notice;
-    Line1 = parts.line;
-    Frame1 = parts.driveFrame;
-    Drive1 = parts.drive;
-    Frame2 = parts.folderFrame;
-    Dir1 = parts.folder;
+    setWindowTitle(tr("Save Message?"));
 
-    Check1 = new CheckButton(QStringLiteral("OK"), this);
+    Check1 = new CheckButton(tr("OK"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     place(Check1, 2520, 2880, 975, 495);
-    Check2 = new CheckButton(QStringLiteral("Cancel"), this);
+    Check2 = new CheckButton(tr("Cancel"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     place(Check2, 3960, 2880, 975, 495);
     textfiledialog::styleButton(Check1);
@@ -57,9 +51,9 @@ void frmSaveFile::Form_Load()
 {
     platform::services().beep();
     textfiledialog::startIn(Drive1, Dir1, windows().programFolder());
-    Label1->setText(QStringLiteral("Choosing OK will save your message as") +
-                    QStringLiteral(" Ornaquil.txt in the specified folder. Clicking Cancel") +
-                    QStringLiteral(" exits without saving your message."));
+    Label1->setText(tr("Choosing OK will save your message as"
+                       " Ornaquil.txt in the specified folder. Clicking Cancel"
+                       " exits without saving your message."));
 }
 
 void frmSaveFile::Drive1_Change()

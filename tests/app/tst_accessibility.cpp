@@ -12,6 +12,7 @@
 #include "controls/ClickLabel.h"
 #include "controls/ColourBar.h"
 #include "controls/DirListBox.h"
+#include "controls/EditorBox.h"
 #include "controls/FileListBox.h"
 #include "preview/frmLivePreview.h"
 
@@ -215,6 +216,33 @@ private slots:
         w.File1->setFocus();
         QTest::keyClicks(w.File1, QStringLiteral("su"));
         QCOMPARE(w.File1->currentIndex().data().toString(), QStringLiteral("sun.gif"));
+    }
+
+    // The live preview's page is read as text, through the interface a screen reader reads a
+    // document by; and the message editor is one text control, its drawing area no second
+    // thing that holds the focus.
+    void pageAndEditorRead()
+    {
+        Fixture fx;
+        QWidget* preview = everywindow::open(fx, QStringLiteral("frmLivePreview"));
+        auto* page = preview->findChild<LivePreviewView*>();
+        QVERIFY(page);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(page);
+        QVERIFY(heard && heard->textInterface());
+        QAccessibleTextInterface* text = heard->textInterface();
+        QVERIFY(text->characterCount() > 0);
+        QVERIFY(text->text(0, text->characterCount()).contains(QStringLiteral("A link to read")));
+
+        MainView& w = fx.main();
+        w.widget()->activateWindow();
+        w.txtSendMessage->setFocus();
+        QTRY_VERIFY(w.txtSendMessage->hasFocus());
+        QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(w.txtSendMessage);
+        QCOMPARE(editor->role(), QAccessible::EditableText);
+        QCOMPARE(editor->text(QAccessible::Name), QStringLiteral("Message"));
+        QVERIFY(editor->state().focused);
+        for (int i = 0; i < editor->childCount(); ++i)
+            QVERIFY2(!editor->child(i)->state().focused, qPrintable(QString::number(i)));
     }
 
     // A toggle label-button is heard as pressed while its tag is open.

@@ -11,6 +11,7 @@
 #include "controls/CheckButton.h"
 #include "controls/DirListBox.h"
 #include "controls/FileListBox.h"
+#include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
 #include "platform/Twips.h"
 
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -58,8 +60,13 @@ private slots:
         QVERIFY(QDir().mkpath(other + QStringLiteral("/HTMLIB")));
         Fixture::writeFile(other + QStringLiteral("/Address.txt"),
                            "PA3XYZ Jan Jansen                PI8ABC.#ZH.NLD.EU\r\n");
+        Fixture::writeFile(other + QStringLiteral("/Mail/SEND/G17.txt"), "P\r\nPA3XYZ\r\n");
         const QByteArray before = Fixture::readFile(fx.iniFile());
         MainView& w = fx.start();
+        // The outbox is open on the old host's empty mail folder.
+        frmOutbox& outbox = fx.forms().frmOutbox();
+        outbox.show();
+        QCOMPARE(outbox.lstOutbox->topLevelItemCount(), 0);
         w.editMessage(); // the header dialog is open, with the old address book
         frmWritemessage& header = fx.forms().frmWritemessage();
         QTRY_COMPARE(header.liAddress->count(), 2);
@@ -90,6 +97,7 @@ private slots:
         const QString inForce = ok ? other : fx.hostFolder();
         QCOMPARE(fx.forms().hostFolder(), inForce);
         QTRY_COMPARE(header.liAddress->count(), ok ? 1 : 2);
+        QCOMPARE(outbox.lstOutbox->topLevelItemCount(), ok ? 1 : 0); // at once
         QCOMPARE(w.Dir1->path(), inForce + QStringLiteral("/HTMLIB"));
         if (ok)
             QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"), QDir::toNativeSeparators(other));

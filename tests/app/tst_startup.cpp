@@ -157,7 +157,7 @@ private slots:
                  QByteArray("[PATH] HTMLIB [PERSONAL] URL EMAIL AX25CALL [PROGRAM_DONT_CHANGE] "
                             "HEIGTH WIDTH LEFT TOP [PROGRAM] URL [EDITOR] FONTSIZE FONTNAME "
                             "FORECOLOR [HTML] FONTSTYLE_1 FONTSTYLE_2 FONTSTYLE_3 FONTSTYLE_4 "
-                            "FONTSTYLE_5"));
+                            "FONTSTYLE_5 [SPELLING] ON LANGUAGE"));
         QVERIFY(fx.main().programEnded());
         QVERIFY(!fx.forms().isLoaded<frmSaveFile>());
     }
