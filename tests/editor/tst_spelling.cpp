@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +108,27 @@ private slots:
         QCOMPARE(wordsOf(QStringLiteral(R"(WIDTH="100%" ALIGN="centre">Wordz)"), true, &inTag),
                  QStringList{"Wordz"});
         QVERIFY(!inTag);
+    }
+
+    // One entry for a dictionary however many names link to it; a pair lacking its .aff is none.
+    void dictionariesFound()
+    {
+        QTemporaryDir folder;
+        const auto touch = [&](const char* name) {
+            Fixture::writeFile(folder.filePath(QString::fromLatin1(name)), "x");
+        };
+        touch("es_ES.dic");
+        touch("es_ES.aff");
+        touch("nl.dic"); // no .aff
+        touch("hyph_de_DE.dic");
+        touch("hyph_de_DE.aff");
+        for (const char* alias : {"es_AR", "es_MX"}) {
+            QFile::link(folder.filePath(QStringLiteral("es_ES.dic")),
+                        folder.filePath(QString::fromLatin1(alias) + QStringLiteral(".dic")));
+            QFile::link(folder.filePath(QStringLiteral("es_ES.aff")),
+                        folder.filePath(QString::fromLatin1(alias) + QStringLiteral(".aff")));
+        }
+        QCOMPARE(Speller::dictionaries({folder.path()}).keys(), QStringList{"es_ES"});
     }
 
     void defaultLanguage_data()
