@@ -44,7 +44,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -341,6 +343,95 @@ void BM_HardPage(benchmark::State& state)
                                  : "10 MB paragraph");
 }
 
+// Typing at a person's pace, seen from outside: a second thread types into the editor (a key
+// every 120 to 220 ms, and after every eight a pause of 600 ms, longer than the preview waits
+// for) while it pings the window every 5 ms; each ping's wait, from its posting until the
+// window's thread handles it, is taken. The 99th percentile over 8 s of typing, with the live
+// preview closed and open; the ratio is printed at the end.
+std::map<std::string, double> pingP99;
+
+class Ping : public QEvent
+{
+public:
+    explicit Ping(std::chrono::steady_clock::time_point at)
+        : QEvent(QEvent::Type(QEvent::User + 25)), posted(at)
+    {
+    }
+    std::chrono::steady_clock::time_point posted;
+};
+
+class PingTaker : public QObject
+{
+public:
+    std::vector<double> waits;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User + 25)
+            return QObject::event(e);
+        waits.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                  static_cast<Ping*>(e)->posted)
+                            .count());
+        return true;
+    }
+};
+
+void BM_TypingPing(benchmark::State& state)
+{
+    const qsizetype size = state.range(0) * oneMegabyte;
+    const bool open = state.range(1) != 0;
+    setup->setBody(size);
+    setup->setPreviewOpen(open);
+    EditorBox* editor = setup->main->Frame5->txtSendMessage;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> p99s;
+    for (auto _ : state) {
+        PingTaker taker;
+        std::atomic<bool> done{false};
+        const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
+        std::thread typist([&] {
+            std::uint32_t seed = 77;
+            int typed = 0;
+            const auto end = Clock::now() + std::chrono::seconds(8);
+            auto nextKey = Clock::now() + std::chrono::milliseconds(150);
+            while (Clock::now() < end) {
+                const auto now = Clock::now();
+                if (now >= nextKey) {
+                    const bool back = typed % 2;
+                    const int code = back ? Qt::Key_Backspace : Qt::Key_A;
+                    const QString text = back ? QString() : QStringLiteral("a");
+                    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                        QCoreApplication::postEvent(editor,
+                                                    new QKeyEvent(type, code, Qt::NoModifier, 0, 0,
+                                                                  0, text, false, 1, keyboard));
+                    ++typed;
+                    seed = seed * 1664525u + 1013904223u;
+                    const int gap = typed % 8 == 0 ? 600 : 120 + int((seed >> 8) % 101);
+                    nextKey = now + std::chrono::milliseconds(gap);
+                }
+                QCoreApplication::postEvent(&taker, new Ping(Clock::now()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        typist.join();
+        settle();
+        std::vector<double> waits = taker.waits;
+        std::sort(waits.begin(), waits.end());
+        p99s.push_back(waits.empty() ? 0 : waits[std::size_t(double(waits.size() - 1) * 0.99)]);
+        state.PauseTiming();
+        if (open)
+            setup->drawnAgain(setup->main->livePreview());
+        state.ResumeTiming();
+    }
+    const std::string label =
+        std::to_string(state.range(0)) + " MB, live preview " + (open ? "open" : "closed");
+    state.counters["ping_p99_ms"] = median(p99s);
+    pingP99[label] = median(p99s);
+    state.SetLabel(label);
+}
+
 BENCHMARK(BM_Keystroke1MB)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke1MB)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveRedrawLongestBlock)
@@ -349,6 +440,13 @@ BENCHMARK(BM_LiveRedrawLongestBlock)
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeOnAfterPause)->Arg(1024)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypingPing)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HardPage)
     ->Arg(20)
     ->Arg(40)
@@ -366,6 +464,14 @@ int main(int argc, char** argv)
     Setup s;
     setup = &s;
     benchmark::RunSpecifiedBenchmarks();
+    for (const char* size : {"1 MB", "5 MB"}) {
+        const double closed = pingP99[std::string(size) + ", live preview closed"];
+        const double open = pingP99[std::string(size) + ", live preview open"];
+        if (closed > 0 && open > 0)
+            std::printf("typing at a person's pace, %s: ping 99th percentile %.2f ms with the live "
+                        "preview open, %.2f ms closed, ratio %.2f\n",
+                        size, open, closed, open / closed);
+    }
     benchmark::Shutdown();
     setup = nullptr;
     return 0;

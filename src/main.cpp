@@ -11,6 +11,7 @@
 #include "controls/ClassicLook.h"
 #include "message/HostLists.h"
 #include "platform/LargeBuffers.h"
+#include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 
@@ -59,7 +60,6 @@ int main(int argc, char** argv)
         return code;
 
     QApplication app(argc, argv);
-    language::install(QString());
     app::RealServices services;
     platform::setServices(&services);
     // The program ends through its File menu only, not when a window closes.
@@ -78,6 +78,11 @@ int main(int argc, char** argv)
     auto guard = std::make_unique<multipleinstance::Guard>(programFolder);
     if (guard->ActivatePrevInstance())
         return 0;
+
+    // The language chosen in Options, Language, else the system's; a change there counts from
+    // the next start.
+    language::install(
+        language::chosen(platform::joinPath(programFolder, QStringLiteral("Ornaquil.ini"))));
 
     if (const QString why = guard->unguarded(); !why.isEmpty())
         platform::services().messageBox(

@@ -30,6 +30,18 @@
         <source>Message</source>
         <translation>Nachricht</translation>
     </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to dictionary</source>
+        <translation>Zum Wörterbuch &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
 </context>
 <context>
     <name>FontFrame</name>
@@ -816,6 +828,46 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
         <source>Check mess&amp;age</source>
         <translation>&amp;Nachricht prüfen</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemvorgabe</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>die Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil spricht ab dem nächsten Start %1.</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
+        <translation>Diese Ornaquil-Ausgabe wurde ohne Hunspell gebaut, daher prüft sie keine Rechtschreibung.</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
+        <translation>Es ist kein Wörterbuch installiert (unter Debian: hunspell-de-de, hunspell-en-us oder ein anderes Hunspell-Paket).</translation>
+    </message>
+    <message>
+        <source>The spelling dictionary can&apos;t be read.</source>
+        <translation>Das Wörterbuch kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation>&amp;Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Check spelling while &amp;typing</source>
+        <translation>Rechtschreibung beim &amp;Tippen prüfen</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>Spr&amp;ache</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -963,6 +1015,10 @@ Nein bewahrt sie als Textdatei %3 auf.</translation>
     <message>
         <source>Folder</source>
         <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Wählen Sie den Ordner, in dem Zendrel installiert ist, dann OK.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,18 @@
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(sin sugerencias)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to dictionary</source>
+        <translation>&amp;Añadir al diccionario</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore</source>
+        <translation>&amp;Ignorar</translation>
+    </message>
 </context>
 <context>
     <name>FontFrame</name>
@@ -816,6 +828,46 @@ No lo guarda como archivo de texto %3.</translation>
         <source>Check mess&amp;age</source>
         <translation>Comprobar el me&amp;nsaje</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>El del sistema</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>No se pudo guardar el idioma en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>el idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil hablará %1 a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
+        <translation>Esta copia de Ornaquil se compiló sin Hunspell, así que no revisa la ortografía.</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
+        <translation>No hay ningún diccionario instalado (en Debian: hunspell-es, hunspell-en-us u otro paquete hunspell).</translation>
+    </message>
+    <message>
+        <source>The spelling dictionary can&apos;t be read.</source>
+        <translation>No se puede leer el diccionario.</translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation>&amp;Ortografía</translation>
+    </message>
+    <message>
+        <source>Check spelling while &amp;typing</source>
+        <translation>Revisar la ortografía al &amp;escribir</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -963,6 +1015,10 @@ No lo guarda como archivo de texto %3.</translation>
     <message>
         <source>Folder</source>
         <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Elija la carpeta en la que está instalado Zendrel y luego Aceptar.</translation>
     </message>
 </context>
 <context>

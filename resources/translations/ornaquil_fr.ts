@@ -30,6 +30,18 @@
         <source>Message</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(aucune suggestion)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to dictionary</source>
+        <translation>&amp;Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
 </context>
 <context>
     <name>FontFrame</name>
@@ -816,6 +828,46 @@ Non le garde comme fichier texte %3.</translation>
         <source>Check mess&amp;age</source>
         <translation>Vérifier le &amp;message</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Celle du système</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>La langue n’a pas pu être enregistrée dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>la langue du système</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil parlera %1 à partir de son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
+        <translation>Cette copie d’Ornaquil a été construite sans Hunspell : elle ne vérifie pas l’orthographe.</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
+        <translation>Aucun dictionnaire n’est installé (sous Debian : hunspell-fr, hunspell-en-us ou un autre paquet hunspell).</translation>
+    </message>
+    <message>
+        <source>The spelling dictionary can&apos;t be read.</source>
+        <translation>Le dictionnaire ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation>&amp;Orthographe</translation>
+    </message>
+    <message>
+        <source>Check spelling while &amp;typing</source>
+        <translation>Vérifier l’orthographe pendant la &amp;frappe</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>&amp;Langue</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -963,6 +1015,10 @@ Non le garde comme fichier texte %3.</translation>
     <message>
         <source>Folder</source>
         <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Choisissez le dossier où Zendrel est installé, puis OK.</translation>
     </message>
 </context>
 <context>

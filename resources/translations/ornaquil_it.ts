@@ -30,6 +30,18 @@
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(nessun suggerimento)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to dictionary</source>
+        <translation>&amp;Aggiungi al dizionario</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore</source>
+        <translation>&amp;Ignora</translation>
+    </message>
 </context>
 <context>
     <name>FontFrame</name>
@@ -816,6 +828,46 @@ No lo conserva come file di testo %3.</translation>
         <source>Check mess&amp;age</source>
         <translation>Controlla il &amp;messaggio</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Quella del sistema</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>Non è stato possibile salvare la lingua in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>la lingua del sistema</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil parlerà %1 dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
+        <translation>Questa copia di Ornaquil è stata compilata senza Hunspell, quindi non controlla l’ortografia.</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
+        <translation>Non è installato nessun dizionario (su Debian: hunspell-it, hunspell-en-us o un altro pacchetto hunspell).</translation>
+    </message>
+    <message>
+        <source>The spelling dictionary can&apos;t be read.</source>
+        <translation>Il dizionario non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation>&amp;Ortografia</translation>
+    </message>
+    <message>
+        <source>Check spelling while &amp;typing</source>
+        <translation>Controlla l’ortografia mentre &amp;scrivi</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>&amp;Lingua</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -963,6 +1015,10 @@ No lo conserva come file di testo %3.</translation>
     <message>
         <source>Folder</source>
         <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Scegli la cartella in cui è installato Zendrel, poi OK.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,18 @@
         <source>Message</source>
         <translation>Bericht</translation>
     </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(geen suggesties)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to dictionary</source>
+        <translation>&amp;Toevoegen aan woordenboek</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore</source>
+        <translation>&amp;Negeren</translation>
+    </message>
 </context>
 <context>
     <name>FontFrame</name>
@@ -816,6 +828,46 @@ Nee bewaart het als tekstbestand %3.</translation>
         <source>Check mess&amp;age</source>
         <translation>Bericht &amp;controleren</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1 (%2).</source>
+        <translation>De taal kon niet in %1 worden opgeslagen (%2).</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>de taal van het systeem</translation>
+    </message>
+    <message>
+        <source>Ornaquil speaks %1 from its next start.</source>
+        <translation>Ornaquil spreekt vanaf de volgende start %1.</translation>
+    </message>
+    <message>
+        <source>This copy of Ornaquil was built without Hunspell, so it checks no spelling.</source>
+        <translation>Deze versie van Ornaquil is gebouwd zonder Hunspell, dus er wordt geen spelling gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed (on Debian: hunspell-en-us, hunspell-de-de or another hunspell package).</source>
+        <translation>Er is geen woordenboek geïnstalleerd (op Debian: hunspell-nl, hunspell-en-us of een ander hunspell-pakket).</translation>
+    </message>
+    <message>
+        <source>The spelling dictionary can&apos;t be read.</source>
+        <translation>Het woordenboek kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation>&amp;Spelling</translation>
+    </message>
+    <message>
+        <source>Check spelling while &amp;typing</source>
+        <translation>Spelling controleren tijdens het &amp;typen</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>T&amp;aal</translation>
+    </message>
 </context>
 <context>
     <name>frmOutbox</name>
@@ -963,6 +1015,10 @@ Nee bewaart het als tekstbestand %3.</translation>
     <message>
         <source>Folder</source>
         <translation>Map</translation>
+    </message>
+    <message>
+        <source>Pick the folder Zendrel is installed in, then OK.</source>
+        <translation>Kies de map waarin Zendrel is geïnstalleerd en daarna OK.</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,12 @@
 
 #include "app/Language.h"
 
+#include "platform/Paths.h"
+#include "platform/modInifile.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,6 +20,14 @@ namespace {
 
 // The program's own compiled translations, embedded as resources.
 const QString kOwnFolder = QStringLiteral(":/i18n");
+const QString kSection = QStringLiteral("PROGRAM");
+const QString kKey = QStringLiteral("LANGUAGE");
+
+QString& inForceCode()
+{
+    static QString code = QStringLiteral("en");
+    return code;
+}
 
 std::unique_ptr<QTranslator>& own()
 {
@@ -64,6 +76,35 @@ QList<Choice> available()
             {QStringLiteral("es"), QStringLiteral("Español")}};
 }
 
+QString chosen(const QString& iniFile)
+{
+    const QString code = modInifile::ReadIni(kSection, kKey, iniFile).trimmed().toLower();
+    for (const Choice& c : available())
+        if (c.code == code)
+            return code;
+    return QString();
+}
+
+bool choose(const QString& iniFile, const QString& code, QString* error)
+{
+    return modInifile::WriteIni(kSection, kKey, code, iniFile, error);
+}
+
+QString inForce()
+{
+    return inForceCode();
+}
+
+QString helpPage(const QString& programFolder)
+{
+    const QString english = platform::joinPath(programFolder, QStringLiteral("ornaquil.htm"));
+    if (inForce() == QLatin1String("en"))
+        return english;
+    const QString own =
+        platform::joinPath(programFolder, QStringLiteral("ornaquil_%1.htm").arg(inForce()));
+    return QFileInfo(own).isFile() ? own : english;
+}
+
 QLocale localeFor(const QString& code)
 {
     for (const Choice& c : available())
@@ -85,6 +126,10 @@ void install(const QString& code)
     if (!translator->load(locale, QStringLiteral("ornaquil"), QStringLiteral("_"), kOwnFolder) &&
         !translator->load(QStringLiteral("ornaquil_en"), kOwnFolder))
         translator.reset();
+    inForceCode() =
+        translator ? translator->language().section(u'_', 0, 0).toLower() : QStringLiteral("en");
+    if (inForceCode().isEmpty())
+        inForceCode() = QStringLiteral("en");
     replace(own(), std::move(translator));
     replace(qts(), qtTranslations(locale));
 }

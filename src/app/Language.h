@@ -24,6 +24,19 @@ QList<Choice> available();
 // The locale a code stands for; the system's for an empty or unknown code.
 QLocale localeFor(const QString& code);
 
+// The language the settings file holds for the next start: a code, or empty for the
+// system's language. Section [PROGRAM], key LANGUAGE.
+QString chosen(const QString& iniFile);
+// Stores it; true when the file was written, else *error says why.
+bool choose(const QString& iniFile, const QString& code, QString* error = nullptr);
+
+// The code of the language the program speaks now ("en" when no translation is in force).
+QString inForce();
+
+// The help page in the language in force where the program folder has one
+// ("ornaquil_de.htm"), the English one ("ornaquil.htm") otherwise.
+QString helpPage(const QString& programFolder);
+
 // Installs the translations for the code (empty: the system's language) into the application,
 // replacing any installed before. Needs a QCoreApplication. A language the program does not
 // speak leaves it in English, with Qt's own texts still in that language where Qt has them.

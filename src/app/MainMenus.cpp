@@ -3,10 +3,14 @@
 
 // The main window's menus and commands: one table, and the menus made and wired from it.
 
+#include "app/Language.h"
 #include "app/frmOrnaquil.h"
 #include "editor/TagToggles.h"
+#include "platform/Services.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -147,6 +151,13 @@ QList<frmOrnaquil::MenuRow> frmOrnaquil::menuTable()
          .caption = tr("Check spelling while &typing"),
          .handler = &frmOrnaquil::mnuSpellingOn_Click,
          .action = &frmOrnaquil::mnuSpellingOn},
+        {.menu = "mnuOptions", .kind = Kind::Separator},
+        // Its items are the languages, made by buildLanguageMenu().
+        {.menu = "mnuOptions",
+         .name = "mnuLanguage",
+         .caption = tr("Lang&uage"),
+         .kind = Kind::Menu,
+         .submenu = &frmOrnaquil::mnuLanguage},
         {.menu = nullptr, .name = "mnufontsize", .caption = tr("Fo&nts"), .kind = Kind::Menu},
         {.menu = "mnufontsize",
          .name = "mnuFontFontcolor",
@@ -413,6 +424,42 @@ void frmOrnaquil::buildMenus()
         }
         }
     }
+    buildLanguageMenu();
+}
+
+void frmOrnaquil::buildLanguageMenu()
+{
+    auto* group = new QActionGroup(mnuLanguage);
+    const QString chosen = language::chosen(forms().iniFile());
+    QList<language::Choice> choices{{QString(), tr("System default")}};
+    choices += language::available();
+    for (const language::Choice& choice : choices) {
+        // Each language by its own name, so that it can be found whatever language is shown.
+        QAction* action = mnuLanguage->addAction(choice.name);
+        action->setObjectName(QStringLiteral("mnuLanguage_") +
+                              (choice.code.isEmpty() ? QStringLiteral("system") : choice.code));
+        action->setCheckable(true);
+        action->setChecked(choice.code == chosen);
+        group->addAction(action);
+        const QString code = choice.code;
+        connect(action, &QAction::triggered, this, [this, code] { mnuLanguage_Click(code); });
+    }
+}
+
+void frmOrnaquil::mnuLanguage_Click(const QString& code)
+{
+    QString error;
+    if (!language::choose(forms().iniFile(), code, &error)) {
+        platform::services().messageBox(
+            tr("The language could not be saved to %1 (%2).")
+                .arg(QDir::toNativeSeparators(forms().iniFile()), error));
+        return;
+    }
+    QString name = tr("the system's language");
+    for (const language::Choice& choice : language::available())
+        if (choice.code == code)
+            name = choice.name;
+    platform::services().messageBox(tr("Ornaquil speaks %1 from its next start.").arg(name));
 }
 
 QAction* frmOrnaquil::command(const QString& name) const

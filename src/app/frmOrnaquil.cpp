@@ -4,6 +4,7 @@
 #include "app/frmOrnaquil.h"
 
 #include "app/Defaults.h"
+#include "app/Language.h"
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
@@ -731,7 +732,7 @@ void frmOrnaquil::mnuHelpCheck_Click()
 
 void frmOrnaquil::mnuHelpHelp_Click()
 {
-    const QString page = forms().programFile(QStringLiteral("ornaquil.htm"));
+    const QString page = language::helpPage(forms().programFolder());
     if (platform::services().open(page) == platform::OpenResult::NotAccepted)
         platform::services().messageBox(
             tr("The help page %1 can't be opened: the desktop has no program for "

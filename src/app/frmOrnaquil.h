@@ -91,6 +91,7 @@ public:
     QMenu* mnuSounds = nullptr;
     QMenu* mnuSpelling = nullptr;
     QAction* mnuSpellingOn = nullptr; // the dictionaries' items follow it, made as they are found
+    QMenu* mnuLanguage = nullptr;     // Options, Language: in force from the next start
     QAction* mnuTagsBold = nullptr;
     QAction* mnuTagsCenter = nullptr;
     QAction* mnuTagsHR = nullptr;
@@ -201,6 +202,8 @@ public slots:
     void mnuHelpAbout_Click();
     void mnuHelpCheck_Click();
     void mnuHelpHelp_Click();
+    // Saves the language (empty: the system's) for the next start, and says so.
+    void mnuLanguage_Click(const QString& code);
 
     void mnuPopupCopy_Click();
     void mnuPopupCutnPaste_Click();
@@ -225,6 +228,7 @@ private:
     void showPersonal();
     void buildPanels();
     void buildMenus();
+    void buildLanguageMenu();
     void wire();
     void wireTabOrder();
     void keepBottomRowInside();

@@ -59,11 +59,11 @@ public:
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
               const QFont& font)
 {
-    auto* created = new QLabel(caption, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    Form::place(created, l, t, w, 255);
-    created->setFont(font);
-    return created;
+    auto* text = new QLabel(caption, parent);
+    text->setObjectName(QString::fromLatin1(name));
+    Form::place(text, l, t, w, 255);
+    text->setFont(font);
+    return text;
 }
 
 QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h, const QFont& font,

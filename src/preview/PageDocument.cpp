@@ -5,9 +5,12 @@
 
 #include "preview/LivePage.h"
 
+#include <QDataStream>
 #include <QFont>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QTextOption>
 #include <QThread>
 #include <QUrl>
@@ -27,6 +30,60 @@ QVariant PageDocument::loadResource(int type, const QUrl& name)
         return m_placeholder;
     const QImage image = m_loader(name);
     return image.isNull() ? m_placeholder : image;
+}
+
+namespace {
+
+std::size_t formatKey(const QTextFormat& format)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << format;
+    return qHash(bytes);
+}
+
+template <class FormatKey> std::size_t keyOf(const QTextBlock& block, FormatKey formatKeyAt)
+{
+    std::size_t key = qHash(block.text());
+    key = qHashMulti(key, formatKeyAt(block.blockFormatIndex()), block.textList() != nullptr);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        key = qHashMulti(key, formatKeyAt(fragment.charFormatIndex()), fragment.length());
+    }
+    return key;
+}
+
+} // namespace
+
+void PageDocument::measureParagraphs()
+{
+    // Each format once, by its place in this document.
+    const QList<QTextFormat> formats = allFormats();
+    std::vector<std::size_t> formatKeys(std::size_t(formats.size()));
+    for (qsizetype i = 0; i < formats.size(); ++i)
+        formatKeys[std::size_t(i)] = formatKey(formats[i]);
+    const auto keyAt = [&formatKeys](int index) {
+        return index >= 0 && std::size_t(index) < formatKeys.size() ? formatKeys[std::size_t(index)]
+                                                                    : std::size_t(0);
+    };
+    auto measured = std::make_shared<Paragraphs>();
+    measured->keys.reserve(std::size_t(blockCount()));
+    measured->plain.reserve(std::size_t(blockCount()));
+    QTextCursor cursor(this);
+    for (QTextBlock b = begin(); b.isValid(); b = b.next()) {
+        measured->keys.push_back(keyOf(b, keyAt));
+        cursor.setPosition(b.position());
+        measured->plain.push_back(!b.textList() && cursor.currentFrame() == rootFrame());
+    }
+    m_paragraphs = std::move(measured);
+}
+
+std::size_t PageDocument::paragraphKey(const QTextBlock& block) const
+{
+    const QList<QTextFormat> formats = allFormats();
+    return keyOf(block, [&formats](int index) {
+        return index >= 0 && index < formats.size() ? formatKey(formats[index]) : std::size_t(0);
+    });
 }
 
 namespace LivePage {
@@ -113,6 +170,7 @@ std::unique_ptr<PageDocument> parse(const Source& source, const QImage& placehol
     // The layout object comes into being here too (it walks the whole page once); without a
     // page size it measures nothing yet.
     doc->documentLayout();
+    doc->measureParagraphs();
     return doc;
 }
 

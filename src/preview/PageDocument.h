@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PageDocument : public QTextDocument
 {
@@ -26,6 +27,24 @@ public:
     // The thread the page was parsed on.
     Qt::HANDLE parsedOn() const { return m_parsedOn; }
 
+    // What each paragraph holds (text and formats) as one number, and whether it stands in the
+    // page itself (not in a table, frame or list). Two pages' paragraphs with the same key read
+    // and look the same.
+    struct Paragraphs
+    {
+        std::vector<std::size_t> keys;
+        std::vector<bool> plain;
+    };
+    const std::shared_ptr<const Paragraphs>& paragraphs() const { return m_paragraphs; }
+    // Made anew on any thread the document is on; kept until made again.
+    void measureParagraphs();
+    // The key of one paragraph, made without what measureParagraphs() keeps.
+    std::size_t paragraphKey(const QTextBlock& block) const;
+    void setParagraphs(std::shared_ptr<const Paragraphs> paragraphs)
+    {
+        m_paragraphs = std::move(paragraphs);
+    }
+
 protected:
     // Pictures come from the loader alone, on the document's own thread; whatever it can't show
     // is the placeholder. Left alone, the document would read a named file itself, unbounded.
@@ -35,6 +54,7 @@ private:
     PictureLoader m_loader;
     QImage m_placeholder;
     Qt::HANDLE m_parsedOn;
+    std::shared_ptr<const Paragraphs> m_paragraphs;
 };
 
 namespace LivePage {

@@ -155,6 +155,13 @@ void LivePreviewView::setPage(std::unique_ptr<PageDocument> page)
     viewport()->update();
 }
 
+void LivePreviewView::pageEdited()
+{
+    m_anchor = m_cursor = -1;
+    updateBars();
+    viewport()->update();
+}
+
 QString LivePreviewView::toPlainText() const
 {
     return m_page ? m_page->toPlainText() : QString();
@@ -277,6 +284,11 @@ struct frmLivePreview::Build
     QString font;
     QString styleSheet;
     QImage placeholder;
+    // The paragraphs of the page shown when the build began, and how many of them, from the
+    // top and from the bottom, the new page has unchanged.
+    std::shared_ptr<const PageDocument::Paragraphs> shown;
+    std::size_t sameFront = 0;
+    std::size_t sameBack = 0;
     std::unique_ptr<PageDocument> page;
     QList<htmlcheck::Finding> faults;
 };
@@ -345,6 +357,9 @@ frmLivePreview::~frmLivePreview()
 void frmLivePreview::messageChanged()
 {
     m_pause.start();
+    // Never while keys are arriving: a page being laid out is out of date now, and the pause
+    // starts it again.
+    m_slice.stop();
 }
 
 void frmLivePreview::refresh()
@@ -375,12 +390,25 @@ void frmLivePreview::startBuild()
     build->font = txtPage->font().toString();
     build->styleSheet = m_styleSheet;
     build->placeholder = m_placeholder;
+    if (const PageDocument* shown = txtPage->page())
+        build->shown = shown->paragraphs();
     QThread* mainThread = QCoreApplication::instance()->thread();
     m_worker = QThread::create([build, mainThread] {
         build->page =
             LivePage::parse({build->filledTemplate, build->body, build->font, build->styleSheet},
                             build->placeholder);
         build->faults = htmlcheck::check(build->body);
+        if (build->shown) {
+            const auto& before = build->shown->keys;
+            const auto& now = build->page->paragraphs()->keys;
+            const std::size_t common = std::min(before.size(), now.size());
+            while (build->sameFront < common && before[build->sameFront] == now[build->sameFront])
+                ++build->sameFront;
+            while (build->sameBack < common - build->sameFront &&
+                   before[before.size() - 1 - build->sameBack] ==
+                       now[now.size() - 1 - build->sameBack])
+                ++build->sameBack;
+        }
         // Handed over before the thread ends: from here on the window's thread owns it.
         build->page->moveToThread(mainThread);
     });
@@ -394,9 +422,11 @@ void frmLivePreview::built(const std::shared_ptr<Build>& build)
     m_worker = nullptr;
     ++m_built;
     if (build->change != m_wanted) {
-        // Typed on and paused again while it was parsed: the latest text wins.
+        // Typed on and paused again while it was parsed: the latest text wins, taken once the
+        // typing pauses again when it goes on still.
         ++m_dropped;
-        startBuild();
+        if (!m_pause.isActive())
+            startBuild();
         return;
     }
     // A window not shown yet has its size once its layout has run.
@@ -411,6 +441,16 @@ void frmLivePreview::built(const std::shared_ptr<Build>& build)
     }
     lblFaults->setText(htmlcheck::listed(build->faults));
     lblFaults->setVisible(!build->faults.isEmpty());
+    // Typing changes a paragraph or two: only those are put into the page shown, and only they
+    // are laid out again.
+    if (PageDocument* shown = txtPage->page();
+        shown && build->shown && shown->paragraphs() == build->shown &&
+        shown->pageSize().width() == width && txtPage->hostFolder() == m_shownFolder &&
+        patchShown(*build->page, build->sameFront, build->sameBack)) {
+        freeElsewhere(std::move(build->page));
+        emit pageShown();
+        return;
+    }
     m_layingOut = std::move(build->page);
     m_layingOut->setPictureLoader([this](const QUrl& name) { return picture(name); });
     // The layout's own timer would lay out ever larger pieces at a time (up to 200000
@@ -452,8 +492,73 @@ void frmLivePreview::layOutSome()
     }
     layout->documentSize();
     layout->removeEventFilter(this);
+    m_shownFolder = txtPage->hostFolder();
     txtPage->setPage(std::move(m_layingOut));
     emit pageShown();
+}
+
+bool frmLivePreview::patchShown(PageDocument& next, std::size_t sameFront, std::size_t sameBack)
+{
+    // A few plain paragraphs at most; anything in a table, frame or list, or a larger change, is
+    // laid out afresh.
+    constexpr std::size_t kMostParagraphs = 64;
+    PageDocument& shown = *txtPage->page();
+    const PageDocument::Paragraphs& before = *shown.paragraphs();
+    const PageDocument::Paragraphs& now = *next.paragraphs();
+    if (before.keys.size() != std::size_t(shown.blockCount()) ||
+        now.keys.size() != std::size_t(next.blockCount()))
+        return false;
+    if (before.keys == now.keys) {
+        shown.setParagraphs(next.paragraphs());
+        return true; // nothing that shows has changed
+    }
+    const std::size_t oldEnd = before.keys.size() - sameBack;
+    const std::size_t newEnd = now.keys.size() - sameBack;
+    if (oldEnd <= sameFront || newEnd <= sameFront || oldEnd - sameFront > kMostParagraphs ||
+        newEnd - sameFront > kMostParagraphs)
+        return false;
+    for (std::size_t i = sameFront; i < oldEnd; ++i)
+        if (!before.plain[i])
+            return false;
+    for (std::size_t i = sameFront; i < newEnd; ++i)
+        if (!now.plain[i])
+            return false;
+    const auto whole = [](QTextDocument& doc, std::size_t from, std::size_t to) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(doc.findBlockByNumber(int(from)).position());
+        const QTextBlock last = doc.findBlockByNumber(int(to - 1));
+        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        return cursor;
+    };
+    const QTextDocumentFragment changed(whole(next, sameFront, newEnd));
+    QTextCursor target = whole(shown, sameFront, oldEnd);
+    target.beginEditBlock();
+    target.insertFragment(changed);
+    // The paragraphs' own formats, the first one's included, as the new page has them.
+    for (std::size_t i = sameFront; i < newEnd; ++i) {
+        QTextCursor at(shown.findBlockByNumber(int(i)));
+        at.setBlockFormat(next.findBlockByNumber(int(i)).blockFormat());
+    }
+    target.endEditBlock();
+    // The page shown must now be the new page, paragraph for paragraph.
+    bool same = shown.blockCount() == next.blockCount();
+    for (std::size_t i = sameFront; same && i < newEnd; ++i)
+        same = shown.paragraphKey(shown.findBlockByNumber(int(i))) == now.keys[i];
+    if (!same)
+        return false;
+    shown.setParagraphs(next.paragraphs());
+    txtPage->pageEdited();
+    return true;
+}
+
+void frmLivePreview::freeElsewhere(std::unique_ptr<PageDocument> page)
+{
+    // Megabytes of page are given back away from the window's thread.
+    PageDocument* old = page.release();
+    QThread* freer = QThread::create([old] { delete old; });
+    old->moveToThread(freer);
+    connect(freer, &QThread::finished, freer, &QObject::deleteLater);
+    freer->start(QThread::LowPriority);
 }
 
 QImage frmLivePreview::picture(const QUrl& name)

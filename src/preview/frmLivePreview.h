@@ -42,6 +42,9 @@ public:
     // The page shown; the view takes it, keeping the reader's place.
     void setPage(std::unique_ptr<PageDocument> page);
     QTextDocument* document() const { return m_page.get(); }
+    PageDocument* page() const { return m_page.get(); }
+    // The page shown was changed in place: its size and what shows of it follow.
+    void pageEdited();
     QString toPlainText() const;
     // The width a page is laid out at: the room beside the vertical bar, whether the bar shows
     // or not, so that the bar coming or going never asks for another layout.
@@ -117,6 +120,10 @@ private:
     void startBuild();
     void built(const std::shared_ptr<Build>& build);
     void layOutSome();
+    // Puts the paragraphs of `next` that differ from the page shown in its place; false when
+    // that can't be done (the page shown is then to be replaced whole).
+    bool patchShown(PageDocument& next, std::size_t sameFront, std::size_t sameBack);
+    static void freeElsewhere(std::unique_ptr<PageDocument> page);
     QImage picture(const QUrl& name);
 
     Source m_source;
@@ -131,6 +138,7 @@ private:
     QTextBlock m_next; // the first paragraph of m_layingOut not laid out yet
     // Pictures loaded for this host folder and width, by the page's name for them.
     QHash<QString, QImage> m_pictures;
+    QString m_shownFolder; // the host folder the page shown was drawn for
     QString m_picturesFolder;
     int m_picturesWidth = -1;
     QImage m_placeholder;

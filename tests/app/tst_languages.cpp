@@ -37,14 +37,13 @@ const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("nl"), QString
 // Font Style menu.
 bool sameEverywhere(const QString& language, const QString& text)
 {
-    static const QStringList everywhere{QStringLiteral("OK"),
-                                        QStringLiteral("Ornaquil"),
-                                        QStringLiteral("&nbsp;"),
-                                        QStringLiteral("Arial"),
-                                        QStringLiteral("Courier"),
-                                        QStringLiteral("Verdana"),
-                                        QStringLiteral("Comic Sans MS"),
-                                        QStringLiteral("Times New Roman")};
+    static const QStringList everywhere{
+        QStringLiteral("OK"), QStringLiteral("Ornaquil"), QStringLiteral("&nbsp;"),
+        QStringLiteral("Arial"), QStringLiteral("Courier"), QStringLiteral("Verdana"),
+        QStringLiteral("Comic Sans MS"), QStringLiteral("Times New Roman"),
+        // Options, Language: each in its own name.
+        QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Nederlands"),
+        QStringLiteral("Français"), QStringLiteral("Italiano"), QStringLiteral("Español")};
     static const QHash<QString, QStringList> shared{
         {QStringLiteral("de"),
          {QStringLiteral("Editor"), QStringLiteral("Name"), QStringLiteral("&Tags")}},
@@ -286,6 +285,40 @@ private slots:
         QFETCH(QString, language);
         const QStringList open = unfinished(tsFile(language));
         QVERIFY2(open.isEmpty(), qPrintable(open.join(u'\n')));
+    }
+
+    // Options, Language keeps the choice in the settings file and says that it counts from the
+    // next start; the window stays in its language until then.
+    void languageAtNextStart()
+    {
+        Fixture fx;
+        fx.start();
+        frmOrnaquil& w = fx.window();
+        w.findChild<QAction*>(QStringLiteral("mnuLanguage_de"))->trigger();
+        QCOMPARE(language::chosen(fx.iniFile()), QStringLiteral("de"));
+        QVERIFY(fx.fake().messageBoxes.last().contains(QStringLiteral("Deutsch")));
+        QCOMPARE(w.menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
+
+        fx.stop();
+        language::install(language::chosen(fx.iniFile()));
+        fx.start();
+        QCOMPARE(fx.window().menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Datei"));
+        QVERIFY(fx.window().findChild<QAction*>(QStringLiteral("mnuLanguage_de"))->isChecked());
+        fx.window().findChild<QAction*>(QStringLiteral("mnuLanguage_system"))->trigger();
+        QCOMPARE(language::chosen(fx.iniFile()), QString());
+    }
+
+    // The date stamp is message text: in German it is the English stamp, byte for byte.
+    void dateStampInGerman()
+    {
+        language::install(QStringLiteral("de"));
+        Fixture fx;
+        fx.fake().clock = QDateTime(QDate(2027, 1, 2), QTime(9, 5, 7));
+        MainView& w = fx.start();
+        fx.showEditor();
+        w.command("mnuDateTime")->trigger();
+        QCOMPARE(w.editorText(),
+                 QStringLiteral("Message timed: Saturday, Jan 2 2027  09:05:07\r\n"));
     }
 
     // What is queued is written for the host and the readers, never in the sender's language.

@@ -68,8 +68,9 @@ private slots:
         QCOMPARE(inserttexts::timeStamp(when, locale), expected);
     }
 
-    // The command reads the services' clock and names things in the system's language; it
-    // does not move the focus and does nothing with no message being written.
+    // The command reads the services' clock and names the day and month in English, as the
+    // stamp's own words are, whatever the system's language; it does not move the focus and does
+    // nothing with no message being written.
     void dateTimeCommand()
     {
         Fixture fx;
@@ -84,12 +85,8 @@ private slots:
         w.Option3->setFocus();
         w.txtSendMessage->insertAtCaret(QStringLiteral("Hi "));
         w.command("mnuDateTime")->trigger();
-        const QLocale system = QLocale::system();
-        const QString expected = "Hi Message timed: " + system.dayName(Qt::Tuesday) + ", " +
-                                 system.monthName(11, QLocale::ShortFormat) + " 2 2027  14";
-        QVERIFY2(w.editorText().startsWith(expected), qPrintable(w.editorText()));
-        QVERIFY(w.editorText().endsWith(QStringLiteral("05") + inserttexts::timeSeparator(system) +
-                                        QStringLiteral("09\r\n")));
+        QCOMPARE(w.editorText(),
+                 QStringLiteral("Hi Message timed: Tuesday, Nov 2 2027  14:05:09\r\n"));
         QVERIFY(w.Option3->hasFocus());
     }
 

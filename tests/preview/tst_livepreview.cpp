@@ -352,6 +352,38 @@ private slots:
         // The spaces the cuts took are the breaks between the parts.
         QCOMPARE(page->toPlainText().replace(u'\n', u' '), body);
     }
+    // A change of a paragraph or two is put into the page shown, which is not laid out again
+    // whole; the page then reads and measures as one drawn afresh. A change in a table is drawn
+    // afresh.
+    void changedParagraphsOnly()
+    {
+        QString body = QStringLiteral("first line<BR>\r\n") +
+                       QStringLiteral("middle <B>bold</B> words<BR>\r\n").repeated(200) +
+                       QStringLiteral("<TABLE BORDER=1><TR><TD>cell</TD></TR></TABLE>last");
+        frmLivePreview w([&body] { return frmLivePreview::Page{QString(), body, QString()}; });
+        w.show();
+        w.refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isSettled() && w.txtPage->document(), 30000);
+        const QTextDocument* first = w.txtPage->document();
+        const auto sameAsFresh = [&] {
+            const std::unique_ptr<PageDocument> fresh = parsedOnWorker(body);
+            fresh->setDefaultFont(w.txtPage->document()->defaultFont());
+            fresh->setPageSize(QSizeF(w.txtPage->pageWidth(), -1));
+            QCOMPARE(w.txtPage->toPlainText(), fresh->toPlainText());
+            QCOMPARE(w.txtPage->document()->size(), fresh->size());
+            QCOMPARE(w.txtPage->document()->blockCount(), fresh->blockCount());
+        };
+        body.replace(QStringLiteral("first line"), QStringLiteral("first <I>new</I> line"));
+        body.replace(500, 6, QStringLiteral("centre<BR>\r\nsplit"));
+        w.refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isSettled(), 30000);
+        QCOMPARE(w.txtPage->document(), first);
+        sameAsFresh();
+        body.replace(QStringLiteral(">cell<"), QStringLiteral(">other cell<"));
+        w.refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isSettled() && w.txtPage->document() != first, 30000);
+        sameAsFresh();
+    }
 };
 
 ORNAQUIL_TEST(TestLivePreview)
