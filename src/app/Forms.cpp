@@ -19,6 +19,7 @@
 #include "preview/frmSaveFile.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 Forms::Forms(const QString& programFolder) : WindowRegistry(programFolder) {}
 
@@ -55,6 +56,9 @@ void Forms::askForPersonal()
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
+    // The packet-radio address is what is asked for, ready to be typed over.
+    dialog.Text3->setFocus(Qt::OtherFocusReason);
+    dialog.Text3->selectAll();
 }
 
 ::frmOrnaquil& Forms::frmOrnaquil()

@@ -63,6 +63,9 @@ bool Speller::available()
 QMap<QString, QString> Speller::dictionaries(const QStringList& folders)
 {
     QMap<QString, QString> found;
+    // One entry for each dictionary, however many names link to it (Debian links es_AR, es_MX
+    // and the rest to es_ES): the name of the file itself wins.
+    QMap<QString, QString> byFile; // the real .dic → the name kept for it
     for (const QString& folder : folders) {
         const QDir dir(folder);
         const QStringList dics = dir.entryList({QStringLiteral("*.dic")}, QDir::Files);
@@ -72,8 +75,18 @@ QMap<QString, QString> Speller::dictionaries(const QStringList& folders)
             if (name.startsWith(QLatin1String("hyph_")) || name.startsWith(QLatin1String("th_")))
                 continue;
             const QString base = dir.filePath(name);
-            if (!found.contains(name) && QFileInfo::exists(base + QStringLiteral(".aff")))
-                found.insert(name, base);
+            if (found.contains(name) || !QFileInfo::exists(base + QStringLiteral(".aff")))
+                continue;
+            const QFileInfo file(dir.filePath(dic));
+            const QString real = file.canonicalFilePath();
+            const auto kept = byFile.constFind(real);
+            if (kept != byFile.cend()) {
+                if (file.isSymLink())
+                    continue;
+                found.remove(*kept);
+            }
+            byFile.insert(real, name);
+            found.insert(name, base);
         }
     }
     return found;

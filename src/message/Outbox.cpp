@@ -12,6 +12,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace Outbox {
 
@@ -33,6 +35,32 @@ void step(const char* name)
 {
     if (stepHook())
         stepHook()(name);
+}
+
+// Reads the heads of the entries at `indexes`. Many of them are read by several threads at
+// once: each waits on its own file, and a full folder is listed in a fraction of the time.
+void readHeads(QList<Entry>& entries, const QList<qsizetype>& indexes)
+{
+    const auto readRange = [&entries, &indexes](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            Entry& e = entries[indexes[i]];
+            const platform::ForeignRead read =
+                platform::readForeign(e.path, QueuedMessage::kHeadBytes);
+            if (!read.error)
+                e.head = QueuedMessage::readHead(read.bytes);
+        }
+    };
+    constexpr qsizetype kPerThread = 500;
+    const qsizetype parts =
+        std::clamp<qsizetype>(indexes.size() / kPerThread, 1,
+                              std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
+    std::vector<std::thread> helpers;
+    const qsizetype step = (indexes.size() + parts - 1) / parts;
+    for (qsizetype p = 1; p < parts; ++p)
+        helpers.emplace_back(readRange, p * step, std::min(indexes.size(), (p + 1) * step));
+    readRange(0, std::min(indexes.size(), step));
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 } // namespace
@@ -58,6 +86,7 @@ Listing list(const QString& sendFolder, const Listing* previous)
             before.insert(e.fileName, &e);
     }
     listing.entries.reserve(found.entries.size());
+    QList<qsizetype> toRead;
     for (const platform::ForeignEntry& f : found.entries) {
         Entry e;
         e.fileName = f.name;
@@ -66,20 +95,48 @@ Listing list(const QString& sendFolder, const Listing* previous)
         e.size = f.size;
         e.queued = f.modified;
         if (const Entry* old = before.value(e.fileName);
-            old && old->kind == e.kind && old->size == e.size && old->queued == e.queued) {
+            old && old->kind == e.kind && old->size == e.size && old->queued == e.queued)
             e.head = old->head;
-        } else if (e.isFile() && e.size > 0) {
-            const platform::ForeignRead read =
-                platform::readForeign(e.path, QueuedMessage::kHeadBytes);
-            if (!read.error)
-                e.head = QueuedMessage::readHead(read.bytes);
-        }
+        else if (e.isFile() && e.size > 0)
+            toRead.append(listing.entries.size());
         listing.entries.append(std::move(e));
     }
+    readHeads(listing.entries, toRead);
     std::sort(listing.entries.begin(), listing.entries.end(), [](const Entry& a, const Entry& b) {
         return a.queued != b.queued ? a.queued < b.queued : a.fileName < b.fileName;
     });
     return listing;
+}
+
+namespace {
+
+bool sameEntry(const Entry& a, const Entry& b)
+{
+    return a.fileName == b.fileName && a.kind == b.kind && a.size == b.size &&
+           a.queued == b.queued && bool(a.head) == bool(b.head);
+}
+
+} // namespace
+
+Changes changes(const Listing& before, const Listing& after)
+{
+    Changes c;
+    QHash<QString, qsizetype> was;
+    was.reserve(before.entries.size());
+    for (qsizetype i = 0; i < before.entries.size(); ++i)
+        was.insert(before.entries[i].fileName, i);
+    QList<bool> stays(before.entries.size(), false);
+    for (qsizetype i = 0; i < after.entries.size(); ++i) {
+        const auto it = was.constFind(after.entries[i].fileName);
+        if (it != was.cend() && sameEntry(before.entries[*it], after.entries[i]))
+            stays[*it] = true;
+        else
+            c.added.append(i);
+    }
+    for (qsizetype i = 0; i < stays.size(); ++i)
+        if (!stays[i])
+            c.gone.append(i);
+    return c;
 }
 
 QString kindText(platform::ForeignKind kind)

@@ -45,6 +45,16 @@ struct Listing
 // folder followed live is read only where it changed.
 Listing list(const QString& sendFolder, const Listing* previous = nullptr);
 
+// How one listing differs from the one before: the entries of `before` that went or changed,
+// and those of `after` that came or changed, each by its place, in ascending order.
+struct Changes
+{
+    QList<qsizetype> gone;
+    QList<qsizetype> added;
+    bool none() const { return gone.isEmpty() && added.isEmpty(); }
+};
+Changes changes(const Listing& before, const Listing& after);
+
 // What the entry is, for showing beside a name that is not a file of the host's layout;
 // empty for a regular file.
 QString kindText(platform::ForeignKind kind);

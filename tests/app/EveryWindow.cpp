@@ -124,6 +124,7 @@ QWidget* open(Fixture& fx, const QString& name)
         w.insertAtCaret(QStringLiteral("Hello"));
         w.Image1_Click();
         fx.window().command("mnuOutbox")->trigger();
+        forms.frmOutbox().waitForListing();
         window = &forms.frmOutbox();
     } else if (name == QLatin1String("frmLivePreview")) {
         fx.beginMessage();

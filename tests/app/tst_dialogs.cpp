@@ -97,7 +97,9 @@ private slots:
         const QString inForce = ok ? other : fx.hostFolder();
         QCOMPARE(fx.forms().hostFolder(), inForce);
         QTRY_COMPARE(header.liAddress->count(), ok ? 1 : 2);
-        QCOMPARE(outbox.lstOutbox->topLevelItemCount(), ok ? 1 : 0); // at once
+        // Read off the window's thread as soon as the folder changes.
+        QVERIFY(outbox.waitForListing());
+        QCOMPARE(outbox.lstOutbox->topLevelItemCount(), ok ? 1 : 0);
         QCOMPARE(w.Dir1->path(), inForce + QStringLiteral("/HTMLIB"));
         if (ok)
             QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"), QDir::toNativeSeparators(other));

@@ -19,12 +19,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -109,6 +112,27 @@ private slots:
         QVERIFY(!inTag);
     }
 
+    // One entry for a dictionary however many names link to it; a pair lacking its .aff is none.
+    void dictionariesFound()
+    {
+        QTemporaryDir folder;
+        const auto touch = [&](const char* name) {
+            Fixture::writeFile(folder.filePath(QString::fromLatin1(name)), "x");
+        };
+        touch("es_ES.dic");
+        touch("es_ES.aff");
+        touch("nl.dic"); // no .aff
+        touch("hyph_de_DE.dic");
+        touch("hyph_de_DE.aff");
+        for (const char* alias : {"es_AR", "es_MX"}) {
+            QFile::link(folder.filePath(QStringLiteral("es_ES.dic")),
+                        folder.filePath(QString::fromLatin1(alias) + QStringLiteral(".dic")));
+            QFile::link(folder.filePath(QStringLiteral("es_ES.aff")),
+                        folder.filePath(QString::fromLatin1(alias) + QStringLiteral(".aff")));
+        }
+        QCOMPARE(Speller::dictionaries({folder.path()}).keys(), QStringList{"es_ES"});
+    }
+
     void defaultLanguage_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -171,10 +195,14 @@ private slots:
         w.txtSendMessage->setTextCursor(caret);
         w.txtSendMessage->setFocus();
         QStringList offered;
-        QTimer::singleShot(50, &fx.window(), [&] {
+        // The menu opens inside the key press; it is looked for until it is there.
+        std::function<void(int)> whenOpen = [&](int tries) {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu) {
+                if (tries > 0)
+                    QTimer::singleShot(10, &fx.window(), [&, tries] { whenOpen(tries - 1); });
                 return;
+            }
             QAction* pick = nullptr;
             for (QAction* a : menu->actions()) {
                 if (a->objectName() == QLatin1String("mnuSpellSuggestion"))
@@ -185,7 +213,8 @@ private slots:
             if (pick)
                 pick->trigger();
             menu->close();
-        });
+        };
+        QTimer::singleShot(10, &fx.window(), [&] { whenOpen(1000); });
         QTest::keyClick(w.txtSendMessage, Qt::Key_Menu);
         QVERIFY2(offered.contains(QStringLiteral("receive")), qPrintable(offered.join(',')));
         QCOMPARE(w.txtSendMessage->text(), QStringLiteral("We receive it"));
