@@ -575,7 +575,7 @@ void frmOrnaquil::mnuSig_Click()
 
 void frmOrnaquil::mnuPreview_Click()
 {
-    preview::showPreview(forms(), *Frame5, callsign(), [this] { mnuLivePreview_Click(); });
+    preview::showPreview(forms(), *Frame5, callsign(), this, [this] { mnuLivePreview_Click(); });
 }
 
 void frmOrnaquil::mnuLivePreview_Click()
