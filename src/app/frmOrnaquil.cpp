@@ -49,6 +49,7 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +60,29 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Gives the window its icon just after its first paint.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    explicit IconAfterFirstPaint(QWidget* window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            m_window->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, [window = m_window] {
+                window->setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
 
 // Shows a modeless window, or brings it to the front when it is open already.
 void showInFront(QWidget& window)
@@ -76,7 +100,9 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : AppForm(forms, owner)
     forms.setOwner(this);
     setObjectName(QStringLiteral("frmOrnaquil"));
     setWindowTitle(QStringLiteral("Ornaquil"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
+    // The icon once the window is drawn: decoding it and handing it to the window system (in
+    // every size it asks for) is no reason to draw the window later.
+    installEventFilter(new IconAfterFirstPaint(this));
     setFont(classiclook::designFont(8.25));
 
     auto* layout = new QVBoxLayout(this);
