@@ -41,13 +41,7 @@ using benchsupport::settle;
 
 using benchsupport::PaintWatch;
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::abort();
-}
+using benchsupport::write;
 
 // Lines as a host's address book has them: callsign, name, hierarchical address, in no order.
 QByteArray addressBook(int entries)

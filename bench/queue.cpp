@@ -70,13 +70,7 @@ QString body(qsizetype bytes, const QString& first = QString())
     return text;
 }
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::abort();
-}
+using benchsupport::write;
 
 struct Setup
 {

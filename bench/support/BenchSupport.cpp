@@ -4,6 +4,9 @@
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QKeyEvent>
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace benchsupport {
 
@@ -81,6 +85,14 @@ bool PaintWatch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint)
         painted = true;
     return QObject::eventFilter(watched, event);
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        std::abort();
 }
 
 double median(std::vector<double> values)

@@ -5,6 +5,7 @@
 // What the benchmark programs share: message text to work on, keys sent to a widget, the event
 // loop run dry, and the median of a series of timings.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <Qt>
@@ -46,6 +47,9 @@ protected:
 // A 6000 x 4000 photograph-like JPEG (smooth waves and grain, quality 90), the same every time;
 // progressive when asked. False when it can't be written.
 bool writePhoto(const QString& path, bool progressive = false);
+
+// Writes the file whole, making its folder; a failure ends the program.
+void write(const QString& path, const QByteArray& bytes);
 
 // The middle value; the mean of the two middle ones for an even count. 0 for none.
 double median(std::vector<double> values);

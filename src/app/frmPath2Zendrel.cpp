@@ -87,8 +87,11 @@ void frmPath2Zendrel::showEvent(QShowEvent* event)
 {
     // Each time it opens it starts from the folder in force, not from where a cancelled
     // browse was left.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         showHostFolder();
+        // The folder list is what one came for: typed letters go there at once.
+        Dir1->setFocus();
+    }
     AppForm::showEvent(event);
 }
 

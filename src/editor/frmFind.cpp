@@ -3,6 +3,8 @@
 
 #include "editor/frmFind.h"
 
+#include "forms/Placement.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,7 +12,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmFind::frmFind(WindowRegistry& windows, QWidget* owner)
     : Form(windows, owner,
@@ -100,6 +105,21 @@ void frmFind::showFor(bool replacing)
     }
     lblStatus->clear();
     adjustSize();
+    // Beside the message rather than wherever the window system puts it; where the user moved
+    // it, it stays.
+    if (isHidden() && parentWidget()) {
+        if (const QScreen* screen = parentWidget()->screen()) {
+            const QWidget* owner = parentWidget()->window();
+            const QRect frame = owner->frameGeometry();
+            QPoint at = placement::besideOwner(frame, size() + (frame.size() - owner->size()),
+                                               screen->availableGeometry());
+            // Level with the editor, below the live preview that opens at the owner's top.
+            const QRect area = screen->availableGeometry();
+            at.setY(
+                std::max(area.top(), std::min(frame.center().y(), area.bottom() - height() - 40)));
+            move(at);
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -56,7 +56,7 @@ private slots:
         fx.beginMessage();
         fx.fake().openSucceeds = false;
         fx.fake().answers = {takeLive};
-        main.command("mnuPreview")->trigger();
+        main.trigger("mnuPreview"); // the page written, then opened
         QCOMPARE(fx.fake().asked.size(), 1);
         QVERIFY2(fx.fake().asked.first().contains(
                      QDir::toNativeSeparators(fx.hostFile(QStringLiteral("Temp/preview.htm")))),

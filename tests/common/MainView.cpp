@@ -11,6 +11,7 @@
 #include "media/MediaBrowser.h"
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
+#include "preview/PreviewCommand.h"
 
 #include <QEventLoop>
 #include <QMenu>
@@ -399,4 +400,7 @@ QMenu* MainView::menu(const char* name) const
 void MainView::trigger(const char* name) const
 {
     command(name)->trigger();
+    // The preview page is written on a thread of its own; the steps after this one look at it.
+    [[maybe_unused]] const bool written =
+        QTest::qWaitFor([] { return !preview::isWritingPage(); }, 10000);
 }

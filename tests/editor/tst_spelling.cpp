@@ -27,6 +27,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 QStringList wordsOf(const QString& line, bool startsInTag = false, bool* endsInTag = nullptr)
@@ -193,10 +195,14 @@ private slots:
         w.txtSendMessage->setTextCursor(caret);
         w.txtSendMessage->setFocus();
         QStringList offered;
-        QTimer::singleShot(50, &fx.window(), [&] {
+        // The menu opens inside the key press; it is looked for until it is there.
+        std::function<void(int)> whenOpen = [&](int tries) {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu) {
+                if (tries > 0)
+                    QTimer::singleShot(10, &fx.window(), [&, tries] { whenOpen(tries - 1); });
                 return;
+            }
             QAction* pick = nullptr;
             for (QAction* a : menu->actions()) {
                 if (a->objectName() == QLatin1String("mnuSpellSuggestion"))
@@ -207,7 +213,8 @@ private slots:
             if (pick)
                 pick->trigger();
             menu->close();
-        });
+        };
+        QTimer::singleShot(10, &fx.window(), [&] { whenOpen(1000); });
         QTest::keyClick(w.txtSendMessage, Qt::Key_Menu);
         QVERIFY2(offered.contains(QStringLiteral("receive")), qPrintable(offered.join(',')));
         QCOMPARE(w.txtSendMessage->text(), QStringLiteral("We receive it"));
