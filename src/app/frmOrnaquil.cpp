@@ -289,7 +289,8 @@ void frmOrnaquil::showSettings(const Settings& settings)
     for (qsizetype n = 0; n < m_faceItems.size(); ++n)
         faceitems::setCaption(m_faceItems[n], names.value(n));
     showPersonal();
-    applySpelling();
+    // The dictionary loads once the window is up: nobody types before it shows.
+    QTimer::singleShot(0, this, &frmOrnaquil::applySpelling);
 }
 
 void frmOrnaquil::setDictionaryFolders(const QStringList& folders)
