@@ -49,15 +49,40 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+
+// Gives the window its icon just after its first paint.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    explicit IconAfterFirstPaint(QWidget* window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            m_window->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, [window = m_window] {
+                window->setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
 
 // Shows a modeless window, or brings it to the front when it is open already.
 void showInFront(QWidget& window)
@@ -75,7 +100,9 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : AppForm(forms, owner)
     forms.setOwner(this);
     setObjectName(QStringLiteral("frmOrnaquil"));
     setWindowTitle(QStringLiteral("Ornaquil"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
+    // The icon once the window is drawn: decoding it and handing it to the window system (in
+    // every size it asks for) is no reason to draw the window later.
+    installEventFilter(new IconAfterFirstPaint(this));
     setFont(classiclook::designFont(8.25));
 
     auto* layout = new QVBoxLayout(this);
@@ -262,7 +289,8 @@ void frmOrnaquil::showSettings(const Settings& settings)
     for (qsizetype n = 0; n < m_faceItems.size(); ++n)
         faceitems::setCaption(m_faceItems[n], names.value(n));
     showPersonal();
-    applySpelling();
+    // The dictionary loads once the window is up: nobody types before it shows.
+    QTimer::singleShot(0, this, &frmOrnaquil::applySpelling);
 }
 
 void frmOrnaquil::setDictionaryFolders(const QStringList& folders)

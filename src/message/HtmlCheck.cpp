@@ -21,6 +21,8 @@ namespace htmlcheck {
 
 namespace {
 
+#ifdef ORNAQUIL_HAVE_TIDY
+
 // The body is read inside a page of its own; its first line is this page's fourth.
 constexpr int kFrameLines = 3;
 constexpr char kFrameStart[] = "<HTML>\n<TITLE>x</TITLE>\n<BODY>\n";
@@ -47,8 +49,6 @@ QByteArray bodyText(QStringView body, int* lines)
     *lines = count;
     return text.toUtf8();
 }
-
-#ifdef ORNAQUIL_HAVE_TIDY
 
 // Tags whose end tag browsers pass over: a stray one changes nothing.
 bool isEmptyElement(const QString& tag)

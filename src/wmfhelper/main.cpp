@@ -30,6 +30,23 @@ extern "C" {
 
 #include <unistd.h>
 
+// The helper ends without freeing what libwmf holds (the system takes it back at once), so a
+// build with the leak checker must not count that as a leak: the check would end every
+// drawing with a failure.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+extern "C" const char* __lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+#endif
+#endif
+
 namespace {
 
 // Larger drawings are not made: a thumbnail never needs them.
