@@ -85,7 +85,8 @@ void frmOpenFile::File1_Click()
     const platform::FileRead read = platform::readWhole(path);
     if (!read) {
         platform::services().messageBox(
-            tr("The file \"%1\" could not be read.").arg(QDir::toNativeSeparators(path)));
+            tr("The file \"%1\" could not be read (%2).")
+                .arg(QDir::toNativeSeparators(path), read.error->reason));
         // A second click on the same name must try again.
         File1->selectionModel()->clear();
         return;
