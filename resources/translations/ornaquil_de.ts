@@ -554,8 +554,8 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Dateinamen anklicken, um sie in Ornaquil zu bearbeiten</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be read.</source>
-        <translation>Die Datei „%1“ konnte nicht gelesen werden.</translation>
+        <source>The file &quot;%1&quot; could not be read (%2).</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>

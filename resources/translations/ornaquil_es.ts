@@ -554,8 +554,8 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Pulse un nombre de archivo para editarlo en Ornaquil</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be read.</source>
-        <translation>No se pudo leer el archivo «%1».</translation>
+        <source>The file &quot;%1&quot; could not be read (%2).</source>
+        <translation>No se pudo leer el archivo «%1» (%2).</translation>
     </message>
 </context>
 <context>

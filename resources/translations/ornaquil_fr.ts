@@ -554,8 +554,8 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Cliquez sur un nom de fichier pour le modifier dans Ornaquil</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be read.</source>
-        <translation>Le fichier « %1 » n’a pas pu être lu.</translation>
+        <source>The file &quot;%1&quot; could not be read (%2).</source>
+        <translation>Le fichier « %1 » n’a pas pu être lu (%2).</translation>
     </message>
 </context>
 <context>

@@ -554,8 +554,8 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Clicca su un nome di file per modificarlo in Ornaquil</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be read.</source>
-        <translation>Non è stato possibile leggere il file «%1».</translation>
+        <source>The file &quot;%1&quot; could not be read (%2).</source>
+        <translation>Non è stato possibile leggere il file «%1» (%2).</translation>
     </message>
 </context>
 <context>

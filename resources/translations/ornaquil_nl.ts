@@ -554,8 +554,8 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>Klik op een bestandsnaam om het in Ornaquil te bewerken</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be read.</source>
-        <translation>Het bestand &quot;%1&quot; kon niet worden gelezen.</translation>
+        <source>The file &quot;%1&quot; could not be read (%2).</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden gelezen (%2).</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -306,6 +307,34 @@ private slots:
         QVERIFY(fx.window().findChild<QAction*>(QStringLiteral("mnuLanguage_de"))->isChecked());
         fx.window().findChild<QAction*>(QStringLiteral("mnuLanguage_system"))->trigger();
         QCOMPARE(language::chosen(fx.iniFile()), QString());
+    }
+
+    // Help opens the page in the language in force where there is one, the English one else.
+    void helpPage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("German") << "de"
+                                << "ornaquil_de.htm";
+        QTest::newRow("Dutch") << "nl"
+                               << "ornaquil_nl.htm";
+        QTest::newRow("French: no page of its own") << "fr"
+                                                    << "ornaquil.htm";
+        QTest::newRow("English") << "en"
+                                 << "ornaquil.htm";
+    }
+
+    void helpPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        language::install(language);
+        Fixture fx;
+        for (const char* name : {"ornaquil.htm", "ornaquil_de.htm", "ornaquil_nl.htm"})
+            Fixture::writeFile(fx.programFile(QString::fromLatin1(name)), "<HTML></HTML>");
+        fx.start();
+        fx.window().mnuHelpHelp_Click();
+        QCOMPARE(QFileInfo(fx.fake().opened.last()).fileName(), page);
     }
 
     // The date stamp is message text: in German it is the English stamp, byte for byte.

@@ -17,6 +17,7 @@ set(expected
     "${BINDIR}/ornaquil"
     "${DATADIR}/ornaquil/header.txt" "${DATADIR}/ornaquil/sig.txt"
     "${DATADIR}/ornaquil/htmltags.txt" "${DATADIR}/ornaquil/ornaquil.htm"
+    "${DATADIR}/ornaquil/ornaquil_de.htm" "${DATADIR}/ornaquil/ornaquil_nl.htm"
     "${desktop_file}" "${metainfo}" "${MANDIR}/man1/ornaquil.1"
     "${DATADIR}/doc/ornaquil/copyright"
     "${DATADIR}/icons/hicolor/scalable/apps/ornaquil.svg")
