@@ -4,7 +4,8 @@
 // Preview (Ctrl+P) of a 10 MB and a 50 MB message through the main window: from the command
 // until the page is written and handed to the desktop, the longest the window's thread is kept
 // from its event loop (the command itself, or one turn of the loop), and the whole time.
-// Medians over the runs.
+// And the send icon's click with the same messages: the longest block from the click until the
+// message is queued and the window has heard. Medians over the runs.
 //
 //   QT_QPA_PLATFORM=offscreen bench_preview
 
@@ -14,6 +15,7 @@
 #include "app/frmOrnaquil.h"
 #include "controls/EditorBox.h"
 #include "editor/EditorFrame.h"
+#include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +26,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,9 +43,21 @@ constexpr qsizetype oneMegabyte = 1024 * 1024;
 
 using benchsupport::write;
 
+// Never blocks, draws real random numbers (a fixed one would draw a taken message number).
+class BenchServices : public platform::FakeServices
+{
+public:
+    double random() override { return QRandomGenerator::global()->generateDouble(); }
+};
+
 struct Setup
 {
-    platform::ScopedFakeServices services;
+    struct Installed
+    {
+        BenchServices fake;
+        Installed() { platform::setServices(&fake); }
+        ~Installed() { platform::setServices(nullptr); }
+    } services;
     QTemporaryDir root;
     QString program = root.filePath(QStringLiteral("program"));
     QString host = root.filePath(QStringLiteral("host"));
@@ -52,6 +67,7 @@ struct Setup
 
     Setup()
     {
+        QDir().mkpath(host + QStringLiteral("/Mail/SEND"));
         QDir().mkpath(host + QStringLiteral("/Temp"));
         write(host + QStringLiteral("/Address.txt"), "DL1ABC Hans\r\n");
         write(program + QStringLiteral("/Ornaquil.ini"),
@@ -60,6 +76,11 @@ struct Setup
         forms = std::make_unique<Forms>(program);
         main = &forms->frmOrnaquil();
         main->show();
+        beginMessage();
+    }
+
+    void beginMessage()
+    {
         main->mnuSendMessage_Click();
         frmWritemessage& dialog = forms->frmWritemessage();
         for (int i = 0; i < 20; ++i) // the address book may be read on a worker thread
@@ -111,7 +132,41 @@ void BM_Preview(benchmark::State& state)
     state.SetLabel(std::to_string(state.range(0)) + " MB");
 }
 
+void BM_SendClick(benchmark::State& state)
+{
+    const qsizetype size = state.range(0) * oneMegabyte;
+    const QString text = benchsupport::messageText(size, {"<BR>\r\n", 4711});
+    std::vector<double> longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup->beginMessage();
+        setup->main->Frame5->txtSendMessage->setText(text);
+        settle();
+        state.ResumeTiming();
+        QElapsedTimer all;
+        all.start();
+        QElapsedTimer turn;
+        turn.start();
+        setup->main->Frame6->Image1_Click();
+        double block = double(turn.nsecsElapsed()) / 1e6;
+        while (setup->main->Frame6->isQueueing() && all.elapsed() < 60000) {
+            turn.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            block = std::max(block, double(turn.nsecsElapsed()) / 1e6);
+        }
+        longest.push_back(block);
+        if (!setup->services.fake.messageBoxes.isEmpty()) {
+            state.SkipWithError(qPrintable(setup->services.fake.messageBoxes.constLast()));
+            break;
+        }
+    }
+    setup->bodySize = 0;
+    state.counters["longest_block_ms"] = median(longest);
+    state.SetLabel(std::to_string(state.range(0)) + " MB");
+}
+
 BENCHMARK(BM_Preview)->Arg(10)->Arg(50)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SendClick)->Arg(10)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
