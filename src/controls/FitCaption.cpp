@@ -73,10 +73,19 @@ void fitOne(QWidget* control)
         }
     control->setProperty(kFullCaption, variants.constFirst());
     setCaption(control, chosen);
-    if (chosen != variants.constFirst() && control->toolTip().isEmpty())
-        control->setToolTip(qobject_cast<QLabel*>(control)
-                                ? variants.constFirst()
-                                : withoutAccessKey(variants.constFirst()));
+    if (chosen == variants.constFirst())
+        return;
+    // The whole caption stays at hand: in the tooltip, before what the tooltip says already,
+    // and for a screen reader.
+    const QString whole = qobject_cast<QLabel*>(control) ? variants.constFirst()
+                                                         : withoutAccessKey(variants.constFirst());
+    const QString tip = control->toolTip().section(kVariantSeparator, 0, 0);
+    if (tip.isEmpty())
+        control->setToolTip(whole);
+    else if (!tip.contains(whole))
+        control->setToolTip(whole + u'\n' + tip);
+    if (control->accessibleName().isEmpty())
+        control->setAccessibleName(whole);
 }
 
 } // namespace
