@@ -214,8 +214,13 @@ void frmOutbox::startReading()
     m_reader.setFuture(promise->future());
     // The entries listed last go along: only what changed since is read again, and how the
     // rows change is worked out here too.
+    // Once per opening, a copy left by a withdrawal that was cut short gets its own name among
+    // the withdrawn messages, where the user finds it.
+    const QString recover = std::exchange(m_recoverPending, false) ? withdrawnFolder() : QString();
     QThreadPool::globalInstance()->start(
-        [promise, folder, previous = m_listing, generation = m_generation] {
+        [promise, folder, recover, previous = m_listing, generation = m_generation] {
+            if (!recover.isEmpty() && QFileInfo(recover).isDir())
+                Outbox::recoverLeftovers(recover);
             Reading reading{Outbox::list(folder, &previous), {}, generation};
             reading.changes = Outbox::changes(previous, reading.listing);
             promise->addResult(std::move(reading));

@@ -115,4 +115,5 @@ private:
     };
     QFutureWatcher<Taken> m_withdrawing;
     bool m_withdrawingNow = false;
+    bool m_recoverPending = true; // leftovers of a withdrawal cut short, looked for once
 };

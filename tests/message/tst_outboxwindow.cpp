@@ -198,6 +198,22 @@ private slots:
         QVERIFY(box.lblTotal->text().startsWith(QStringLiteral("0 messages, 0 bytes")));
     }
 
+    // A copy left by a withdrawal that was cut short is given its own name when the outbox
+    // opens, never removed.
+    void leftoverCopyRecovered()
+    {
+        Fixture fx;
+        const QString withdrawn = fx.programFile(QStringLiteral("Withdrawn"));
+        Fixture::writeFile(withdrawn + QStringLiteral("/G5.txt"), "older");
+        Fixture::writeFile(withdrawn + QStringLiteral("/.withdrawing-G5.txt"), "cut short");
+        openOutbox(fx);
+        QCOMPARE(Fixture::readFile(withdrawn + QStringLiteral("/G5 (2).txt")),
+                 QByteArray("cut short"));
+        QCOMPARE(Fixture::readFile(withdrawn + QStringLiteral("/G5.txt")), QByteArray("older"));
+        QCOMPARE(QDir(withdrawn).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"G5 (2).txt", "G5.txt"}));
+    }
+
     void missingFolder()
     {
         Fixture fx;
