@@ -118,8 +118,7 @@ void install(const QString& code)
     const QLocale locale = localeFor(code);
     // A language chosen in the program also gives its numbers and dates; the system default
     // keeps the system's own formats, which may differ from its language's.
-    if (!code.isEmpty() && locale != QLocale::system())
-        QLocale::setDefault(locale);
+    QLocale::setDefault(code.isEmpty() ? QLocale::system() : locale);
     auto translator = std::make_unique<QTranslator>();
     // English carries only its plural forms ("1 message", "2 messages"); it is also what a
     // language the program does not speak gets.

@@ -19,6 +19,7 @@ set(expected
     "${DATADIR}/ornaquil/htmltags.txt" "${DATADIR}/ornaquil/ornaquil.htm"
     "${DATADIR}/ornaquil/ornaquil_de.htm" "${DATADIR}/ornaquil/ornaquil_nl.htm"
     "${desktop_file}" "${metainfo}" "${MANDIR}/man1/ornaquil.1"
+    "${MANDIR}/de/man1/ornaquil.1" "${MANDIR}/nl/man1/ornaquil.1"
     "${DATADIR}/doc/ornaquil/copyright"
     "${DATADIR}/icons/hicolor/scalable/apps/ornaquil.svg")
 # Metafiles are drawn by a helper program that has to lie beside the program.
