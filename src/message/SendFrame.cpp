@@ -143,6 +143,10 @@ struct SendFrame::Sending
     std::optional<MessageFile::Queued> frame; // the file but its body
     std::optional<Route> route;
     MessageFile::Delivery delivery;
+    // What the check before queueing found; once the window has its answer, the tries follow.
+    referencecheck::Findings findings;
+    bool checked = false;
+    // The worker's answer (the check's or a try's) is there for the window to take.
     std::atomic_bool done{false};
 };
 
@@ -154,7 +158,7 @@ void SendFrame::messageChanged()
 void SendFrame::Image1_Click()
 {
     // A disabled icon takes no clicks: nothing has changed since the last message was queued.
-    // Nor does it while the message it sent is still being written.
+    // Nor does it while the message it sent is still being checked or written.
     if (!Image1->isEnabled() || isQueueing())
         return;
     // A message nobody can answer is said before anything else.
@@ -163,18 +167,42 @@ void SendFrame::Image1_Click()
     // The body is taken out of the editor once: megabytes, and the check and the file both
     // read it. Its encoding starts at once, on threads of its own, and is dropped again if the
     // message is not queued after all.
+    auto sending = std::make_shared<Sending>();
     const QString body = m_message.rawText();
-    std::unique_ptr<platform::ChunkedBytes> encoded =
-        MessageFile::encodeEditorBody(body, m_encoders, m_encoders.maxThreadCount());
-    // Pictures and sounds that won't arrive are said before anything is written.
-    if (!referencecheck::readyToQueue(m_windows, m_message, body))
+    sending->body = MessageFile::encodeEditorBody(body, m_encoders, m_encoders.maxThreadCount());
+    m_sending = sending;
+    // What is checked is what is queued: from here on nothing typed reaches the text, and what
+    // commands insert meanwhile lands after the queueing.
+    m_message.holdForQueueing();
+    // Pictures and sounds that won't arrive, and faults of the HTML, are looked for away from
+    // the window; the click goes on when they are known (checkDone).
+    const QString hostFolder = m_windows.hostFolder();
+    m_pool.start([this, sending, body, hostFolder] {
+        sending->findings = referencecheck::find(body, hostFolder);
+        sending->done = true;
+        QMetaObject::invokeMethod(
+            this, [this, sending] { checkDone(sending); }, Qt::QueuedConnection);
+    });
+}
+
+void SendFrame::checkDone(std::shared_ptr<Sending> sending)
+{
+    // Answers already dealt with (finishQueueing took it first) are dropped.
+    if (sending != m_sending || !sending->done.exchange(false))
         return;
+    sending->checked = true;
+    // Asked here, after the check, exactly as before it ran away from the window.
+    if (!referencecheck::askToQueue(m_windows, sending->findings)) {
+        endUnqueued();
+        m_message.focus();
+        return;
+    }
     const QString number = drawNumber();
     const std::optional<QString> templateText = readTemplate();
-    if (!templateText)
+    if (!templateText) {
+        endUnqueued();
         return;
-
-    auto sending = std::make_shared<Sending>();
+    }
     // Referring to the dialog loads it with its designed values when it was closed meanwhile.
     sending->header = m_windows.window<frmWritemessage>().header();
     sending->from = m_personal.callsign();
@@ -182,16 +210,19 @@ void SendFrame::Image1_Click()
         MessageFile::fillTemplate(*templateText, sending->header, sending->from);
     sending->hostFolder = m_windows.hostFolder();
     sending->workFile = m_windows.programFile(QStringLiteral("Message.txt"));
-    sending->body = std::move(encoded);
     sending->number = number;
     if (m_lastRoute && m_lastRoute->hostFolder == sending->hostFolder &&
         m_lastRoute->places.workFile == sending->workFile)
         sending->route = m_lastRoute;
-    m_sending = sending;
-    // Nothing typed while the file is written can be lost with the text that is queued.
-    m_message.holdForQueueing();
     // Last: the writer's thread gets going sooner once this one is idle.
     startAttempt(sending);
+}
+
+void SendFrame::endUnqueued()
+{
+    m_sending.reset();
+    m_message.endQueueing();
+    emit queueingEnded();
 }
 
 void SendFrame::startAttempt(const std::shared_ptr<Sending>& sending)
@@ -234,9 +265,15 @@ void SendFrame::attempt(const std::shared_ptr<Sending>& sending)
 
 void SendFrame::finishQueueing()
 {
+    // The check's answer is taken here as the event loop would have: its question, when it has
+    // one, is asked, and a message the user lets go is queued and waited for as well.
     while (m_sending) {
         m_pool.waitForDone();
-        attemptDone(m_sending);
+        const std::shared_ptr<Sending> sending = m_sending;
+        if (sending->checked)
+            attemptDone(sending);
+        else
+            checkDone(sending);
     }
 }
 
