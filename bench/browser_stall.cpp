@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The longest time the window's thread is busy at once while the user clicks through a folder
 // of 20 large photographs (6000 x 4000 JPEG) and 20 metafiles, one after the other as soon as
 // the thumbnail of the one before is shown. A timer beats every millisecond on that thread; the
@@ -7,6 +10,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_browser_stall
 
+#include "BenchSupport.h"
 #include "FakeServices.h"
 #include "PictureFiles.h"
 #include "app/Forms.h"
@@ -21,33 +25,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-void makePhoto(const QString& path)
-{
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    QRandomGenerator random(42);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(24u)) - 12;
-            const double wave = 60 * std::sin(x / 310.0) * std::cos(y / 270.0);
-            line[x] = qRgb(qBound(0, int(110 + x / 50 + wave) + grain, 255),
-                           qBound(0, int(90 + y / 40 - wave) + grain, 255),
-                           qBound(0, int(140 + wave / 2) + grain, 255));
-        }
-    }
-    image.save(path, "JPEG", 90);
-}
 
 // Waits, in the event loop, until the browser shows what was clicked last.
 template <class Browser> void waitShown(Browser& browser)
@@ -72,7 +57,7 @@ int main(int argc, char** argv)
     const QString folder = root.filePath(QStringLiteral("host/HTMLIB"));
     QDir().mkpath(program);
     QDir().mkpath(folder);
-    makePhoto(folder + QStringLiteral("/photo00.jpg"));
+    benchsupport::writePhoto(folder + QStringLiteral("/photo00.jpg"));
     for (int i = 1; i < 20; ++i)
         QFile::copy(folder + QStringLiteral("/photo00.jpg"),
                     folder + QStringLiteral("/photo%1.jpg").arg(i, 2, 10, QLatin1Char('0')));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser's thumbnail costs for JPEG files made to be expensive: tiny files that declare
 // huge progressive pictures or a thousand scans, next to a real 24-megapixel progressive
 // photograph. Each picture runs once per repetition; run one at a time under /usr/bin/time -v
@@ -6,6 +9,7 @@
 // The photograph is made in a temporary folder when its benchmark runs; to leave that out of
 // the peak memory, make it once with --make-photo FILE and pass it as ORNAQUIL_BENCH_PHOTO=FILE.
 
+#include "BenchSupport.h"
 #include "PictureFiles.h"
 #include "media/PictureLoader.h"
 #include "media/Thumbnail.h"
@@ -14,11 +18,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,26 +32,6 @@ QSize thumbnailFit(const QSize& size)
 }
 
 // Smooth light with grain, like a photograph, written as a progressive JPEG.
-bool makePhoto(const QString& path)
-{
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    QRandomGenerator random(42);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(24u)) - 12;
-            const double wave = 60 * std::sin(x / 310.0) * std::cos(y / 270.0);
-            line[x] = qRgb(qBound(0, int(110 + x / 50 + wave) + grain, 255),
-                           qBound(0, int(90 + y / 40 - wave) + grain, 255),
-                           qBound(0, int(140 + wave / 2) + grain, 255));
-        }
-    }
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(true);
-    return writer.write(image);
-}
-
 void runThumbnail(benchmark::State& state, const QByteArray& bytes, bool shouldShow)
 {
     for (auto _ : state) {
@@ -81,7 +62,7 @@ void BM_Photo(benchmark::State& state)
     QString path = qEnvironmentVariable("ORNAQUIL_BENCH_PHOTO");
     if (path.isEmpty()) {
         path = folder.filePath(QStringLiteral("photo.jpg"));
-        if (!makePhoto(path)) {
+        if (!benchsupport::writePhoto(path, true)) {
             state.SkipWithError("cannot write the photograph");
             return;
         }
@@ -103,7 +84,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--make-photo") == 0)
-        return makePhoto(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+        return benchsupport::writePhoto(QString::fromLocal8Bit(argv[2]), true) ? 0 : 1;
 
     registerCrafted("progressive_30000x30000x3", QSize(30000, 30000), 3, 1, true);
     registerCrafted("progressive_30000x30000x4", QSize(30000, 30000), 4, 1, true);

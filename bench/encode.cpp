@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Encoding a message body for the queued file.
 //
 //   bench_encode --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true

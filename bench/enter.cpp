@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enter in the middle of a 5 MB message: the main window's editor (its key handler inserts
 // "<BR>", the box adds the line break, the send icon is enabled) against a bare QPlainTextEdit
 // that inserts the same "<BR>" and gets the same key, in the same run. Each Enter is timed

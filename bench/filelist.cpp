@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Listing folders of 2,000, 20,000 and 200,000 files with the media browser's pattern.
 //
 //   QT_QPA_PLATFORM=offscreen bench_filelist --benchmark_repetitions=5
@@ -9,9 +12,11 @@
 // BM_ShownInList: the browser's list, shown at its design size, moved to the folder from a
 // folder of one file, until the names are listed and painted; its longest UI-thread block is
 // the longest the user-interface thread was kept busy in one go (the move itself, or one
-// round of the event loop), over every round.
+// round of the event loop), over every round, and the median over the moves of each move's
+// longest block.
 // Medians of the repetitions, and their ratios to the floor, are printed at the end.
 
+#include "BenchSupport.h"
 #include "controls/FileListBox.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +42,8 @@ const int sizes[] = {2000, 20000, 200000};
 std::map<int, QString> folders;
 std::map<int, qsizetype> matching;
 std::map<int, double> longestBlock;
+// Each folder move's own longest block: its median is less swayed by a busy machine.
+std::map<int, std::vector<double>> moveBlocks;
 QString oneFile;
 FileListBox* list = nullptr;
 
@@ -112,6 +119,7 @@ void BM_ShownInList(benchmark::State& state)
     const int size = int(state.range(0));
     double longest = 0;
     for (auto _ : state) {
+        double thisMove = 0;
         state.PauseTiming();
         list->setPath(oneFile);
         while (list->model()->rowCount() != 1)
@@ -122,15 +130,17 @@ void BM_ShownInList(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         list->setPath(folders[size]);
-        longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+        thisMove = double(clock.nsecsElapsed()) / 1e6;
         // Until listed, and then one more round for the paint.
         bool painted = false;
         while (!painted) {
             painted = list->model()->rowCount() == matching[size];
             clock.restart();
             QCoreApplication::processEvents();
-            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+            thisMove = std::max(thisMove, double(clock.nsecsElapsed()) / 1e6);
         }
+        longest = std::max(longest, thisMove);
+        moveBlocks[size].push_back(thisMove);
     }
     longestBlock[size] = std::max(longestBlock[size], longest);
 }
@@ -211,8 +221,10 @@ int main(int argc, char** argv)
                             t / floor);
         }
         if (longestBlock.count(size))
-            std::printf("%-40s longest UI-thread block %.1f ms\n", ("BM_ShownInList/" + n).c_str(),
-                        longestBlock[size]);
+            std::printf("%-40s longest UI-thread block %.1f ms, median of the moves' longest "
+                        "%.1f ms\n",
+                        ("BM_ShownInList/" + n).c_str(), longestBlock[size],
+                        benchsupport::median(moveBlocks[size]));
     }
     benchmark::Shutdown();
     return 0;

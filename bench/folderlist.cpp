@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a large folder in the folder list, as the user does: the list is shown at the
 // media browser's design size and moved into the folder from a small one, until every
 // subfolder is listed and painted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A keystroke in a 1 MB message with the live preview open against closed, through the main
 // window (the editor's handlers, the send icon, the draft keeper and the preview's timer all
 // run). Each keystroke is timed on its own, its repaint included, and taken back untimed so
@@ -10,6 +13,8 @@
 // time until it is shown. And typing on right after a pause: a second thread types (a key and
 // a backspace every 30 ms) into the editor while the page is drawn again; each key's wait,
 // from its posting until the editor has it, is taken. Figures are medians over the runs.
+// And pages hard to lay out (deeply nested tables, a huge table, a 10 MB paragraph): the longest
+// block and the time until shown.
 //
 //   QT_QPA_PLATFORM=offscreen bench_livepreview
 
@@ -39,7 +44,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -70,11 +77,17 @@ struct Setup
 
     void setBody(qsizetype size)
     {
+        setText(size, benchsupport::messageText(size, {"<BR>\r\n", 4711}));
+    }
+
+    // A page of its own: `size` stands for it.
+    void setText(qsizetype size, const QString& text)
+    {
         if (size == bodySize)
             return;
         bodySize = size;
         EditorBox* editor = main->Frame5->txtSendMessage;
-        editor->setText(benchsupport::messageText(size, {"<BR>\r\n", 4711}));
+        editor->setText(text);
         settle();
         QTextCursor c = editor->textCursor();
         const QTextBlock middle =
@@ -157,7 +170,7 @@ struct Setup
     void setPreviewOpen(bool open)
     {
         if (open && !main->livePreview()) {
-            main->mnuLivePreview->trigger();
+            main->command("mnuLivePreview")->trigger();
             // Until its first page is shown, which may be drawn after the window opens.
             QElapsedTimer waited;
             waited.start();
@@ -198,12 +211,10 @@ void BM_Keystroke1MB(benchmark::State& state)
     state.SetLabel(state.range(0) ? "live preview open" : "live preview closed");
 }
 
-// The redraw a pause brings: the longest block of the window's thread, and the time until the
-// new page is shown.
-void BM_LiveRedrawLongestBlock(benchmark::State& state)
+// The page drawn again, run by run: the longest block of the window's thread, and the time
+// until the new page is shown.
+void redrawFigures(benchmark::State& state)
 {
-    setup->setBody(state.range(0) * 1024);
-    setup->setPreviewOpen(true);
     frmLivePreview* live = setup->main->livePreview();
     std::vector<double> longest;
     std::vector<double> shown;
@@ -214,6 +225,14 @@ void BM_LiveRedrawLongestBlock(benchmark::State& state)
     }
     state.counters["longest_block_ms"] = median(longest);
     state.counters["until_shown_ms"] = median(shown);
+}
+
+// The redraw a pause brings.
+void BM_LiveRedrawLongestBlock(benchmark::State& state)
+{
+    setup->setBody(state.range(0) * 1024);
+    setup->setPreviewOpen(true);
+    redrawFigures(state);
     state.SetLabel(state.range(0) == 1024 ? "1 MB" : "100 KB");
 }
 
@@ -286,6 +305,133 @@ void BM_TypeOnAfterPause(benchmark::State& state)
     state.SetLabel(state.range(0) == 1024 ? "1 MB" : "100 KB");
 }
 
+// Pages that are hard to lay out: tables nested 20 and 40 deep, a table of 300 by 300 cells,
+// and a paragraph of 10 MB without a break. The longest the window's thread is kept from its
+// event loop while the page is drawn, and the time until it is shown.
+QString hardPage(int kind)
+{
+    // Begins with a word of the length the head is given, which takes its place.
+    return QStringLiteral("R000000X<BR>\r\n") + [kind]() -> QString {
+        switch (kind) {
+        case 20:
+        case 40:
+            return QStringLiteral("<TABLE><TR><TD>").repeated(kind) + QStringLiteral("x") +
+                   QStringLiteral("</TD></TR></TABLE>").repeated(kind);
+        case 300: {
+            const QString row = QStringLiteral("<TR>") +
+                                QStringLiteral("<TD>cell</TD>").repeated(300) +
+                                QStringLiteral("</TR>\r\n");
+            return QStringLiteral("<TABLE BORDER=1>") + row.repeated(300) +
+                   QStringLiteral("</TABLE>");
+        }
+        default:
+            return benchsupport::messageText(10 * oneMegabyte, {" ", 99});
+        }
+    }();
+}
+
+void BM_HardPage(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    // Sizes no other case uses, so each page is set once.
+    setup->setText(-kind, hardPage(kind));
+    setup->setPreviewOpen(true);
+    redrawFigures(state);
+    state.SetLabel(kind == 20    ? "20 nested tables"
+                   : kind == 40  ? "40 nested tables"
+                   : kind == 300 ? "300 x 300 table"
+                                 : "10 MB paragraph");
+}
+
+// Typing at a person's pace, seen from outside: a second thread types into the editor (a key
+// every 120 to 220 ms, and after every eight a pause of 600 ms, longer than the preview waits
+// for) while it pings the window every 5 ms; each ping's wait, from its posting until the
+// window's thread handles it, is taken. The 99th percentile over 8 s of typing, with the live
+// preview closed and open; the ratio is printed at the end.
+std::map<std::string, double> pingP99;
+
+class Ping : public QEvent
+{
+public:
+    explicit Ping(std::chrono::steady_clock::time_point at)
+        : QEvent(QEvent::Type(QEvent::User + 25)), posted(at)
+    {
+    }
+    std::chrono::steady_clock::time_point posted;
+};
+
+class PingTaker : public QObject
+{
+public:
+    std::vector<double> waits;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User + 25)
+            return QObject::event(e);
+        waits.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                  static_cast<Ping*>(e)->posted)
+                            .count());
+        return true;
+    }
+};
+
+void BM_TypingPing(benchmark::State& state)
+{
+    const qsizetype size = state.range(0) * oneMegabyte;
+    const bool open = state.range(1) != 0;
+    setup->setBody(size);
+    setup->setPreviewOpen(open);
+    EditorBox* editor = setup->main->Frame5->txtSendMessage;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> p99s;
+    for (auto _ : state) {
+        PingTaker taker;
+        std::atomic<bool> done{false};
+        const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
+        std::thread typist([&] {
+            std::uint32_t seed = 77;
+            int typed = 0;
+            const auto end = Clock::now() + std::chrono::seconds(8);
+            auto nextKey = Clock::now() + std::chrono::milliseconds(150);
+            while (Clock::now() < end) {
+                const auto now = Clock::now();
+                if (now >= nextKey) {
+                    const bool back = typed % 2;
+                    const int code = back ? Qt::Key_Backspace : Qt::Key_A;
+                    const QString text = back ? QString() : QStringLiteral("a");
+                    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                        QCoreApplication::postEvent(editor,
+                                                    new QKeyEvent(type, code, Qt::NoModifier, 0, 0,
+                                                                  0, text, false, 1, keyboard));
+                    ++typed;
+                    seed = seed * 1664525u + 1013904223u;
+                    const int gap = typed % 8 == 0 ? 600 : 120 + int((seed >> 8) % 101);
+                    nextKey = now + std::chrono::milliseconds(gap);
+                }
+                QCoreApplication::postEvent(&taker, new Ping(Clock::now()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        typist.join();
+        settle();
+        std::vector<double> waits = taker.waits;
+        std::sort(waits.begin(), waits.end());
+        p99s.push_back(waits.empty() ? 0 : waits[std::size_t(double(waits.size() - 1) * 0.99)]);
+        state.PauseTiming();
+        if (open)
+            setup->drawnAgain(setup->main->livePreview());
+        state.ResumeTiming();
+    }
+    const std::string label =
+        std::to_string(state.range(0)) + " MB, live preview " + (open ? "open" : "closed");
+    state.counters["ping_p99_ms"] = median(p99s);
+    pingP99[label] = median(p99s);
+    state.SetLabel(label);
+}
+
 BENCHMARK(BM_Keystroke1MB)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke1MB)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveRedrawLongestBlock)
@@ -294,6 +440,20 @@ BENCHMARK(BM_LiveRedrawLongestBlock)
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeOnAfterPause)->Arg(1024)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypingPing)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardPage)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(300)
+    ->Arg(10)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -304,6 +464,14 @@ int main(int argc, char** argv)
     Setup s;
     setup = &s;
     benchmark::RunSpecifiedBenchmarks();
+    for (const char* size : {"1 MB", "5 MB"}) {
+        const double closed = pingP99[std::string(size) + ", live preview closed"];
+        const double open = pingP99[std::string(size) + ", live preview open"];
+        if (closed > 0 && open > 0)
+            std::printf("typing at a person's pace, %s: ping 99th percentile %.2f ms with the live "
+                        "preview open, %.2f ms closed, ratio %.2f\n",
+                        size, open, closed, open / closed);
+    }
     benchmark::Shutdown();
     setup = nullptr;
     return 0;

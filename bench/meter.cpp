@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The send frame's meter against typing: a key (a character, and Enter) in the middle of a
 // 1 MB and a 5 MB message, with the meter following the editor and with it detached, each key
 // timed on its own with the repaint it causes (medians); once in separate runs, once key for

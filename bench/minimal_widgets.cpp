@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest Qt Widgets program with a window and a menu bar: the yardstick for the peak
 // memory of the started program. Measure both the same way, e.g.
 //   QT_QPA_PLATFORM=offscreen timeout 2 /usr/bin/time -v bench_minimal_widgets

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Queueing a message through the send icon, paired run by run with writing, flushing to the
 // disk and renaming the same bytes directly (the floor). Each iteration times one floor and one
 // click, alternately, and the medians of the pairs' ratios are reported:
@@ -67,13 +70,7 @@ QString body(qsizetype bytes, const QString& first = QString())
     return text;
 }
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::abort();
-}
+using benchsupport::write;
 
 struct Setup
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the main window takes from nothing to its first paint, with a full settings file,
 // next to an empty QMainWindow with a menu bar shown the same way. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen bench_startup
@@ -43,20 +46,7 @@ namespace {
 using benchsupport::median;
 using benchsupport::settle;
 
-// Sees the first paint of a window.
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using benchsupport::PaintWatch;
 
 void showUntilPainted(QWidget& window)
 {

@@ -1,18 +1,16 @@
-// szReplace on a 1 MB template holding 100,000 placeholders, against QString::replace on the
-// same text in the same run.
-//
-//   QT_QPA_PLATFORM=offscreen bench_szreplace --benchmark_repetitions=5
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FakeServices.h"
-#include "app/Forms.h"
-#include "app/frmOrnaquil.h"
+// MessageFile::replaceAll (szReplace) on a 1 MB template holding 100,000 placeholders, against
+// QString::replace on the same text in the same run.
+//
+//   bench_szreplace --benchmark_repetitions=5
+
+#include "message/MessageFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -28,20 +26,9 @@ QString templateText()
 
 struct Setup
 {
-    platform::ScopedFakeServices services;
-    QTemporaryDir programFolder;
-    std::unique_ptr<Forms> forms;
-    frmOrnaquil* main = nullptr;
     const QString text = templateText();
     const QString find = QStringLiteral("<to>");
     const QString repl = QStringLiteral("DL1ABC");
-
-    Setup()
-    {
-        forms = std::make_unique<Forms>(programFolder.path());
-        main = &forms->frmOrnaquil();
-    }
-    ~Setup() { forms.reset(); }
 };
 
 Setup* setup = nullptr;
@@ -49,7 +36,7 @@ Setup* setup = nullptr;
 void BM_szReplace(benchmark::State& state)
 {
     for (auto _ : state) {
-        QString result = setup->main->szReplace(setup->text, setup->find, setup->repl);
+        QString result = MessageFile::replaceAll(setup->text, setup->find, setup->repl);
         benchmark::DoNotOptimize(result.data_ptr());
         if (result.size() != 1200000)
             state.SkipWithError("wrong result");
@@ -74,7 +61,7 @@ BENCHMARK(BM_QStringReplace)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Setup s;
     setup = &s;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser's thumbnail of a 24-megapixel photograph (6000 x 4000 JPEG), next to a full
 // decode of the same file and to libvips' vipsthumbnail making the same size from it.
 //   QT_QPA_PLATFORM=offscreen bench_thumbnail
@@ -17,14 +20,12 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -39,24 +40,6 @@ QString photo;
 QString outputFolder;
 
 // Smooth light with grain, like a photograph; pure noise would make an unusually large file.
-void makePhoto(const QString& path)
-{
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    QRandomGenerator random(42);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(24u)) - 12;
-            const double wave = 60 * std::sin(x / 310.0) * std::cos(y / 270.0);
-            line[x] = qRgb(qBound(0, int(110 + x / 50 + wave) + grain, 255),
-                           qBound(0, int(90 + y / 40 - wave) + grain, 255),
-                           qBound(0, int(140 + wave / 2) + grain, 255));
-        }
-    }
-    if (!image.save(path, "JPEG", 90))
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 QSize thumbnailFit(const QSize& size)
 {
     return media::decodeSize(size, media::thumbnailSize(size), 1.0);
@@ -193,7 +176,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     photo = QDir(folder.path()).filePath(QStringLiteral("photo.jpg"));
     outputFolder = folder.path();
-    makePhoto(photo);
+    if (!benchsupport::writePhoto(photo))
+        qFatal("cannot write %s", qPrintable(photo));
     std::printf("photograph: 6000 x 4000, %.1f MB; thumbnail decoded at %d x %d\n",
                 double(QFileInfo(photo).size()) / 1e6, thumbnailFit(QSize(6000, 4000)).width(),
                 thumbnailFit(QSize(6000, 4000)).height());

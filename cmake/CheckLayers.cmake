@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header of a folder above its own. Run as a test:
 #   cmake -DSRC=<src folder> -P CheckLayers.cmake

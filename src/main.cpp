@@ -1,10 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/CommandLine.h"
 #include "app/Forms.h"
+#include "app/Language.h"
 #include "app/RealServices.h"
 #include "app/frmOrnaquil.h"
+#include "app/frmWelcome.h"
 #include "app/multipleinstance.h"
 #include "controls/ClassicLook.h"
+#include "message/HostLists.h"
 #include "platform/LargeBuffers.h"
+#include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 
@@ -34,6 +41,7 @@ int answerCommandLine(int& argc, char** argv)
     if (commandline::withoutToolkitOptions(arguments).size() <= 1)
         return -1;
     const QCoreApplication core(argc, argv);
+    language::install(QString());
     const commandline::Outcome outcome = commandline::parse(QCoreApplication::arguments());
     if (outcome.run)
         return -1;
@@ -52,7 +60,7 @@ int main(int argc, char** argv)
         return code;
 
     QApplication app(argc, argv);
-    platform::RealServices services;
+    app::RealServices services;
     platform::setServices(&services);
     // The program ends through its File menu only, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -71,14 +79,28 @@ int main(int argc, char** argv)
     if (guard->ActivatePrevInstance())
         return 0;
 
+    // The language chosen in Options, Language, else the system's; a change there counts from
+    // the next start.
+    language::install(
+        language::chosen(platform::joinPath(programFolder, QStringLiteral("Ornaquil.ini"))));
+
+    if (const QString why = guard->unguarded(); !why.isEmpty())
+        platform::services().messageBox(
+            QCoreApplication::translate(
+                "main", "Ornaquil can't tell whether it is started a second time (%1). Start it "
+                        "only once: two copies would write over each other's draft and "
+                        "settings.")
+                .arg(why));
     if (!choice.failedToCreate.isEmpty())
         platform::services().messageBox(
-            QStringLiteral("The folder %1 could not be created. Ornaquil starts with its "
-                           "default settings.")
+            QCoreApplication::translate(
+                "main", "The folder %1 could not be created. Ornaquil starts with its "
+                        "default settings.")
                 .arg(QDir::toNativeSeparators(choice.failedToCreate)));
 
     classiclook::installDesignFont();
     Forms forms(programFolder);
+    const bool firstStart = frmWelcome::isFirstStart(forms);
     frmOrnaquil& main = forms.frmOrnaquil();
     guard->onActivate([&main] {
         // Restore a minimised window, but leave a maximised one maximised.
@@ -94,9 +116,21 @@ int main(int argc, char** argv)
         main.Form_Unload();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
-    main.show();
-    // Over the shown window: a message kept by a run that ended without Exit.
-    QTimer::singleShot(0, &main, &frmOrnaquil::offerDraft);
+    const auto showMain = [&main] {
+        main.show();
+        // Over the shown window: a message kept by a run that ended without Exit.
+        QTimer::singleShot(0, &main, &frmOrnaquil::offerDraft);
+    };
+    // Never used from this program folder: a word of welcome comes first.
+    if (firstStart) {
+        frmWelcome& welcome = forms.frmWelcome();
+        QObject::connect(&welcome, &frmWelcome::finished, &main, showMain);
+        welcome.show();
+    } else {
+        showMain();
+    }
+    // The address book read and sorted meanwhile, so the header dialog opens with it at once.
+    QTimer::singleShot(0, &main, [&forms] { hostlists::reloadFrom(forms.hostFolder()); });
     const int code = QApplication::exec();
     if (main.programEnded()) {
         // Ended through Exit: the settings and any unsent message are on the disk, and a

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the benchmark programs share: message text to work on, keys sent to a widget, the event
 // loop run dry, and the median of a series of timings.
 
+#include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -28,6 +33,23 @@ void pressKey(QWidget* target, Qt::Key key, const QString& text);
 
 // Lets the event loop handle what is waiting (repaints, queued answers).
 void settle();
+
+// Sees the first paint of the widget it filters.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A 6000 x 4000 photograph-like JPEG (smooth waves and grain, quality 90), the same every time;
+// progressive when asked. False when it can't be written.
+bool writePhoto(const QString& path, bool progressive = false);
+
+// Writes the file whole, making its folder; a failure ends the program.
+void write(const QString& path, const QByteArray& bytes);
 
 // The middle value; the mean of the two middle ones for an even count. 0 for none.
 double median(std::vector<double> values);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
@@ -63,13 +66,14 @@ Outcome parse(const QStringList& arguments)
         return {};
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes packet-radio mail messages in HTML and queues them into the "
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "commandline", "Writes packet-radio mail messages in HTML and queues them into the "
                        "outgoing mail folder of the Zendrel terminal program."));
     // Our own help option: the built-in one also offers --help-all, a list of Qt's options
     // that this usage text would not show.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("commandline", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -80,12 +84,23 @@ Outcome parse(const QStringList& arguments)
     if (parser.isSet(version))
         return {false, 0,
                 QCoreApplication::applicationName() + QLatin1Char(' ') +
-                    QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+                    QCoreApplication::applicationVersion() + QLatin1Char('\n') +
+                    QCoreApplication::translate("commandline",
+                                                "Copyright 2026 The Ornaquil developers\n"
+                                                "License %1: GNU GPL version 3 or later "
+                                                "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                                                "This is free software: you are free to change "
+                                                "and redistribute it.\n"
+                                                "There is NO WARRANTY, to the extent permitted "
+                                                "by law.\n")
+                        .arg(QStringLiteral("GPL-3.0-or-later")),
                 false};
     // The program opens no files given to it.
     const QStringList extra = parser.positionalArguments();
     const QString what = extra.isEmpty() ? QString() : extra.constFirst();
-    return {false, 2, QStringLiteral("Unexpected argument '%1'.\n").arg(what) + parser.helpText(),
+    return {false, 2,
+            QCoreApplication::translate("commandline", "Unexpected argument '%1'.\n").arg(what) +
+                parser.helpText(),
             true};
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a setting is when the settings file doesn't hold it. One place, so that every window
 // that reads a key falls back to the same value.
@@ -11,11 +14,6 @@ namespace defaults {
 inline QString hostFolder()
 {
     return QStringLiteral("C:\\Zendrel");
-}
-// The host folder dialog has always spelled its own fallback in lower case.
-inline QString hostFolderDialog()
-{
-    return QStringLiteral("c:\\Zendrel");
 }
 inline QString mediaFolder()
 {
@@ -58,32 +56,10 @@ constexpr double editorFontSize = 9.75;
 constexpr quint32 editorForeColor = 0;
 
 // [HTML] FONTSTYLE_1 … FONTSTYLE_5
-inline QString fontStyle(int n)
-{
-    switch (n) {
-    case 1:
-        return QStringLiteral("Arial");
-    case 2:
-        return QStringLiteral("Comic Sans MS");
-    case 3:
-        return QStringLiteral("Courier");
-    case 4:
-        return QStringLiteral("Times New Roman");
-    case 5:
-        return QStringLiteral("Verdana");
-    default:
-        return QString();
-    }
-}
+QString fontStyle(int n);
 
 // Colour numbers as the settings file stores them.
-inline QColor colorFromNumber(quint32 number)
-{
-    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
-}
-inline quint32 numberFromColor(const QColor& color)
-{
-    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
-}
+QColor colorFromNumber(quint32 number);
+quint32 numberFromColor(const QColor& color);
 
 } // namespace defaults

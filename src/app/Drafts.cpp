@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draft of the message being written: kept on disk while it is written, gone once the
 // message is queued or Exit ends the program, and offered back at the next start when the
 // program ended any other way.
@@ -74,10 +77,10 @@ std::optional<Draft::Content> frmOrnaquil::draftNow()
 void frmOrnaquil::draft_WriteFailed(const QString& reason)
 {
     platform::services().messageBox(
-        QStringLiteral("The draft of your message can't be written to %1 (%2), so it would be "
-                       "lost if Ornaquil stopped now. The message is still in the editor; "
-                       "Ornaquil keeps trying and says this again only after a draft has been "
-                       "written.")
+        tr("The draft of your message can't be written to %1 (%2), so it would be "
+           "lost if Ornaquil stopped now. The message is still in the editor; "
+           "Ornaquil keeps trying and says this again only after a draft has been "
+           "written.")
             .arg(native(draftFile()), reason));
 }
 
@@ -87,9 +90,8 @@ void frmOrnaquil::offerDraft()
     const platform::FileRead read = platform::readWhole(path);
     if (read.error) {
         if (!read.error->notFound())
-            platform::services().messageBox(
-                QStringLiteral("The draft of a message in %1 can't be read (%2).")
-                    .arg(native(path), read.error->reason));
+            platform::services().messageBox(tr("The draft of a message in %1 can't be read (%2).")
+                                                .arg(native(path), read.error->reason));
         return;
     }
     const std::optional<Draft::Content> draft = Draft::parse(read.bytes);
@@ -98,18 +100,17 @@ void frmOrnaquil::offerDraft()
         const QString kept = keptDraftName(QFileInfo(path).lastModified());
         if (QFile::rename(path, kept))
             platform::services().messageBox(
-                QStringLiteral("The draft of a message in %1 is not whole; it is kept as %2.")
+                tr("The draft of a message in %1 is not whole; it is kept as %2.")
                     .arg(native(path), native(kept)));
         return;
     }
     const QString kept = keptDraftName(draft->written);
     const QString when =
         QLocale::system().toString(draft->written.toLocalTime(), QLocale::ShortFormat);
-    const QString question =
-        QStringLiteral("A message you were writing was kept on %1:\n\n%2\n\nTake it back "
-                       "into the editor?\n\nNo keeps it as the text file %3.")
-            .arg(when, Draft::firstLine(*draft), native(kept));
-    if (platform::services().ask(question, QStringLiteral("&Yes"), QStringLiteral("&No")))
+    const QString question = tr("A message you were writing was kept on %1:\n\n%2\n\nTake it back "
+                                "into the editor?\n\nNo keeps it as the text file %3.")
+                                 .arg(when, Draft::firstLine(*draft), native(kept));
+    if (platform::services().ask(question, tr("&Yes"), tr("&No")))
         restoreDraft(*draft);
     else
         keepDraftAside(*draft, kept);
@@ -144,8 +145,8 @@ void frmOrnaquil::keepDraftAside(const Draft::Content& draft, const QString& kep
     // UTF-8, so that every character of the message is kept.
     if (const auto error = platform::writeAtomically(kept, Draft::keptText(draft).toUtf8())) {
         platform::services().messageBox(
-            QStringLiteral("The draft can't be kept as %1 (%2); it stays in %3 and is offered "
-                           "again at the next start.")
+            tr("The draft can't be kept as %1 (%2); it stays in %3 and is offered "
+               "again at the next start.")
                 .arg(native(kept), error->reason, native(draftFile())));
         return;
     }

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Forms.h"
 
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
+#include "app/frmWelcome.h"
 #include "editor/frmFontstyles.h"
 #include "editor/frmHTMLtags.h"
 #include "generators/frmColorpicker.h"
@@ -15,6 +19,7 @@
 #include "preview/frmSaveFile.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 Forms::Forms(const QString& programFolder) : WindowRegistry(programFolder) {}
 
@@ -37,19 +42,23 @@ void Forms::created(Form& form)
         main->windowCreated(form);
 }
 
-QString Forms::hostFolder()
-{
-    return frmPath2Zendrel().hostFolder();
-}
-
-QString Forms::hostFolderListed()
-{
-    return frmPath2Zendrel().folderListed();
-}
-
 void Forms::askForHostFolder()
 {
-    frmPath2Zendrel().show();
+    ::frmPath2Zendrel& dialog = frmPath2Zendrel();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void Forms::askForPersonal()
+{
+    ::frmPersonal& dialog = frmPersonal();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    // The packet-radio address is what is asked for, ready to be typed over.
+    dialog.Text3->setFocus(Qt::OtherFocusReason);
+    dialog.Text3->selectAll();
 }
 
 ::frmOrnaquil& Forms::frmOrnaquil()
@@ -103,4 +112,8 @@ void Forms::askForHostFolder()
 ::frmOutbox& Forms::frmOutbox()
 {
     return window<::frmOutbox>();
+}
+::frmWelcome& Forms::frmWelcome()
+{
+    return appWindow<::frmWelcome>();
 }

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
-// The program's window registry: an accessor per window, the host folder kept by the host
-// folder dialog, and the place where a window just made is connected to the main window,
-// which decides where what it reports goes.
+// The program's window registry: an accessor per window, the settings in force, and the place
+// where a window just made is connected to the main window, which decides where what it
+// reports goes.
 
 #include "forms/WindowRegistry.h"
 
@@ -18,6 +21,7 @@ class frmColorpicker;
 class frmTables;
 class frmScrollingtext;
 class frmOutbox;
+class frmWelcome;
 
 class Forms : public WindowRegistry
 {
@@ -38,10 +42,10 @@ public:
     ::frmTables& frmTables();
     ::frmScrollingtext& frmScrollingtext();
     ::frmOutbox& frmOutbox();
+    ::frmWelcome& frmWelcome();
 
-    QString hostFolder() override;
-    QString hostFolderListed() override;
     void askForHostFolder() override;
+    void askForPersonal() override;
 
 protected:
     void created(Form& form) override;

@@ -1,28 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/ReadWrite2INI.h"
 
 #include "app/Defaults.h"
 #include "app/Forms.h"
 #include "app/frmOrnaquil.h"
-#include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
-#include "controls/ClickLabel.h"
-#include "controls/DirListBox.h"
-#include "controls/EditorBox.h"
-#include "controls/FileListBox.h"
-#include "editor/EditorFrame.h"
-#include "editor/FaceItems.h"
-#include "editor/frmFontstyles.h"
-#include "media/MediaBrowser.h"
 #include "message/AirtimeSettings.h"
 #include "message/SendFrame.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/modInifile.h"
 
-#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFontInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -38,6 +30,7 @@ const QString kWindow = QStringLiteral("PROGRAM_DONT_CHANGE");
 const QString kProgram = QStringLiteral("PROGRAM");
 const QString kEditor = QStringLiteral("EDITOR");
 const QString kHtml = QStringLiteral("HTML");
+const QString kSpelling = QStringLiteral("SPELLING");
 
 // Anything beyond this is no window place or size a screen could show (twips).
 constexpr double kMaxTwips = 1.0e7;
@@ -63,7 +56,7 @@ std::optional<int> twipsValue(const QString& text, bool positive)
 
 // A 32-bit colour number holding an RGB colour; system colour numbers (high bit set) and
 // anything else that is no RGB value are passed over.
-std::optional<QColor> colorValue(const QString& text)
+std::optional<quint32> colorValue(const QString& text)
 {
     const std::optional<double> value = toNumber(text);
     if (!value || !std::isfinite(*value))
@@ -71,13 +64,7 @@ std::optional<QColor> colorValue(const QString& text)
     const double rounded = std::nearbyint(*value);
     if (rounded < 0 || rounded > double(0xFFFFFF))
         return std::nullopt;
-    return defaults::colorFromNumber(quint32(rounded));
-}
-
-double editorPointSize(const EditorBox* editor)
-{
-    const double size = editor->font().pointSizeF();
-    return size > 0 ? size : QFontInfo(editor->font()).pointSizeF();
+    return quint32(rounded);
 }
 
 } // namespace
@@ -103,137 +90,225 @@ void LoadSettings(Forms& forms)
 {
     using modInifile::ReadIni;
     const QString file = forms.iniFile();
-    frmOrnaquil& frm = forms.frmOrnaquil();
+    Settings& settings = forms.settings();
+    frmOrnaquil* frm = forms.loaded<frmOrnaquil>();
 
     // 1. The media folder list; a folder that doesn't exist leaves it where it is.
-    frm.media->Dir1->setPath(platform::localPath(
-        ReadIni(kPath, QStringLiteral("HTMLIB"), file, defaults::mediaFolder())));
+    settings.setMediaFolder(
+        ReadIni(kPath, QStringLiteral("HTMLIB"), file, defaults::mediaFolder()));
 
-    // 2. The host folder. Referring to the dialog loads it, and its own load reads the same key
-    //    into its folder list first. Once loaded, the dialog holds the host folder for the run:
-    //    loading the settings again (after the personal dialog's OK) must not move its file
-    //    list away from a folder picked since, or messages would go where the dialog no
-    //    longer points.
-    const bool hostFolderHeld = forms.isLoaded<frmPath2Zendrel>();
-    frmPath2Zendrel& path = forms.frmPath2Zendrel();
-    if (!hostFolderHeld)
-        path.File1->setPath(platform::localPath(
+    // 2. The host folder, read once: loading the settings again (after the personal dialog's
+    //    OK) must not move it away from a folder chosen since, or messages would go where the
+    //    user no longer points.
+    if (settings.hostFolder().isEmpty())
+        settings.setHostFolder(platform::localPath(
             ReadIni(kPath, QStringLiteral("ZENDREL"), file, defaults::hostFolder())));
 
-    // 3. Personal settings, held by the main window's hidden labels.
-    frm.lblURL->setText(ReadIni(kPersonal, QStringLiteral("URL"), file, defaults::homepage()));
-    frm.lblEmail->setText(ReadIni(kPersonal, QStringLiteral("EMAIL"), file, defaults::email()));
-    frm.lblCall->setText(
+    // 3. Personal settings.
+    settings.setPersonal(
+        ReadIni(kPersonal, QStringLiteral("URL"), file, defaults::homepage()),
+        ReadIni(kPersonal, QStringLiteral("EMAIL"), file, defaults::email()),
         ReadIni(kPersonal, QStringLiteral("AX25CALL"), file, defaults::ax25Call()));
 
-    // 4. The window's size and place; each size change lays the controls out again.
-    if (const auto width = twipsValue(
-            ReadIni(kWindow, QStringLiteral("WIDTH"), file, QString::number(defaults::windowWidth)),
-            true))
-        frm.setOuterWidth(*width);
-    if (const auto height = twipsValue(ReadIni(kWindow, QStringLiteral("HEIGTH"), file,
-                                               QString::number(defaults::windowHeight)),
-                                       true))
-        frm.setOuterHeight(*height);
-    if (const auto left = twipsValue(
-            ReadIni(kWindow, QStringLiteral("LEFT"), file, QString::number(defaults::windowLeft)),
-            false))
-        frm.moveOuter(*left, frm.outerTop());
-    if (const auto top = twipsValue(
-            ReadIni(kWindow, QStringLiteral("TOP"), file, QString::number(defaults::windowTop)),
-            false))
-        frm.moveOuter(frm.outerLeft(), *top);
+    // 4. The window's size and place.
+    Settings::WindowPlace place;
+    place.width = twipsValue(
+        ReadIni(kWindow, QStringLiteral("WIDTH"), file, QString::number(defaults::windowWidth)),
+        true);
+    place.height = twipsValue(
+        ReadIni(kWindow, QStringLiteral("HEIGTH"), file, QString::number(defaults::windowHeight)),
+        true);
+    place.left = twipsValue(
+        ReadIni(kWindow, QStringLiteral("LEFT"), file, QString::number(defaults::windowLeft)),
+        false);
+    place.top = twipsValue(
+        ReadIni(kWindow, QStringLiteral("TOP"), file, QString::number(defaults::windowTop)), false);
+    settings.setWindowPlace(place);
 
     // 5. The download page.
-    frm.lblDownloadURL->setText(
+    settings.setDownloadPage(
         ReadIni(kProgram, QStringLiteral("URL"), file, defaults::downloadPage()));
 
     // 6. The editor's font and text colour.
-    EditorBox* editor = frm.Frame5->txtSendMessage;
+    Settings::EditorLook look;
     if (const auto size = toNumber(ReadIni(kEditor, QStringLiteral("FONTSIZE"), file,
                                            fromNumber(defaults::editorFontSize)))) {
         const double single = double(float(*size));
-        if (single > 0 && single <= kMaxFontSize) {
-            QFont font = editor->font();
-            font.setPointSizeF(single);
-            editor->setFont(font);
-        }
+        if (single > 0 && single <= kMaxFontSize)
+            look.fontSize = single;
     }
-    const QString name =
-        ReadIni(kEditor, QStringLiteral("FONTNAME"), file, defaults::editorFontName());
-    if (!name.isEmpty()) {
-        QFont font = editor->font();
-        font.setFamily(name);
-        editor->setFont(font);
-    }
-    if (const auto color = colorValue(ReadIni(kEditor, QStringLiteral("FORECOLOR"), file,
-                                              QString::number(defaults::editorForeColor)))) {
-        QPalette palette = editor->palette();
-        palette.setColor(QPalette::Text, *color);
-        editor->setPalette(palette);
-    }
+    look.fontName = ReadIni(kEditor, QStringLiteral("FONTNAME"), file, defaults::editorFontName());
+    look.foreColor = colorValue(ReadIni(kEditor, QStringLiteral("FORECOLOR"), file,
+                                        QString::number(defaults::editorForeColor)));
+    settings.setEditorLook(look);
 
     // 7. The five font faces of the "Font Style" menu.
-    const auto faces = frm.faceItems();
+    QStringList faces;
     for (int n = 1; n <= 5; ++n)
-        faceitems::setCaption(faces[std::size_t(n - 1)],
-                              ReadIni(kHtml, fontStyleKey(n), file, defaults::fontStyle(n)));
+        faces << ReadIni(kHtml, fontStyleKey(n), file, defaults::fontStyle(n));
+    settings.setFaces(faces);
 
-    // 8. The link and the size limit the send frame's meter and the outbox reckon with.
-    frm.Frame6->setAirtimeSettings(airtimesettings::read(file));
+    // 8. Spelling while typing: on unless switched off, in the system's language unless another
+    //    was chosen.
+    Settings::Spelling spelling;
+    spelling.on = ReadIni(kSpelling, QStringLiteral("ON"), file, QStringLiteral("1")).trimmed() !=
+                  QLatin1String("0");
+    spelling.language = ReadIni(kSpelling, QStringLiteral("LANGUAGE"), file, QString()).trimmed();
+    settings.setSpelling(spelling);
+
+    // What the main window shows of them, and the link and the size limit its send frame's
+    // meter and the outbox reckon with.
+    if (frm) {
+        frm->showSettings(settings);
+        frm->Frame6->setAirtimeSettings(airtimesettings::read(file));
+    }
 }
 
-bool SaveSettings(Forms& forms)
+namespace {
+
+bool save(Forms& forms, bool withOpenEdits, QString* reason)
 {
     const QString file = forms.iniFile();
-    frmOrnaquil& frm = forms.frmOrnaquil();
+    Settings& settings = forms.settings();
+    // What the user changed by moving the window, the media browser or the editor's font.
+    if (const frmOrnaquil* frm = forms.loaded<frmOrnaquil>())
+        frm->keepSettings(settings);
+
     bool written = true;
     // Every key is tried; one that fails does not stop the rest.
-    const auto write = [&written](const QString& section, const QString& key, const QString& value,
-                                  const QString& path) {
-        written = modInifile::WriteIni(section, key, value, path) && written;
+    const auto write = [&written, &file, reason](const QString& section, const QString& key,
+                                                 const QString& value) {
+        QString why;
+        if (modInifile::WriteIni(section, key, value, file, &why))
+            return;
+        if (written && reason)
+            *reason = why;
+        written = false;
     };
 
     // 1. The folder the media browser shows.
-    write(kPath, QStringLiteral("HTMLIB"), QDir::toNativeSeparators(frm.media->Dir1->path()), file);
+    write(kPath, QStringLiteral("HTMLIB"), settings.mediaFolder());
 
-    // 2. Personal settings from the personal dialog; loading it copies the values in force into
-    //    its boxes, and an open dialog's unconfirmed edits are written as they stand.
-    frmPersonal& personal = forms.frmPersonal();
-    write(kPersonal, QStringLiteral("URL"), personal.Text1->text(), file);
-    write(kPersonal, QStringLiteral("EMAIL"), personal.Text2->text(), file);
-    write(kPersonal, QStringLiteral("AX25CALL"), personal.Text3->text(), file);
+    // 2. Personal settings; an open personal dialog's unconfirmed edits are written as they
+    //    stand, as they would be lost otherwise.
+    QString homepage = settings.homepage();
+    QString email = settings.email();
+    QString callsign = settings.callsign();
+    if (const frmPersonal* personal = forms.loaded<frmPersonal>(); personal && withOpenEdits) {
+        homepage = personal->Text1->text();
+        email = personal->Text2->text();
+        callsign = personal->Text3->text();
+    }
+    write(kPersonal, QStringLiteral("URL"), homepage);
+    write(kPersonal, QStringLiteral("EMAIL"), email);
+    write(kPersonal, QStringLiteral("AX25CALL"), callsign);
 
     // 3. The window's size and place.
-    write(kWindow, QStringLiteral("HEIGTH"), QString::number(frm.outerHeight()), file);
-    write(kWindow, QStringLiteral("WIDTH"), QString::number(frm.outerWidth()), file);
-    write(kWindow, QStringLiteral("LEFT"), QString::number(frm.outerLeft()), file);
-    write(kWindow, QStringLiteral("TOP"), QString::number(frm.outerTop()), file);
+    const Settings::WindowPlace place = settings.windowPlace();
+    const auto number = [](const std::optional<int>& value) {
+        return value ? QString::number(*value) : QString();
+    };
+    write(kWindow, QStringLiteral("HEIGTH"), number(place.height));
+    write(kWindow, QStringLiteral("WIDTH"), number(place.width));
+    write(kWindow, QStringLiteral("LEFT"), number(place.left));
+    write(kWindow, QStringLiteral("TOP"), number(place.top));
 
     // The download page goes back where start-up reads it.
-    write(kProgram, QStringLiteral("URL"), frm.lblDownloadURL->text(), file);
+    write(kProgram, QStringLiteral("URL"), settings.downloadPage());
 
     // 4. The editor's font and text colour.
-    const EditorBox* editor = frm.Frame5->txtSendMessage;
-    write(kEditor, QStringLiteral("FONTSIZE"), fromNumber(editorPointSize(editor)), file);
-    write(kEditor, QStringLiteral("FONTNAME"), editor->font().family(), file);
+    const Settings::EditorLook look = settings.editorLook();
+    write(kEditor, QStringLiteral("FONTSIZE"),
+          fromNumber(look.fontSize.value_or(defaults::editorFontSize)));
+    write(kEditor, QStringLiteral("FONTNAME"), look.fontName);
     write(kEditor, QStringLiteral("FORECOLOR"),
-          QString::number(defaults::numberFromColor(editor->palette().color(QPalette::Text))),
-          file);
+          QString::number(look.foreColor.value_or(defaults::editorForeColor)));
 
-    // 5. The font faces, from the font face window (its load copies the menu captions).
-    frmFontstyles& styles = forms.frmFontstyles();
-    const ClickLabel* labels[5] = {styles.Label1, styles.Label2, styles.Label3, styles.Label4,
-                                   styles.Label5};
+    // 5. The font faces.
+    const QStringList faces = settings.faces();
     for (int n = 1; n <= 5; ++n)
-        write(kHtml, fontStyleKey(n), labels[n - 1]->text(), file);
+        write(kHtml, fontStyleKey(n), faces.value(n - 1));
+
+    // 6. Spelling.
+    const Settings::Spelling spelling = settings.spelling();
+    write(kSpelling, QStringLiteral("ON"), spelling.on ? QStringLiteral("1") : QStringLiteral("0"));
+    write(kSpelling, QStringLiteral("LANGUAGE"), spelling.language);
     return written;
 }
 
-void reportNotSaved(const QString& file)
+} // namespace
+
+bool SaveSettings(Forms& forms, QString* reason)
 {
-    platform::services().messageBox(QStringLiteral("The settings could not be saved to %1.")
-                                        .arg(QDir::toNativeSeparators(file)));
+    return save(forms, true, reason);
+}
+
+bool storeHostFolder(Forms& forms, const QString& folder)
+{
+    const QString file = forms.iniFile();
+    forms.settings().setHostFolder(folder);
+    QString reason;
+    if (modInifile::WriteIni(kPath, QStringLiteral("ZENDREL"), QDir::toNativeSeparators(folder),
+                             file, &reason))
+        return true;
+    reportNotSaved(file, reason);
+    return false;
+}
+
+bool storePersonal(Forms& forms, QString homepage, QString email, QString callsign)
+{
+    // An empty box stands for a placeholder; no other test is made.
+    if (homepage.isEmpty())
+        homepage = QStringLiteral("http://");
+    if (email.isEmpty())
+        email = QStringLiteral("Your E-mail address");
+    if (callsign.isEmpty())
+        callsign = QStringLiteral("CALL@BBS");
+    forms.settings().setPersonal(homepage, email, callsign);
+
+    // The values just given, not what the dialog's boxes held before the placeholders.
+    QString reason;
+    bool written = save(forms, false, &reason);
+
+    // The quoted paste's look goes back to its stock values with every OK.
+    static const char* const quote[][2] = {
+        {"BG_LEFT", "#CECECE"},
+        {"TEXT", "QUOTE:"},
+        {"FONTFACE_LEFT", "Comic Sans MS"},
+        {"FONTSIZE_LEFT", "5"},
+        {"FONTCOLOR_LEFT", "#FF0000"},
+        {"BG_RIGHT", "#DDDDDD"},
+        {"FONTFACE_RIGHT", "Comic Sans MS"},
+        {"FONTSIZE_RIGHT", "3"},
+        {"FONTCOLOR_RIGHT", "#000000"},
+    };
+    const QString file = forms.iniFile();
+    for (const auto& [key, value] : quote) {
+        QString why;
+        if (modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
+                                 QString::fromLatin1(value), file, &why))
+            continue;
+        if (written)
+            reason = why;
+        written = false;
+    }
+    if (!written)
+        reportNotSaved(file, reason);
+
+    LoadSettings(forms);
+    return written;
+}
+
+void reportNotSaved(const QString& file, const QString& reason)
+{
+    const QString where = QDir::toNativeSeparators(file);
+    platform::services().messageBox(
+        reason.isEmpty()
+            ? QCoreApplication::translate("ReadWrite2INI", "The settings could not be saved to %1.")
+                  .arg(where)
+            : QCoreApplication::translate("ReadWrite2INI",
+                                          "The settings could not be saved to %1 (%2).")
+                  .arg(where, reason));
 }
 
 } // namespace ReadWrite2INI

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
-// Copies the settings file into the windows' controls and back, one key at a time. There is
-// no copy of the settings in memory: each lives in the control that shows or uses it.
+// Reads the settings file into the settings in force and writes them back, one key at a time;
+// the main window shows what it reads.
 
 #include <QString>
 
@@ -10,16 +13,23 @@ class Forms;
 
 namespace ReadWrite2INI {
 
-// Reads every setting into its control. A value that doesn't convert, or names a folder that
-// doesn't exist, is passed over and its control keeps what it had.
+// Reads every setting into the settings in force and shows them in the main window. A value
+// that doesn't convert, or names a folder that doesn't exist, is passed over and its control
+// keeps what it had.
 void LoadSettings(Forms& forms);
-// Writes the values in force back. Loads the personal dialog and the font face window hidden
-// when they aren't loaded, since their controls hold what is written. False when any key could
-// not be written.
-bool SaveSettings(Forms& forms);
-// Tells the user that the settings file `file` could not be written, naming it: the settings
-// would otherwise be lost without a word.
-void reportNotSaved(const QString& file);
+// Writes the values in force back, with what the main window's place, media browser and
+// editor font stand at. False when any key could not be written; *reason then gives the first
+// failure in the system's words.
+bool SaveSettings(Forms& forms, QString* reason = nullptr);
+// The host folder dialog's OK (and the welcome's): the folder is in force at once and stored.
+// A failed write is reported; false then.
+bool storeHostFolder(Forms& forms, const QString& folder);
+// The personal dialog's OK (and the welcome's): placeholders for empty values, every setting
+// written, the quoted paste's look reset, the settings read again. A failed write is reported.
+bool storePersonal(Forms& forms, QString homepage, QString email, QString callsign);
+// Tells the user that the settings file `file` could not be written, naming it and why: the
+// settings would otherwise be lost without a word.
+void reportNotSaved(const QString& file, const QString& reason = QString());
 
 // Numbers in the settings file always use '.' as decimal separator, whatever the regional
 // settings, so a file keeps its meaning when they change.

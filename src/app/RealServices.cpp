@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/RealServices.h"
 
 #include "platform/OpenTarget.h"
@@ -15,7 +18,11 @@
 
 #include <memory>
 
-namespace platform {
+namespace app {
+
+using platform::OpenResult;
+using platform::OpenTarget;
+using Default = platform::Services::Default;
 
 QMessageBox* newMessageBox(const QString& text, QWidget* parent)
 {
@@ -27,16 +34,16 @@ QMessageBox* newMessageBox(const QString& text, QWidget* parent)
 }
 
 QMessageBox* newQuestion(const QString& text, const QString& yes, const QString& no,
-                         QWidget* parent)
+                         QWidget* parent, platform::Services::Default byDefault)
 {
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ornaquil"), text,
                                 QMessageBox::NoButton, parent);
     box->setAccessibleDescription(text);
     QPushButton* first = box->addButton(yes, QMessageBox::YesRole);
     QPushButton* second = box->addButton(no, QMessageBox::NoRole);
-    // Enter takes the first answer; Escape the second, which every question makes the one
-    // that loses nothing.
-    box->setDefaultButton(first);
+    // Enter takes the first answer unless the question says otherwise; Escape the second,
+    // which every question makes the one that loses nothing.
+    box->setDefaultButton(byDefault == platform::Services::Default::First ? first : second);
     box->setEscapeButton(second);
     return box;
 }
@@ -52,17 +59,18 @@ void RealServices::beep()
     QApplication::beep();
 }
 
-bool RealServices::ask(const QString& text, const QString& yes, const QString& no)
+bool RealServices::ask(const QString& text, const QString& yes, const QString& no,
+                       Default byDefault)
 {
     const std::unique_ptr<QMessageBox> box(
-        newQuestion(text, yes, no, QApplication::activeWindow()));
+        newQuestion(text, yes, no, QApplication::activeWindow(), byDefault));
     box->exec();
-    return box->clickedButton() == box->defaultButton();
+    return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
 }
 
 OpenResult RealServices::open(const QString& fileOrAddress)
 {
-    const OpenTarget target = openTarget(fileOrAddress);
+    const OpenTarget target = platform::openTarget(fileOrAddress);
     switch (target.kind) {
     case OpenTarget::Kind::Nothing:
         return OpenResult::Told;
@@ -84,7 +92,7 @@ bool RealServices::editFile(const QString& path)
     // handlers refuse a file that doesn't exist, where Notepad would offer to create it, so
     // a missing set-up file is created empty first.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    createIfMissing(absolute);
+    platform::createIfMissing(absolute);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 #endif
 }
@@ -99,4 +107,4 @@ double RealServices::random()
     return QRandomGenerator::global()->generateDouble();
 }
 
-} // namespace platform
+} // namespace app

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Forms.h"
 #include "app/ReadWrite2INI.h"
 #include "app/frmOrnaquil.h"
@@ -9,17 +12,22 @@
 #include "controls/WindowChrome.h"
 #include "editor/EditorFrame.h"
 #include "editor/FontFrame.h"
+#include "forms/Settings.h"
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
 #include "message/DraftKeeper.h"
+#include "message/HostLists.h"
 #include "message/SendFrame.h"
 #include "platform/Paths.h"
 #include "preview/frmSaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <ranges>
@@ -50,6 +58,8 @@ void frmOrnaquil::Form_Load()
     m_elastic = std::make_unique<Elastic>();
     m_elastic->Init(this);
     ReadWrite2INI::LoadSettings(forms());
+    // At a large scale or on a small screen the stored size may be more than the screen has.
+    fitOnScreen();
     // A hidden window gets its resize events only when shown; this call takes the place of
     // the first one, which the layout skips, so the stored size is laid out at show.
     Form_Resize();
@@ -57,13 +67,42 @@ void frmOrnaquil::Form_Load()
     for (QScrollBar* bar : Frame7->vslKleur)
         bar->setValue(235);
     // A host without a picture folder leaves the media list at the stored media folder.
-    media->Dir1->setPath(
-        platform::joinPath(forms().frmPath2Zendrel().Dir1->path(), QStringLiteral("HTMLIB")));
+    media->Dir1->setPath(platform::joinPath(forms().hostFolder(), QStringLiteral("HTMLIB")));
     // The drive list shows the drive of the folder the media list starts on.
     media->Drive1->setDrive(media->Dir1->path());
+    // From now on a new host folder is followed at once.
+    connect(&forms().settings(), &Settings::hostFolderChanged, media,
+            &MediaBrowser::showHostFolder);
+    connect(&forms().settings(), &Settings::hostFolderChanged, this,
+            [](const QString& folder) { hostlists::reloadFrom(folder); });
+    // A host folder that isn't there is said at once, with the way to choose one.
+    connect(&forms().settings(), &Settings::hostFolderChanged, this,
+            &frmOrnaquil::showHostFolderState);
+    connect(Frame5, &EditorFrame::noticeButtonClicked, this,
+            &frmOrnaquil::mnuSetPathtozendrel_Click);
+    showHostFolderState();
     // Leaving goes through File, Exit only.
     windowchrome::removeCloseButton(this);
     mnuMessageEdit->setEnabled(false);
+}
+
+void frmOrnaquil::showHostFolderState()
+{
+    const QString host = forms().hostFolder();
+    if (QFileInfo(host).isDir()) {
+        if (m_hostNoticeShown)
+            Frame5->hideNotice();
+        m_hostNoticeShown = false;
+        return;
+    }
+    if (Frame5->isBeingWritten())
+        return;
+    Frame5->showNotice(tr("Zendrel's folder %1 isn't there, so messages can't be sent yet. Choose "
+                          "the folder Zendrel is installed in.")
+                           .arg(QDir::toNativeSeparators(host)),
+                       tr("&Choose Zendrel's folder..."));
+    Frame5->cmdNotice->setAccessibleName(tr("Choose Zendrel's folder"));
+    m_hostNoticeShown = true;
 }
 
 void frmOrnaquil::endProgram()
@@ -97,8 +136,8 @@ void frmOrnaquil::mnuFileExit_Click()
     Frame6->finishQueueing();
     // A missing preview page is no error.
     QFile::remove(platform::joinPath(forms().hostFolder(), QStringLiteral("temp/preview.htm")));
-    if (!ReadWrite2INI::SaveSettings(forms()))
-        ReadWrite2INI::reportNotSaved(forms().iniFile());
+    if (QString reason; !ReadWrite2INI::SaveSettings(forms(), &reason))
+        ReadWrite2INI::reportNotSaved(forms().iniFile(), reason);
     if (Frame5->txtSendMessage->isEmpty()) {
         endProgram();
         return;

@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/frmOrnaquil.h"
 
+#include "app/Defaults.h"
+#include "app/Language.h"
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
@@ -12,20 +17,24 @@
 #include "editor/FontFrame.h"
 #include "editor/FontTags.h"
 #include "editor/Inserts.h"
+#include "editor/Speller.h"
 #include "editor/TagToggles.h"
+#include "editor/frmFind.h"
 #include "editor/frmFontstyles.h"
 #include "forms/Placement.h"
+#include "forms/Settings.h"
 #include "generators/frmColorpicker.h"
 #include "generators/frmScrollingtext.h"
 #include "generators/frmTables.h"
 #include "layout/Elastic.h"
 #include "media/MediaBrowser.h"
 #include "message/DraftKeeper.h"
-#include "message/MessageFile.h"
 #include "message/ReferenceCheck.h"
 #include "message/SendFrame.h"
 #include "message/frmOutbox.h"
 #include "message/frmWritemessage.h"
+#include "platform/Dictionaries.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "preview/PreviewCommand.h"
 #include "preview/SetupCommands.h"
@@ -35,42 +44,45 @@
 #include "preview/modAboutBugfix.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-QAction* item(QMenu* menu, const char* name, const QString& caption,
-              const QKeySequence& shortcut = QKeySequence())
+// Gives the window its icon just after its first paint.
+class IconAfterFirstPaint : public QObject
 {
-    auto* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    return action;
-}
+public:
+    explicit IconAfterFirstPaint(QWidget* window) : QObject(window), m_window(window) {}
 
-QMenu* submenu(QMenu* parent, const char* name, const QString& caption)
-{
-    QMenu* menu = parent->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            m_window->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, [window = m_window] {
+                window->setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
+            });
+            deleteLater();
+        }
+        return false;
+    }
 
-QMenu* topMenu(QMenuBar* bar, const char* name, const QString& caption)
-{
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
+private:
+    QWidget* m_window;
+};
 
 // Shows a modeless window, or brings it to the front when it is open already.
 void showInFront(QWidget& window)
@@ -88,7 +100,9 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : AppForm(forms, owner)
     forms.setOwner(this);
     setObjectName(QStringLiteral("frmOrnaquil"));
     setWindowTitle(QStringLiteral("Ornaquil"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
+    // The icon once the window is drawn: decoding it and handing it to the window system (in
+    // every size it asks for) is no reason to draw the window later.
+    installEventFilter(new IconAfterFirstPaint(this));
     setFont(classiclook::designFont(8.25));
 
     auto* layout = new QVBoxLayout(this);
@@ -104,6 +118,7 @@ frmOrnaquil::frmOrnaquil(Forms& forms, QWidget* owner) : AppForm(forms, owner)
     buildMenus();
     startDrafts();
     wire();
+    connect(&forms.settings(), &Settings::personalChanged, this, &frmOrnaquil::showPersonal);
 
     setOuterSize(9585, 6345);
     moveOuter(60, 915);
@@ -152,198 +167,16 @@ void frmOrnaquil::buildPanels()
     Frame5->raise();
 }
 
-void frmOrnaquil::buildMenus()
-{
-    QMenuBar* bar = menuBar;
-
-    mnuFile = topMenu(bar, "mnuFile", QStringLiteral("&File"));
-    mnuSetup = submenu(mnuFile, "mnuSetup", QStringLiteral("&Setup"));
-    mnuSetupEdit = submenu(mnuSetup, "mnuSetupEdit", QStringLiteral("&Edit"));
-    mnuSetupHeader = item(mnuSetupEdit, "mnuSetupHeader", QStringLiteral("&Header.txt"));
-    mnuSetupHTML = item(mnuSetupEdit, "mnuSetupHTML", QStringLiteral("H&TMLtags.txt"));
-    mnuSetupSig = item(mnuSetupEdit, "mnuSetupSig", QStringLiteral("&Sig.txt"));
-    mnuEditOrnaquilini = item(mnuSetupEdit, "mnuEditOrnaquilini", QStringLiteral("&Ornaquil.ini"));
-    mnuPersonal = item(mnuSetup, "mnuPersonal", QStringLiteral("&Personal"));
-    mnuSetPathtozendrel =
-        item(mnuSetup, "mnuSetPathtozendrel", QStringLiteral("&Set Path to Zendrel"));
-    mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("&Exit"));
-
-    mnuMessage = topMenu(bar, "mnuMessage", QStringLiteral("&Edit"));
-    mnuSendMessage = item(mnuMessage, "mnuSendMessage", QStringLiteral("Edit a &Message"),
-                          QKeySequence(Qt::CTRL | Qt::Key_M));
-    mnuMessageEdit = item(mnuMessage, "mnuMessageEdit", QStringLiteral("Edit a &Text-file"));
-    mnuOutbox = item(mnuMessage, "mnuOutbox", QStringLiteral("Out&box"),
-                     QKeySequence(Qt::CTRL | Qt::Key_B));
-
-    mnuAdditionaltokens = topMenu(bar, "mnuAdditionaltokens", QStringLiteral("Additional tokens"));
-    mnuAdditionaltokens->menuAction()->setVisible(false);
-
-    mnuOptions = topMenu(bar, "mnuOptions", QStringLiteral("&Options"));
-    mnuDateTime = item(mnuOptions, "mnuDateTime", QStringLiteral("&Date Time stamp"),
-                       QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuHTMLEmail = item(mnuOptions, "mnuHTMLEmail", QStringLiteral("&E-mail"),
-                        QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuHTMLhomepage = item(mnuOptions, "mnuHTMLhomepage", QStringLiteral("&Homepage"),
-                           QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuCrollingtext = item(mnuOptions, "mnuCrollingtext", QStringLiteral("&Marquee"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mnuPreview = item(mnuOptions, "mnuPreview", QStringLiteral("&Preview"),
-                      QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuSig = item(mnuOptions, "mnuSig", QStringLiteral("&Signature"),
-                  QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuTables = item(mnuOptions, "mnuTables", QStringLiteral("&Tables"),
-                     QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuOptions->addSeparator();
-    mnuLivePreview = item(mnuOptions, "mnuLivePreview", QStringLiteral("&Live preview"),
-                          QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuCheckReferences =
-        item(mnuOptions, "mnuCheckReferences", QStringLiteral("Check &references"));
-
-    mnufontsize = topMenu(bar, "mnufontsize", QStringLiteral("Fo&nts"));
-    mnuFontFontcolor = item(mnufontsize, "mnuFontFontcolor", QStringLiteral("Font &Color"));
-    mnuFontFontsize = submenu(mnufontsize, "mnuFontFontsize", QStringLiteral("Font &Size"));
-    mnuFontSize1 = item(mnuFontFontsize, "mnuFontSize1", QStringLiteral("&1"));
-    MnuFontsize2 = item(mnuFontFontsize, "MnuFontsize2", QStringLiteral("&2"));
-    mnufontsize3 = item(mnuFontFontsize, "mnufontsize3", QStringLiteral("&3"));
-    mnuFontsize4 = item(mnuFontFontsize, "mnuFontsize4", QStringLiteral("&4"));
-    mnuFontSize5 = item(mnuFontFontsize, "mnuFontSize5", QStringLiteral("&5"));
-    mnufontSize6 = item(mnuFontFontsize, "mnufontSize6", QStringLiteral("&6"));
-    mnufontsize7 = item(mnuFontFontsize, "mnufontsize7", QStringLiteral("&7"));
-    mnuFontfontstyle = submenu(mnufontsize, "mnuFontfontstyle", QStringLiteral("Font St&yle"));
-    mnuFontFontstyle1 = item(mnuFontfontstyle, "mnuFontFontstyle1", QString());
-    mnuFontfontstyle2 = item(mnuFontfontstyle, "mnuFontfontstyle2", QString());
-    mnuFontfontstyle3 = item(mnuFontfontstyle, "mnuFontfontstyle3", QString());
-    mnuFontfontstyle4 = item(mnuFontfontstyle, "mnuFontfontstyle4", QString());
-    mnuFontfontstyle5 = item(mnuFontfontstyle, "mnuFontfontstyle5", QString());
-
-    mnuTags = topMenu(bar, "mnuTags", QStringLiteral("&Tags"));
-    mnuTagsBold = item(mnuTags, "mnuTagsBold", QStringLiteral("Bold"));
-    mnuTagsCenter = item(mnuTags, "mnuTagsCenter", QStringLiteral("Center"));
-    mnuTagsHR = item(mnuTags, "mnuTagsHR", QStringLiteral("Hard Return"));
-    mnuTagsItalic = item(mnuTags, "mnuTagsItalic", QStringLiteral("Italic"));
-    mnuTagsLi = item(mnuTags, "mnuTagsLi", QStringLiteral("List"));
-    mnuTagsP = item(mnuTags, "mnuTagsP", QStringLiteral("Paragraph"));
-    mnuTagsSUB = item(mnuTags, "mnuTagsSUB", QStringLiteral("Subscript"));
-    mnuTagssup = item(mnuTags, "mnuTagssup", QStringLiteral("Superscript"));
-    mnuTagsunderline = item(mnuTags, "mnuTagsunderline", QStringLiteral("Underline"));
-    mnuTagsnbsp = item(mnuTags, "mnuTagsnbsp", QStringLiteral("nbsp;"));
-
-    mnuImages = bar->addAction(QStringLiteral("&Images"));
-    mnuImages->setObjectName(QStringLiteral("mnuImages"));
-    mnuImages->setVisible(false);
-    mnuSounds = topMenu(bar, "mnuSounds", QStringLiteral("&Sounds"));
-    mnuSoundsMidi = item(mnuSounds, "mnuSoundsMidi", QStringLiteral("&Midi"));
-    mnuSoundsWave = item(mnuSounds, "mnuSoundsWave", QStringLiteral("&Wave"));
-
-    mnuInfo = topMenu(bar, "mnuInfo", QStringLiteral("&Help"));
-    mnuHelpAbout = item(mnuInfo, "mnuHelpAbout", QStringLiteral("&About"));
-    mnuHelpCheck = item(mnuInfo, "mnuHelpCheck", QStringLiteral("&Check for update on the Web "));
-    mnuHelpHelp = item(mnuInfo, "mnuHelpHelp", QStringLiteral("&Help"));
-
-    // The two pop-up menus live in the menu bar, hidden, as in the designer.
-    mnuPopup = topMenu(bar, "mnuPopup", QStringLiteral("&PopUpMenu"));
-    mnuPopup->menuAction()->setVisible(false);
-    mnuPopupCopy = item(mnuPopup, "mnuPopupCopy", QStringLiteral("Copy "));
-    mnuPopupCutnPaste = item(mnuPopup, "mnuPopupCutnPaste", QStringLiteral("Cut "));
-    mnuPopupDateTime = item(mnuPopup, "mnuPopupDateTime", QStringLiteral("Date time stamp"));
-    mnuPopUpEmail = item(mnuPopup, "mnuPopUpEmail", QStringLiteral("E-Mail "));
-    mnuPopUpFontstyles = item(mnuPopup, "mnuPopUpFontstyles", QStringLiteral("Fontstyles"));
-    mnuPopUpHome = item(mnuPopup, "mnuPopUpHome", QStringLiteral("Homepage"));
-    mnuPopUpScrollingtext = item(mnuPopup, "mnuPopUpScrollingtext", QStringLiteral("Marquee "));
-    mnuPopupPaste = item(mnuPopup, "mnuPopupPaste", QStringLiteral("Paste"));
-    mnuPopupPasteQuote = item(mnuPopup, "mnuPopupPasteQuote", QStringLiteral("Paste Quoted"));
-    mnuPopUpPreview = item(mnuPopup, "mnuPopUpPreview", QStringLiteral("Preview"));
-    mnuPopupSig = item(mnuPopup, "mnuPopupSig", QStringLiteral("Signature"));
-    mnuPopupTables = item(mnuPopup, "mnuPopupTables", QStringLiteral("Tables"));
-    mnuPopUp1 = topMenu(bar, "mnuPopUp1", QStringLiteral("PopUpMenu"));
-    mnuPopUp1->menuAction()->setVisible(false);
-    mnuPopUp1SendMessage =
-        item(mnuPopUp1, "mnuPopUp1SendMessage", QStringLiteral("Edit a Message"));
-}
-
-std::array<QAction*, 7> frmOrnaquil::sizeItems() const
-{
-    return {mnuFontSize1, MnuFontsize2, mnufontsize3, mnuFontsize4,
-            mnuFontSize5, mnufontSize6, mnufontsize7};
-}
-
-std::array<QAction*, 5> frmOrnaquil::faceItems() const
-{
-    return {mnuFontFontstyle1, mnuFontfontstyle2, mnuFontfontstyle3, mnuFontfontstyle4,
-            mnuFontfontstyle5};
-}
-
 QStringList frmOrnaquil::faceNames() const
 {
     QStringList names;
-    for (const QAction* face : faceItems())
+    for (const QAction* face : m_faceItems)
         names << faceitems::caption(face);
     return names;
 }
 
 void frmOrnaquil::wire()
 {
-    auto on = [this](QAction* action, void (frmOrnaquil::*handler)()) {
-        connect(action, &QAction::triggered, this, handler);
-    };
-    on(mnuSetupHeader, &frmOrnaquil::mnuSetupHeader_Click);
-    on(mnuSetupHTML, &frmOrnaquil::mnuSetupHTML_Click);
-    on(mnuSetupSig, &frmOrnaquil::mnuSetupSig_Click);
-    on(mnuEditOrnaquilini, &frmOrnaquil::mnuEditOrnaquilini_Click);
-    on(mnuPersonal, &frmOrnaquil::mnuPersonal_Click);
-    on(mnuSetPathtozendrel, &frmOrnaquil::mnuSetPathtozendrel_Click);
-    on(mnuFileExit, &frmOrnaquil::mnuFileExit_Click);
-    on(mnuSendMessage, &frmOrnaquil::mnuSendMessage_Click);
-    on(mnuMessageEdit, &frmOrnaquil::mnuMessageEdit_Click);
-    on(mnuOutbox, &frmOrnaquil::mnuOutbox_Click);
-    on(mnuDateTime, &frmOrnaquil::mnuDateTime_Click);
-    on(mnuHTMLEmail, &frmOrnaquil::mnuHTMLEmail_Click);
-    on(mnuHTMLhomepage, &frmOrnaquil::mnuHTMLhomepage_Click);
-    on(mnuCrollingtext, &frmOrnaquil::mnuCrollingtext_Click);
-    on(mnuPreview, &frmOrnaquil::mnuPreview_Click);
-    on(mnuSig, &frmOrnaquil::mnuSig_Click);
-    on(mnuTables, &frmOrnaquil::mnuTables_Click);
-    on(mnuLivePreview, &frmOrnaquil::mnuLivePreview_Click);
-    on(mnuCheckReferences, &frmOrnaquil::mnuCheckReferences_Click);
-    on(mnuFontFontcolor, &frmOrnaquil::mnuFontFontcolor_Click);
-    const auto sizes = sizeItems();
-    for (int n = 1; n <= 7; ++n)
-        connect(sizes[std::size_t(n - 1)], &QAction::triggered, this,
-                [this, n] { mnuFontSize_Click(n); });
-    const auto faces = faceItems();
-    for (int n = 1; n <= 5; ++n)
-        connect(faces[std::size_t(n - 1)], &QAction::triggered, this,
-                [this, n] { mnuFontFontstyle_Click(n); });
-    on(mnuTagsBold, &frmOrnaquil::mnuTagsBold_Click);
-    on(mnuTagsCenter, &frmOrnaquil::mnuTagsCenter_Click);
-    on(mnuTagsHR, &frmOrnaquil::mnuTagsHR_Click);
-    on(mnuTagsItalic, &frmOrnaquil::mnuTagsItalic_Click);
-    on(mnuTagsLi, &frmOrnaquil::mnuTagsLi_Click);
-    on(mnuTagsP, &frmOrnaquil::mnuTagsP_Click);
-    on(mnuTagsSUB, &frmOrnaquil::mnuTagsSUB_Click);
-    on(mnuTagssup, &frmOrnaquil::mnuTagssup_Click);
-    on(mnuTagsunderline, &frmOrnaquil::mnuTagsunderline_Click);
-    on(mnuTagsnbsp, &frmOrnaquil::mnuTagsnbsp_Click);
-    on(mnuImages, &frmOrnaquil::mnuImages_Click);
-    on(mnuSoundsMidi, &frmOrnaquil::mnuSoundsMidi_Click);
-    on(mnuSoundsWave, &frmOrnaquil::mnuSoundsWave_Click);
-    on(mnuHelpAbout, &frmOrnaquil::mnuHelpAbout_Click);
-    on(mnuHelpCheck, &frmOrnaquil::mnuHelpCheck_Click);
-    on(mnuHelpHelp, &frmOrnaquil::mnuHelpHelp_Click);
-    on(mnuPopupCopy, &frmOrnaquil::mnuPopupCopy_Click);
-    on(mnuPopupCutnPaste, &frmOrnaquil::mnuPopupCutnPaste_Click);
-    on(mnuPopupDateTime, &frmOrnaquil::mnuPopupDateTime_Click);
-    on(mnuPopUpEmail, &frmOrnaquil::mnuPopUpEmail_Click);
-    on(mnuPopUpFontstyles, &frmOrnaquil::mnuPopUpFontstyles_Click);
-    on(mnuPopUpHome, &frmOrnaquil::mnuPopUpHome_Click);
-    on(mnuPopUpScrollingtext, &frmOrnaquil::mnuPopUpScrollingtext_Click);
-    on(mnuPopupPaste, &frmOrnaquil::mnuPopupPaste_Click);
-    on(mnuPopupPasteQuote, &frmOrnaquil::mnuPopupPasteQuote_Click);
-    on(mnuPopUpPreview, &frmOrnaquil::mnuPopUpPreview_Click);
-    on(mnuPopupSig, &frmOrnaquil::mnuPopupSig_Click);
-    on(mnuPopupTables, &frmOrnaquil::mnuPopupTables_Click);
-    on(mnuPopUp1SendMessage, &frmOrnaquil::mnuPopUp1SendMessage_Click);
-
     wireTabOrder();
 
     Frame5->setMenus(mnuPopup, mnuPopUp1);
@@ -353,6 +186,17 @@ void frmOrnaquil::wire()
     Frame6->attachMeter(Frame5->txtSendMessage->document());
     connect(Frame5->txtSendMessage, &EditorBox::documentReplaced, Frame6, &SendFrame::attachMeter);
     connect(Frame6, &SendFrame::queued, this, &frmOrnaquil::message_Queued);
+    mnuSpellingOn->setCheckable(true);
+    connect(&forms().settings(), &Settings::spellingChanged, this, &frmOrnaquil::applySpelling);
+}
+
+void frmOrnaquil::mnuSpellingOn_Click()
+{
+    Settings& settings = forms().settings();
+    // The dictionary in use stays the one chosen, also when it was the system's.
+    const QString inUse = Frame5->spellingLanguage();
+    settings.setSpelling(
+        {mnuSpellingOn->isChecked(), inUse.isEmpty() ? settings.spelling().language : inUse});
 }
 
 void frmOrnaquil::wireTabOrder()
@@ -407,27 +251,153 @@ void frmOrnaquil::keepBottomRowInside()
     }
 }
 
-// ---- Personal settings ------------------------------------------------------------------------
+// ---- Settings ---------------------------------------------------------------------------------
+
+void frmOrnaquil::showSettings(const Settings& settings)
+{
+    // A folder that doesn't exist leaves the media list where it is.
+    media->Dir1->setPath(platform::localPath(settings.mediaFolder()));
+
+    // Each size change lays the controls out again; a value that is no number is passed over.
+    const Settings::WindowPlace place = settings.windowPlace();
+    if (place.width)
+        setOuterWidth(*place.width);
+    if (place.height)
+        setOuterHeight(*place.height);
+    if (place.left)
+        moveOuter(*place.left, outerTop());
+    if (place.top)
+        moveOuter(outerLeft(), *place.top);
+
+    lblDownloadURL->setText(settings.downloadPage());
+
+    EditorBox* editor = Frame5->txtSendMessage;
+    const Settings::EditorLook look = settings.editorLook();
+    QFont font = editor->font();
+    if (look.fontSize)
+        font.setPointSizeF(*look.fontSize);
+    if (!look.fontName.isEmpty())
+        font.setFamily(look.fontName);
+    editor->setFont(font);
+    if (look.foreColor) {
+        QPalette palette = editor->palette();
+        palette.setColor(QPalette::Text, defaults::colorFromNumber(*look.foreColor));
+        editor->setPalette(palette);
+    }
+
+    const QStringList names = settings.faces();
+    for (qsizetype n = 0; n < m_faceItems.size(); ++n)
+        faceitems::setCaption(m_faceItems[n], names.value(n));
+    showPersonal();
+    // The dictionary loads once the window is up: nobody types before it shows.
+    QTimer::singleShot(0, this, &frmOrnaquil::applySpelling);
+}
+
+void frmOrnaquil::setDictionaryFolders(const QStringList& folders)
+{
+    m_dictionaryFolders = folders;
+    applySpelling();
+}
+
+void frmOrnaquil::applySpelling()
+{
+    const Settings::Spelling wanted = forms().settings().spelling();
+    const QStringList folders =
+        m_dictionaryFolders.value_or(platform::dictionaryFolders(forms().programFolder()));
+    // Loading a dictionary takes a moment: not again for the same choice.
+    if (m_spellingApplied && m_spellingApplied->first == wanted &&
+        m_spellingApplied->second == folders)
+        return;
+    m_spellingApplied = {wanted, folders};
+    const EditorFrame::Spelling state = Frame5->setSpelling(
+        wanted.on, wanted.language, folders, forms().programFile(QStringLiteral("userwords.txt")));
+
+    // The menu: the switch, then the dictionaries, or why there are none.
+    for (QAction* action : mnuSpelling->actions()) {
+        if (action == mnuSpellingOn)
+            continue;
+        mnuSpelling->removeAction(action);
+        action->deleteLater();
+    }
+    mnuSpellingOn->setChecked(state == EditorFrame::Spelling::On);
+    mnuSpellingOn->setEnabled(state == EditorFrame::Spelling::On ||
+                              state == EditorFrame::Spelling::Off);
+    mnuSpelling->addSeparator();
+    QString why;
+    switch (state) {
+    case EditorFrame::Spelling::NotBuiltIn:
+        why = tr("This copy of Ornaquil was built without Hunspell, so it checks no spelling.");
+        break;
+    case EditorFrame::Spelling::NoDictionary:
+        why = tr("No spelling dictionary is installed (on Debian: hunspell-en-us, "
+                 "hunspell-de-de or another hunspell package).");
+        break;
+    case EditorFrame::Spelling::Unreadable:
+        why = tr("The spelling dictionary can't be read.");
+        break;
+    case EditorFrame::Spelling::On:
+    case EditorFrame::Spelling::Off:
+        break;
+    }
+    if (!why.isEmpty()) {
+        QAction* reason = mnuSpelling->addAction(why);
+        reason->setObjectName(QStringLiteral("mnuSpellingWhy"));
+        reason->setEnabled(false);
+        mnuSpellingOn->setToolTip(why);
+        return;
+    }
+    mnuSpellingOn->setToolTip(QString());
+    auto* languages = new QActionGroup(mnuSpelling);
+    const QString inUse = Frame5->spellingLanguage();
+    const QMap<QString, QString> found = Speller::dictionaries(folders);
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        const QString name = it.key();
+        QAction* language =
+            mnuSpelling->addAction(QStringLiteral("%1 (%2)").arg(Speller::displayName(name), name));
+        language->setObjectName(QStringLiteral("mnuSpelling_") + name);
+        language->setCheckable(true);
+        language->setChecked(name == inUse);
+        language->setActionGroup(languages);
+        connect(language, &QAction::triggered, this, [this, name] {
+            forms().settings().setSpelling({true, name});
+        });
+    }
+}
+
+void frmOrnaquil::keepSettings(Settings& settings) const
+{
+    settings.setMediaFolder(QDir::toNativeSeparators(media->Dir1->path()));
+    settings.setWindowPlace({outerWidth(), outerHeight(), outerLeft(), outerTop()});
+    const EditorBox* editor = Frame5->txtSendMessage;
+    Settings::EditorLook look;
+    const double size = editor->font().pointSizeF();
+    look.fontSize = size > 0 ? size : QFontInfo(editor->font()).pointSizeF();
+    look.fontName = editor->font().family();
+    look.foreColor = defaults::numberFromColor(editor->palette().color(QPalette::Text));
+    settings.setEditorLook(look);
+}
+
+void frmOrnaquil::showPersonal()
+{
+    const Settings& settings = forms().settings();
+    lblURL->setText(settings.homepage());
+    lblEmail->setText(settings.email());
+    lblCall->setText(settings.callsign());
+}
 
 QString frmOrnaquil::callsign() const
 {
-    return lblCall->text();
+    return forms().settings().callsign();
 }
 
 QString frmOrnaquil::email() const
 {
-    return lblEmail->text();
+    return forms().settings().email();
 }
 
 QString frmOrnaquil::homepage() const
 {
-    return lblURL->text();
-}
-
-QString frmOrnaquil::szReplace(const QString& szText, const QString& szFind,
-                               const QString& szRepl) const
-{
-    return MessageFile::replaceAll(szText, szFind, szRepl);
+    return forms().settings().homepage();
 }
 
 // ---- What the opened windows report -----------------------------------------------------------
@@ -451,6 +421,8 @@ void frmOrnaquil::windowCreated(Form& window)
         connect(tables, &frmTables::tableChosen, this, &frmOrnaquil::insertTable);
     } else if (auto* marquee = qobject_cast<frmScrollingtext*>(&window)) {
         connect(marquee, &frmScrollingtext::marqueeChosen, this, &frmOrnaquil::insertMarquee);
+    } else if (auto* find = qobject_cast<frmFind*>(&window)) {
+        find->setEditor(Frame5->txtSendMessage, &m_search);
     } else if (auto* outbox = qobject_cast<frmOutbox*>(&window)) {
         outbox->setMessage(Frame5, this);
         outbox->setAirtime(&Frame6->airtimeSettings());
@@ -571,6 +543,36 @@ void frmOrnaquil::mnuOutbox_Click()
     showInFront(forms().frmOutbox());
 }
 
+void frmOrnaquil::mnuQueueMessage_Click()
+{
+    // Exactly the icon's click: a disabled icon (nothing new to send) does nothing here either.
+    Frame6->Image1_Click();
+}
+
+void frmOrnaquil::mnuFind_Click()
+{
+    if (Frame5->isBeingWritten())
+        forms().window<frmFind>().showFor(false);
+}
+
+void frmOrnaquil::mnuReplace_Click()
+{
+    if (Frame5->isBeingWritten())
+        forms().window<frmFind>().showFor(true);
+}
+
+void frmOrnaquil::mnuFindNext_Click()
+{
+    if (!Frame5->isBeingWritten())
+        return;
+    if (m_search.text.isEmpty()) {
+        mnuFind_Click();
+        return;
+    }
+    if (!textsearch::findNext(Frame5->txtSendMessage, m_search))
+        platform::services().messageBox(tr("\"%1\" is not in the message.").arg(m_search.text));
+}
+
 void frmOrnaquil::mnuMessageEdit_Click()
 {
     // Not modal: the message stays editable while a file is chosen.
@@ -601,7 +603,7 @@ void frmOrnaquil::mnuSig_Click()
 
 void frmOrnaquil::mnuPreview_Click()
 {
-    preview::showPreview(forms(), *Frame5, callsign(), [this] { mnuLivePreview_Click(); });
+    preview::showPreview(forms(), *Frame5, callsign(), this, [this] { mnuLivePreview_Click(); });
 }
 
 void frmOrnaquil::mnuLivePreview_Click()
@@ -626,9 +628,9 @@ frmLivePreview* frmOrnaquil::livePreview() const
     return m_livePreview;
 }
 
-void frmOrnaquil::mnuCheckReferences_Click()
+void frmOrnaquil::mnuCheckMessage_Click()
 {
-    referencecheck::showReferences(forms(), *Frame5);
+    referencecheck::showCheck(forms(), *Frame5);
 }
 
 void frmOrnaquil::mnuTables_Click()
@@ -664,10 +666,9 @@ void frmOrnaquil::mnuFontSize_Click(int n)
 void frmOrnaquil::mnuFontFontstyle_Click(int n)
 {
     // Not guarded: with no message open the tag goes into the hidden editor.
-    const auto items = faceItems();
-    if (n < 1 || n > int(items.size()))
+    if (n < 1 || n > m_faceItems.size())
         return;
-    Frame5->insertAtCaret(fonttags::faceTag(faceitems::caption(items[std::size_t(n - 1)])));
+    Frame5->insertAtCaret(fonttags::faceTag(faceitems::caption(m_faceItems[n - 1])));
 }
 
 // ---- Tags --------------------------------------------------------------------------------------
@@ -749,21 +750,21 @@ void frmOrnaquil::mnuHelpAbout_Click()
 void frmOrnaquil::mnuHelpCheck_Click()
 {
     // Whatever the settings file names, exactly as it stands.
-    const QString address = lblDownloadURL->text();
+    const QString address = forms().settings().downloadPage();
     if (platform::services().open(address) == platform::OpenResult::NotAccepted)
         platform::services().messageBox(
-            QStringLiteral("The address %1 can't be opened: the desktop has no program that "
-                           "opens it.")
+            tr("The address %1 can't be opened: the desktop has no program that "
+               "opens it.")
                 .arg(address));
 }
 
 void frmOrnaquil::mnuHelpHelp_Click()
 {
-    const QString page = forms().programFile(QStringLiteral("ornaquil.htm"));
+    const QString page = language::helpPage(forms().programFolder());
     if (platform::services().open(page) == platform::OpenResult::NotAccepted)
         platform::services().messageBox(
-            QStringLiteral("The help page %1 can't be opened: the desktop has no program for "
-                           "web pages. Open the file in a web browser to read it.")
+            tr("The help page %1 can't be opened: the desktop has no program for "
+               "web pages. Open the file in a web browser to read it.")
                 .arg(QDir::toNativeSeparators(page)));
 }
 

@@ -1,16 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: a thin composition of the panels that make up its client area (the media
 // browser, the font frame, the send frame and the editor frame), with every menu. It keeps what
 // is its own: start-up, Exit, the session's end, resizing, the menus, and the hidden labels
-// that hold the personal settings in force. Each menu command is passed to the panel or the
+// that show the personal settings in force. Each menu command is passed to the panel or the
 // feature that does it; each window it opens reports what the user chose, and this window
 // decides where that goes.
 
 #include "app/AppForm.h"
+#include "editor/TextSearch.h"
 #include "forms/PersonalSettings.h"
+#include "forms/Settings.h"
 #include "message/Draft.h"
 #include "message/QueuedMessage.h"
 
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -29,6 +37,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class SendFrame;
+class Settings;
 class frmLivePreview;
 
 class frmOrnaquil : public AppForm, public PersonalSettings
@@ -54,53 +63,35 @@ public:
     LineControl* Line1 = nullptr;
 
     // ---- Menus ----------------------------------------------------------------------------
-    QMenu* mnuFile = nullptr;
-    QMenu* mnuSetup = nullptr;
-    QMenu* mnuSetupEdit = nullptr;
-    QAction* mnuSetupHeader = nullptr;
-    QAction* mnuSetupHTML = nullptr;
-    QAction* mnuSetupSig = nullptr;
-    QAction* mnuEditOrnaquilini = nullptr;
-    QAction* mnuPersonal = nullptr;
-    QAction* mnuSetPathtozendrel = nullptr;
-    QAction* mnuFileExit = nullptr;
+    // One row of the window's menus (see menuTable()): a menu, a command or a separator.
+    enum class Kind { Command, Menu, Separator };
+    struct MenuRow
+    {
+        const char* menu = nullptr; // the object name of the menu it is in; none: the menu bar
+        const char* name = nullptr; // its object name
+        QString caption{};
+        QKeySequence key{};
+        void (frmOrnaquil::*handler)() = nullptr;
+        void (frmOrnaquil::*numbered)(int) = nullptr; // a handler given the item's number
+        int number = 0;
+        Kind kind = Kind::Command;
+        bool hidden = false;
+        QAction* frmOrnaquil::*action = nullptr; // the member the window reaches it by, if any
+        QMenu* frmOrnaquil::*submenu = nullptr;
+    };
+    static QList<MenuRow> menuTable();
+    // A command or a menu by its object name; null for none.
+    QAction* command(const QString& name) const;
+    QMenu* menu(const QString& name) const;
 
-    QMenu* mnuMessage = nullptr; // "&Edit"
+    // The commands and menus the window itself changes as the message goes along.
     QAction* mnuSendMessage = nullptr;
     QAction* mnuMessageEdit = nullptr;
-    QAction* mnuOutbox = nullptr;
-
-    QMenu* mnuAdditionaltokens = nullptr; // hidden
-
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuDateTime = nullptr;
-    QAction* mnuHTMLEmail = nullptr;
-    QAction* mnuHTMLhomepage = nullptr;
-    QAction* mnuCrollingtext = nullptr;
-    QAction* mnuPreview = nullptr;
-    QAction* mnuSig = nullptr;
-    QAction* mnuTables = nullptr;
-    QAction* mnuLivePreview = nullptr;
-    QAction* mnuCheckReferences = nullptr;
-
-    QMenu* mnufontsize = nullptr; // "Fo&nts"
-    QAction* mnuFontFontcolor = nullptr;
-    QMenu* mnuFontFontsize = nullptr;
-    QAction* mnuFontSize1 = nullptr;
-    QAction* MnuFontsize2 = nullptr;
-    QAction* mnufontsize3 = nullptr;
-    QAction* mnuFontsize4 = nullptr;
-    QAction* mnuFontSize5 = nullptr;
-    QAction* mnufontSize6 = nullptr;
-    QAction* mnufontsize7 = nullptr;
-    QMenu* mnuFontfontstyle = nullptr;
-    QAction* mnuFontFontstyle1 = nullptr;
-    QAction* mnuFontfontstyle2 = nullptr;
-    QAction* mnuFontfontstyle3 = nullptr;
-    QAction* mnuFontfontstyle4 = nullptr;
-    QAction* mnuFontfontstyle5 = nullptr;
-
-    QMenu* mnuTags = nullptr;
+    QAction* mnuImages = nullptr; // a menu-bar title without items: the title is the command
+    QMenu* mnuSounds = nullptr;
+    QMenu* mnuSpelling = nullptr;
+    QAction* mnuSpellingOn = nullptr; // the dictionaries' items follow it, made as they are found
+    QMenu* mnuLanguage = nullptr;     // Options, Language: in force from the next start
     QAction* mnuTagsBold = nullptr;
     QAction* mnuTagsCenter = nullptr;
     QAction* mnuTagsHR = nullptr;
@@ -110,47 +101,31 @@ public:
     QAction* mnuTagsSUB = nullptr;
     QAction* mnuTagssup = nullptr;
     QAction* mnuTagsunderline = nullptr;
-    QAction* mnuTagsnbsp = nullptr;
-
-    QAction* mnuImages = nullptr; // a menu-bar title without items: the title is the command
-    QMenu* mnuSounds = nullptr;
-    QAction* mnuSoundsMidi = nullptr;
-    QAction* mnuSoundsWave = nullptr;
-
-    QMenu* mnuInfo = nullptr; // "&Help"
-    QAction* mnuHelpAbout = nullptr;
-    QAction* mnuHelpCheck = nullptr;
-    QAction* mnuHelpHelp = nullptr;
-
-    QMenu* mnuPopup = nullptr; // the editor's right-click menu (never in the menu bar)
-    QAction* mnuPopupCopy = nullptr;
-    QAction* mnuPopupCutnPaste = nullptr;
-    QAction* mnuPopupDateTime = nullptr;
-    QAction* mnuPopUpEmail = nullptr;
-    QAction* mnuPopUpFontstyles = nullptr;
-    QAction* mnuPopUpHome = nullptr;
-    QAction* mnuPopUpScrollingtext = nullptr;
-    QAction* mnuPopupPaste = nullptr;
-    QAction* mnuPopupPasteQuote = nullptr;
-    QAction* mnuPopUpPreview = nullptr;
-    QAction* mnuPopupSig = nullptr;
-    QAction* mnuPopupTables = nullptr;
+    QMenu* mnuPopup = nullptr;  // the editor's right-click menu (never in the menu bar)
     QMenu* mnuPopUp1 = nullptr; // the frame's right-click menu
-    QAction* mnuPopUp1SendMessage = nullptr;
 
     // The seven size items, the five face items, in order.
-    std::array<QAction*, 7> sizeItems() const;
-    std::array<QAction*, 5> faceItems() const;
+    const QList<QAction*>& sizeItems() const { return m_sizeItems; }
+    const QList<QAction*>& faceItems() const { return m_faceItems; }
     // The face names the face items show.
     QStringList faceNames() const;
 
-    // ---- Personal settings in force (the hidden labels) -----------------------------------
+    // ---- Settings ---------------------------------------------------------------------------
+    // Shows the settings in force: the window's place, the media folder, the editor's font,
+    // the face items and the hidden labels.
+    void showSettings(const Settings& settings);
+    // Spelling as the settings have it, with the dictionaries found now; the Spelling menu
+    // lists them, or says why there is no spelling.
+    void applySpelling();
+    // Where dictionaries are looked for (a test points elsewhere).
+    void setDictionaryFolders(const QStringList& folders);
+    // Puts what the user may have changed here (place, media folder, editor font) into them.
+    void keepSettings(Settings& settings) const;
+
+    // The personal settings in force.
     QString callsign() const override;
     QString email() const override;
     QString homepage() const override;
-
-    // Replaces every occurrence of szFind, left to right, case-sensitive.
-    QString szReplace(const QString& szText, const QString& szFind, const QString& szRepl) const;
 
     // A window was made: what it reports is connected to where it goes.
     void windowCreated(Form& window);
@@ -159,6 +134,8 @@ public:
     void Form_Load() override;
     void Form_Resize();
     void Form_Unload();
+    // A host folder that isn't there is said in the notice, with a button to choose one.
+    void showHostFolderState();
     Elastic* elastic() const { return m_elastic.get(); }
     // Ends the program at once (Exit with an empty editor, the save dialog's OK and Cancel):
     // no further window handling runs. Tests see programEnded() instead of the end.
@@ -187,6 +164,10 @@ public slots:
     void mnuPopUp1SendMessage_Click();
     void mnuMessageEdit_Click();
     void mnuOutbox_Click();
+    void mnuQueueMessage_Click();
+    void mnuFind_Click();
+    void mnuFindNext_Click();
+    void mnuReplace_Click();
 
     void mnuDateTime_Click();
     void mnuHTMLEmail_Click();
@@ -196,7 +177,8 @@ public slots:
     void mnuSig_Click();
     void mnuTables_Click();
     void mnuLivePreview_Click();
-    void mnuCheckReferences_Click();
+    void mnuCheckMessage_Click();
+    void mnuSpellingOn_Click();
 
     void mnuFontFontcolor_Click();
     void mnuFontSize_Click(int n);      // the n-th item of "Font &Size"
@@ -220,6 +202,8 @@ public slots:
     void mnuHelpAbout_Click();
     void mnuHelpCheck_Click();
     void mnuHelpHelp_Click();
+    // Saves the language (empty: the system's) for the next start, and says so.
+    void mnuLanguage_Click(const QString& code);
 
     void mnuPopupCopy_Click();
     void mnuPopupCutnPaste_Click();
@@ -241,8 +225,10 @@ protected:
 
 private:
     void buildHiddenLabels();
+    void showPersonal();
     void buildPanels();
     void buildMenus();
+    void buildLanguageMenu();
     void wire();
     void wireTabOrder();
     void keepBottomRowInside();
@@ -268,7 +254,16 @@ private:
 
     std::unique_ptr<Elastic> m_elastic;
     bool m_closeAllowed = false;
+    bool m_hostNoticeShown = false;
     bool m_ended = false;
     DraftKeeper* m_drafts = nullptr;
     QPointer<frmLivePreview> m_livePreview;
+    QHash<QString, QAction*> m_commands;
+    QHash<QString, QMenu*> m_menus;
+    QList<QAction*> m_sizeItems;
+    QList<QAction*> m_faceItems;
+    std::optional<QStringList> m_dictionaryFolders;
+    std::optional<std::pair<Settings::Spelling, QStringList>> m_spellingApplied;
+    // The last search, which Find next goes on with.
+    textsearch::Search m_search;
 };

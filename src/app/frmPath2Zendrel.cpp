@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/frmPath2Zendrel.h"
 
-#include "app/Defaults.h"
 #include "app/Forms.h"
 #include "app/ReadWrite2INI.h"
 #include "controls/CheckButton.h"
@@ -8,16 +10,15 @@
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
-#include "platform/Paths.h"
-#include "platform/modInifile.h"
 
-#include <QDir>
+#include <QLabel>
+#include <QShowEvent>
 
 frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     : AppForm(forms, owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPath2Zendrel"));
-    setWindowTitle(QStringLiteral("Path to Zendrel"));
+    setWindowTitle(tr("Path to Zendrel"));
     setFont(classiclook::designFont(8.25));
 
     Drive1 = new DriveListBox(this);
@@ -27,14 +28,19 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     File1 = new FileListBox(this);
     place(File1, 2520, 240, 855, 285);
     File1->hide();
-    File1->setPath(Dir1->path());
 
     QPalette blue;
     blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
-    Check1 = new CheckButton(QStringLiteral("OK"), this);
+    Check1 = new CheckButton(tr("OK"), this);
     place(Check1, 2280, 2040, 1335, 495);
     Check1->setPalette(blue);
-    Check2 = new CheckButton(QStringLiteral("Cancel"), this);
+    // What the dialog is for, in the room above its buttons.
+    lblHint = new QLabel(tr("Pick the folder Zendrel is installed in, then OK."), this);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setWordWrap(true);
+    lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(lblHint, 2280, 120, 1335, 1215);
+    Check2 = new CheckButton(tr("Cancel"), this);
     place(Check2, 2280, 1440, 1335, 495);
     Check2->setPalette(blue);
 
@@ -43,8 +49,8 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
     File1->setObjectName(QStringLiteral("File1"));
     Check1->setObjectName(QStringLiteral("Check1"));
     Check2->setObjectName(QStringLiteral("Check2"));
-    Drive1->setAccessibleName(QStringLiteral("Drive"));
-    Dir1->setAccessibleName(QStringLiteral("Folder"));
+    Drive1->setAccessibleName(tr("Drive"));
+    Dir1->setAccessibleName(tr("Folder"));
     // Top to bottom, as they stand: Cancel above OK.
     setTabOrder(Dir1, Check2);
     setTabOrder(Check2, Check1);
@@ -62,13 +68,31 @@ frmPath2Zendrel::frmPath2Zendrel(Forms& forms, QWidget* owner)
 
 void frmPath2Zendrel::Form_Load()
 {
-    const QString stored = modInifile::ReadIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
-                                               forms().iniFile(), defaults::hostFolderDialog());
-    // A folder that doesn't exist leaves the lists where they start.
-    Dir1->setPath(platform::localPath(stored));
+    // The hidden file list shows the host folder in force, whatever sets it.
+    File1->setPath(hostFolder());
+    connect(&forms().settings(), &Settings::hostFolderChanged, File1, &FileListBox::setPath);
+    showHostFolder();
+}
+
+void frmPath2Zendrel::showHostFolder()
+{
+    // A folder that doesn't exist leaves the lists where they stand.
+    Dir1->setPath(hostFolder());
     Drive1->blockSignals(true);
     Drive1->setDrive(Dir1->path());
     Drive1->blockSignals(false);
+}
+
+void frmPath2Zendrel::showEvent(QShowEvent* event)
+{
+    // Each time it opens it starts from the folder in force, not from where a cancelled
+    // browse was left.
+    if (!event->spontaneous()) {
+        showHostFolder();
+        // The folder list is what one came for: typed letters go there at once.
+        Dir1->setFocus();
+    }
+    AppForm::showEvent(event);
 }
 
 void frmPath2Zendrel::Drive1_Change()
@@ -78,16 +102,14 @@ void frmPath2Zendrel::Drive1_Change()
 
 void frmPath2Zendrel::Dir1_Change()
 {
-    File1->setPath(Dir1->path());
+    // Browsing only: the host folder changes with OK.
 }
 
 void frmPath2Zendrel::Check1_Click()
 {
     Check1->setValue(2);
-    const QString file = forms().iniFile();
-    if (!modInifile::WriteIni(QStringLiteral("PATH"), QStringLiteral("ZENDREL"),
-                              QDir::toNativeSeparators(Dir1->path()), file))
-        ReadWrite2INI::reportNotSaved(file);
+    // The entry the user picked, entered or merely selected.
+    ReadWrite2INI::storeHostFolder(forms(), Dir1->selectedPath());
     hide();
 }
 
@@ -99,12 +121,7 @@ void frmPath2Zendrel::Check2_Click()
 
 QString frmPath2Zendrel::hostFolder() const
 {
-    return File1->path();
-}
-
-QString frmPath2Zendrel::folderListed() const
-{
-    return Dir1->path();
+    return forms().hostFolder();
 }
 
 bool frmPath2Zendrel::acceptClose()

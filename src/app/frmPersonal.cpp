@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/frmPersonal.h"
 
 #include "app/Forms.h"
 #include "app/ReadWrite2INI.h"
-#include "app/frmOrnaquil.h"
 #include "controls/ClassicLook.h"
-#include "platform/modInifile.h"
+#include "forms/Settings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,29 +39,29 @@ frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPersonal"));
-    setWindowTitle(QStringLiteral("Setup personal information"));
+    setWindowTitle(tr("Setup personal information"));
     setFont(classiclook::designFont(8.25));
 
-    lblHomepage = blueLabel(QStringLiteral("URL of homepage :"), this, "lblHomepage");
+    lblHomepage = blueLabel(tr("URL of homepage :"), this, "lblHomepage");
     place(lblHomepage, 60, 120, 1590, 285);
     Text1 = textBox(this, "Text1");
     place(Text1, 1680, 120, 2895, 285);
     Text1->setText(QStringLiteral("http://"));
 
-    lblEmail = blueLabel(QStringLiteral("Email address :"), this, "lblEmail");
+    lblEmail = blueLabel(tr("Email address :"), this, "lblEmail");
     place(lblEmail, 60, 600, 1590, 285);
     Text2 = textBox(this, "Text2");
     place(Text2, 1680, 600, 2895, 285);
 
-    lblAX25 = blueLabel(QStringLiteral("AX25 address :"), this, "lblAX25");
+    lblAX25 = blueLabel(tr("AX25 address :"), this, "lblAX25");
     place(lblAX25, 60, 1080, 1590, 285);
     Text3 = textBox(this, "Text3");
     place(Text3, 1680, 1080, 2895, 285);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     place(cmdOK, 2640, 1560, 1215, 495);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 960, 1560, 1215, 495);
 
@@ -82,10 +84,10 @@ frmPersonal::frmPersonal(Forms& forms, QWidget* owner)
 
 void frmPersonal::Form_Load()
 {
-    const frmOrnaquil& main = forms().frmOrnaquil();
-    Text1->setText(main.lblURL->text());
-    Text2->setText(main.lblEmail->text());
-    Text3->setText(main.lblCall->text());
+    const Settings& settings = forms().settings();
+    Text1->setText(settings.homepage());
+    Text2->setText(settings.email());
+    Text3->setText(settings.callsign());
     Text1->setToolTip(Text1->text());
     Text2->setToolTip(Text2->text());
     Text3->setToolTip(Text3->text());
@@ -98,36 +100,7 @@ void frmPersonal::Text1_Change()
 
 void frmPersonal::cmdOK_Click()
 {
-    if (Text1->text().isEmpty())
-        Text1->setText(QStringLiteral("http://"));
-    if (Text2->text().isEmpty())
-        Text2->setText(QStringLiteral("Your E-mail address"));
-    if (Text3->text().isEmpty())
-        Text3->setText(QStringLiteral("CALL@BBS"));
-
-    bool written = ReadWrite2INI::SaveSettings(forms());
-
-    // The quoted paste's look goes back to its stock values with every OK.
-    static const char* const quote[][2] = {
-        {"BG_LEFT", "#CECECE"},
-        {"TEXT", "QUOTE:"},
-        {"FONTFACE_LEFT", "Comic Sans MS"},
-        {"FONTSIZE_LEFT", "5"},
-        {"FONTCOLOR_LEFT", "#FF0000"},
-        {"BG_RIGHT", "#DDDDDD"},
-        {"FONTFACE_RIGHT", "Comic Sans MS"},
-        {"FONTSIZE_RIGHT", "3"},
-        {"FONTCOLOR_RIGHT", "#000000"},
-    };
-    const QString file = forms().iniFile();
-    for (const auto& [key, value] : quote)
-        written = modInifile::WriteIni(QStringLiteral("QUOTE"), QString::fromLatin1(key),
-                                       QString::fromLatin1(value), file) &&
-                  written;
-    if (!written)
-        ReadWrite2INI::reportNotSaved(file);
-
-    ReadWrite2INI::LoadSettings(forms());
+    ReadWrite2INI::storePersonal(forms(), Text1->text(), Text2->text(), Text3->text());
     unload();
 }
 

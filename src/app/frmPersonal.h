@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
-// The personal information dialog: home page, e-mail and packet-radio address. OK stores them
-// with every other setting and loads the settings again; the main window's hidden labels hold
-// the values in force.
+// The personal information dialog: home page, e-mail and packet-radio address. It shows the
+// values in force; OK puts its own in force and stores them with every other setting.
 
 #include "app/AppForm.h"
 

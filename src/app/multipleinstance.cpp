@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/multipleinstance.h"
 
 #include "platform/SingleInstance.h"
@@ -14,6 +17,11 @@ Guard::~Guard() = default;
 bool Guard::ActivatePrevInstance()
 {
     return m_instance->activatePreviousOrListen();
+}
+
+QString Guard::unguarded() const
+{
+    return m_instance->unguarded();
 }
 
 void Guard::onActivate(std::function<void()> activate)

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/Accessibility.h"
 
 #include "controls/ClickLabel.h"
 #include "controls/ColourBar.h"
+#include "controls/EditorBox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,6 +25,12 @@ public:
     }
 
     ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+
+    // One nothing is connected to only shows something (a colour, a sample): no button.
+    QAccessible::Role role() const override
+    {
+        return label()->isClickable() ? QAccessible::Button : QAccessible::StaticText;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -136,8 +146,35 @@ public:
     QVariant minimumStepSize() const override { return bar()->singleStep(); }
 };
 
+// The message editor is one text control: the area it draws in is no second thing that holds
+// the focus, which a screen reader would announce as an unnamed filler.
+class EditorViewportAccessible : public QAccessibleWidget
+{
+public:
+    explicit EditorViewportAccessible(QWidget* viewport)
+        : QAccessibleWidget(viewport, QAccessible::Client)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        s.focusable = false;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->parentWidget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* describe(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QWidget") && qobject_cast<EditorBox*>(object->parent()) &&
+        static_cast<EditorBox*>(object->parent())->viewport() == object)
+        return new EditorViewportAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("ClickLabel"))
         return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
     if (className == QLatin1String("CheckButton"))

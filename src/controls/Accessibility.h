@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What screen readers are told about the classic controls: a label that takes clicks is a
 // button (a toggle one reports whether it is pressed), a check box drawn as a push button is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A check box drawn as a push button, with the three values of the classic control:
 // 0 (up), 1 (down) and 2 (grey: pressed in, the state a dialog button is left in).

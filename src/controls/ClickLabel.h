@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A label that behaves as a button: it reports clicks, presses and mouse moves, and its
 // background colour is readable state (a toggle's open state *is* its red background).

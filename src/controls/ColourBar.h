@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A colour component bar: a vertical scroll bar from 0 to 255 that the keyboard reaches with
 // Tab (arrows move it by one, Page Up and Page Down by a large step), that marks its focus,

@@ -1,10 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/DirListBox.h"
 
 #include "platform/FolderFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPromise>
+#include <QStyledItemDelegate>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -24,6 +29,36 @@ const QIcon& openIcon()
     static const QIcon open(QStringLiteral(":/icons/folder-open.png"));
     return open;
 }
+
+// How deep an entry stands in the tree. The depth is drawn as a margin, not written into the
+// name, so a screen reader reads the name alone and typing a letter finds the folder.
+constexpr int depthRole = Qt::UserRole + 1;
+
+class IndentDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem indented = option;
+        indented.rect.setLeft(option.rect.left() + indent(option, index));
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {size.width() + indent(option, index), size.height()};
+    }
+
+private:
+    static int indent(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        // Two blanks a level, as the classic list indents.
+        return index.data(depthRole).toInt() * option.fontMetrics.horizontalAdvance(u' ') * 2;
+    }
+};
 
 } // namespace
 
@@ -54,6 +89,7 @@ DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
     setTextElideMode(Qt::ElideRight);
     // Every row has the same height: the view never measures 200,000 names one by one.
     setUniformItemSizes(true);
+    setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
     connect(&m_subfolders, &QFutureWatcherBase::finished, this, &DirListBox::readingDone);
@@ -89,6 +125,13 @@ DirListBox::SetPathResult DirListBox::setPath(const QString& path)
     return SetPathResult::Ok;
 }
 
+QString DirListBox::selectedPath() const
+{
+    if (const QListWidgetItem* selected = currentItem(); selected && selected->isSelected())
+        return selected->data(Qt::UserRole).toString();
+    return m_path;
+}
+
 QStringList DirListBox::subfolderNames() const
 {
     auto* self = const_cast<DirListBox*>(this);
@@ -101,7 +144,7 @@ QStringList DirListBox::subfolderNames() const
     self->addSubfolders(true);
     QStringList names;
     for (int row = m_depth; row < count(); ++row)
-        names.append(item(row)->text().mid(m_depth * 2));
+        names.append(item(row)->text());
     return names;
 }
 
@@ -140,8 +183,9 @@ void DirListBox::fill()
     for (const QString& folder : chain) {
         const QString name =
             QDir(folder).isRoot() ? QDir::toNativeSeparators(folder) : QFileInfo(folder).fileName();
-        auto* item = new QListWidgetItem(openIcon(), QString(depth * 2, u' ') + name, this);
+        auto* item = new QListWidgetItem(openIcon(), name, this);
         item->setData(Qt::UserRole, folder);
+        item->setData(depthRole, depth);
         ++depth;
     }
     m_depth = depth;
@@ -183,11 +227,11 @@ void DirListBox::addSubfolders(bool all)
     if (m_added >= end)
         return;
     const QDir folder(m_path);
-    const QString indent(m_depth * 2, u' ');
     for (; m_added < end; ++m_added) {
         const QString& sub = m_pending.at(m_added);
-        auto* item = new QListWidgetItem(closedIcon(), indent + sub, this);
+        auto* item = new QListWidgetItem(closedIcon(), sub, this);
         item->setData(Qt::UserRole, folder.filePath(sub));
+        item->setData(depthRole, m_depth);
     }
     if (m_added < m_pending.size()) {
         m_slices.start();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The folder list: the ancestors of its folder, the folder itself, then its subfolders.
 // Activating an entry (double click, Enter) moves into it. Every change raises changed().
@@ -24,6 +27,9 @@ public:
     // Moves to a folder. NotFound when it does not exist, Failed when it exists but cannot
     // be listed (not a folder, no access); in both cases the list stays where it was.
     SetPathResult setPath(const QString& path);
+    // The folder of the entry selected (clicked once, or reached with the arrow keys), or the
+    // folder shown when none is.
+    QString selectedPath() const;
 
     // The subfolders listed under the folder, in their order; waits for a reading in progress.
     QStringList subfolderNames() const;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drive list: the roots of the mounted file systems ("/" first on POSIX, the drive
 // letters on Windows). Choosing an entry, by the user or by code, raises changed().

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/EditorBox.h"
+
+#include "controls/Accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +14,7 @@
 
 EditorBox::EditorBox(QWidget* parent) : QPlainTextEdit(parent)
 {
+    accessibility::installFactory();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

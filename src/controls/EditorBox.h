@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message editor. The widget keeps '\n' line breaks; everything the program reads from it
 // or inserts into it has CR LF, and this class is the one place that converts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/FileListBox.h"
 
 #include "platform/FolderFiles.h"
@@ -12,6 +15,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -106,8 +110,7 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent)
     });
     m_changed.setSingleShot(true);
     m_changed.setInterval(50);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changed,
-            qOverload<>(&QTimer::start));
+    connect(&m_watcher, &FolderWatch::changed, &m_changed, qOverload<>(&QTimer::start));
     connect(&m_changed, &QTimer::timeout, this, &FileListBox::refresh);
     connect(&m_listing, &QFutureWatcherBase::finished, this, &FileListBox::listingDone);
 }
@@ -237,15 +240,18 @@ void FileListBox::refresh()
     // A reading still going on is of no use any more.
     if (m_reading)
         m_listing.cancel();
+    // The folder is read once it is watched, so that nothing changing meanwhile goes unseen.
+    const std::shared_future<void> watched = m_watcher.follow(m_path);
     auto promise = std::make_shared<QPromise<QStringList>>();
     promise->start();
     m_reading = true;
     m_listing.setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, path = m_path, pattern = m_pattern] {
+    QThreadPool::globalInstance()->start([promise, watched, path = m_path, pattern = m_pattern] {
+        // Bounded: a watch that never comes (the program ending) must not keep the reading.
+        watched.wait_for(std::chrono::seconds(5));
         promise->addResult(readFolder(path, pattern, [&] { return promise->isCanceled(); }));
         promise->finish();
     });
-    watch();
 }
 
 void FileListBox::listingDone()
@@ -275,15 +281,4 @@ void FileListBox::showNames(const QStringList& names)
         }
         verticalScrollBar()->setValue(scrolled);
     }
-}
-
-void FileListBox::watch()
-{
-    const QStringList watched = m_watcher.directories();
-    if (watched.size() == 1 && watched.first() == m_path)
-        return;
-    if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
-    if (QFileInfo(m_path).isDir())
-        m_watcher.addPath(m_path);
 }

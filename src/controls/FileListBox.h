@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The file list: the files of one folder that match a ';'-separated pattern, compared without
 // regard to case. It follows files appearing in or vanishing from the folder while shown; the
 // folder is watched by the system, so nothing runs while nothing changes. The folder is read
 // on a worker thread: a folder of 200,000 files never stops the window.
 
-#include <QFileSystemWatcher>
+#include "controls/FolderWatch.h"
+
 #include <QFutureWatcher>
 #include <QListView>
 #include <QStringListModel>
@@ -54,7 +58,6 @@ signals:
     void clicked();
 
 private:
-    void watch();
     // A list nobody looks at is not read: hidden lists, and lists of a window not shown yet,
     // are listed when shown or asked for their names. A large start-up folder then costs
     // nothing for the lists that only hold a folder.
@@ -73,7 +76,7 @@ private:
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     QStringListModel m_model;
-    QFileSystemWatcher m_watcher;
+    FolderWatch m_watcher;
     // A burst of changes in the folder (a copy of many files) is listed once.
     QTimer m_changed;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/LineControl.h"
 
 #include "platform/Twips.h"
@@ -46,8 +49,8 @@ bool LineControl::event(QEvent* event)
 
 void LineControl::applyPoints()
 {
-    const int px1 = platform::twips(x1()), py1 = platform::twips(y1());
-    const int px2 = platform::twips(x2()), py2 = platform::twips(y2());
+    const int px1 = platform::pixelsFromTwips(x1()), py1 = platform::pixelsFromTwips(y1());
+    const int px2 = platform::pixelsFromTwips(x2()), py2 = platform::pixelsFromTwips(y2());
     const int half = m_width / 2;
     setGeometry(std::min(px1, px2) - half, std::min(py1, py2) - half, std::abs(px2 - px1) + m_width,
                 std::abs(py2 - py1) + m_width);
@@ -59,7 +62,7 @@ void LineControl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap));
     const QPoint origin = geometry().topLeft();
-    const QPoint a(platform::twips(x1()), platform::twips(y1()));
-    const QPoint b(platform::twips(x2()), platform::twips(y2()));
+    const QPoint a(platform::pixelsFromTwips(x1()), platform::pixelsFromTwips(y1()));
+    const QPoint b(platform::pixelsFromTwips(x2()), platform::pixelsFromTwips(y2()));
     painter.drawLine(a - origin, b - origin);
 }

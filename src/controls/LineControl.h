@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A drawn line between two points given in twips relative to the parent. The widget covers
 // the line's bounding box; the end points are the properties x1, y1, x2, y2 so that layout
@@ -19,7 +22,6 @@ public:
     int y2() const { return property("y2").toInt(); }
 
     void setLineColor(const QColor& color);
-    QColor lineColor() const { return m_color; }
     // Pen width in pixels.
     void setLineWidth(int px);
 

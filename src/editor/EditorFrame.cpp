@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editor/EditorFrame.h"
 
 #include "controls/ClassicLook.h"
@@ -5,54 +8,74 @@
 #include "controls/EditorBox.h"
 #include "controls/FocusFrame.h"
 #include "editor/QuoteBlock.h"
+#include "editor/SpellMarker.h"
+#include "editor/Speller.h"
 #include "forms/Form.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTextDocument>
 
 #include <utility>
 
 using classiclook::designFont;
 
-EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), parent)
+namespace {
+
+QString queuedNotice()
+{
+    return EditorFrame::tr("Your message is queued in Zendrel. Select Send Message from the Edit "
+                           "menu for a new message or Exit to quit Ornaquil");
+}
+
+} // namespace
+
+EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(tr("Editor"), parent)
 {
     setObjectName(QStringLiteral("Frame5"));
     setProperty("elasticControl", true);
     Form::place(this, 2040, 2880, 7455, 3255);
-    setToolTip(QStringLiteral("Right click for menu"));
-    // The keyboard reaches the frame's menu through the frame itself: Tab stops on it (a
-    // click does not), and the Menu key opens the menu.
+    setToolTip(tr("Right click for menu"));
+    // The keyboard reaches the frame's menu through the frame itself while no message is
+    // being written: Tab stops on it (a click does not), and the Menu key opens the menu. While
+    // the editor shows, the editor is the one stop here (see eventFilter).
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Editor"));
-    setAccessibleDescription(QStringLiteral("Menu key for menu"));
+    setAccessibleName(tr("Editor"));
+    setAccessibleDescription(tr("Menu key for menu"));
 
     // The notice lies beneath the editor and shows only while it is hidden.
-    Label3 = new ClickLabel(QStringLiteral("Your message is queued in Zendrel. Select Send "
-                                           "Message from the Edit menu for a new message "
-                                           "or Exit to quit Ornaquil"),
-                            this);
+    Label3 = new ClickLabel(queuedNotice(), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setProperty("elasticControl", true);
     Form::place(Label3, 360, 600, 5295, 1215);
     Label3->setWordWrap(true);
     Label3->setFont(designFont(12, true));
     Label3->setForeColor(QColor(0, 0, 255));
-    Label3->setToolTip(QStringLiteral("Right click for menu"));
+    Label3->setToolTip(tr("Right click for menu"));
     Label3->hide();
+    cmdNotice = new QPushButton(this);
+    cmdNotice->setObjectName(QStringLiteral("cmdNotice"));
+    cmdNotice->setProperty("elasticControl", true);
+    Form::place(cmdNotice, 360, 1920, 2895, 435);
+    cmdNotice->hide();
+    connect(cmdNotice, &QPushButton::clicked, this, &EditorFrame::noticeButtonClicked);
 
     txtSendMessage = new EditorBox(this);
     txtSendMessage->setObjectName(QStringLiteral("txtSendMessage"));
     txtSendMessage->setProperty("elasticControl", true);
     Form::place(txtSendMessage, 120, 240, 7215, 2835);
     txtSendMessage->setFont(classiclook::namedDesignFont(9.75));
-    txtSendMessage->setToolTip(QStringLiteral("Right click for menu"));
-    txtSendMessage->setAccessibleName(QStringLiteral("Message"));
+    txtSendMessage->setToolTip(tr("Right click for menu"));
+    txtSendMessage->setAccessibleName(tr("Message"));
 
+    m_spellMarker = new SpellMarker(txtSendMessage);
+    txtSendMessage->installEventFilter(this);
     connect(txtSendMessage, &EditorBox::textChanged, this, &EditorFrame::txtSendMessage_Change);
     connect(txtSendMessage, &EditorBox::keyPressed, this, &EditorFrame::txtSendMessage_KeyPress);
     connect(txtSendMessage, &EditorBox::mouseDown, this,
@@ -62,6 +85,8 @@ EditorFrame::EditorFrame(QWidget* parent) : QGroupBox(QStringLiteral("Editor"), 
         Label3_MouseDown(b, Label3->mapToGlobal(pos));
     });
 }
+
+EditorFrame::~EditorFrame() = default;
 
 void EditorFrame::setMenus(QMenu* editorMenu, QMenu* frameMenu)
 {
@@ -142,12 +167,25 @@ void EditorFrame::messageQueued()
 {
     txtSendMessage->clearQuickly();
     txtSendMessage->hide();
+    cmdNotice->hide();
+    Label3->setText(queuedNotice());
     Label3->show();
 }
 
 void EditorFrame::hideNotice()
 {
     Label3->hide();
+    cmdNotice->hide();
+}
+
+void EditorFrame::showNotice(const QString& text, const QString& button)
+{
+    if (txtSendMessage->isVisible())
+        return;
+    Label3->setText(text);
+    Label3->show();
+    cmdNotice->setText(button);
+    cmdNotice->setVisible(!button.isEmpty());
 }
 
 void EditorFrame::appendFile(const QString& text)
@@ -181,14 +219,97 @@ void EditorFrame::txtSendMessage_KeyPress(int keyAscii)
 
 void EditorFrame::txtSendMessage_MouseDown(Qt::MouseButton button, QPoint globalPos)
 {
-    if (button == Qt::RightButton && m_editorMenu)
-        popUp(m_editorMenu, globalPos, true);
+    if (button != Qt::RightButton || !m_editorMenu)
+        return;
+    const QPoint at = txtSendMessage->viewport()->mapFromGlobal(globalPos);
+    editorMenu(globalPos, txtSendMessage->cursorForPosition(at).position());
 }
 
 void EditorFrame::txtSendMessage_MenuKey(QPoint globalPos)
 {
-    // The same as a right click at the caret.
-    txtSendMessage_MouseDown(Qt::RightButton, globalPos);
+    // The same as a right click on the word at the caret.
+    if (m_editorMenu)
+        editorMenu(globalPos, txtSendMessage->textCursor().position());
+}
+
+void EditorFrame::editorMenu(QPoint globalPos, int textPosition)
+{
+    QList<QAction*> added;
+    const QTextCursor word = m_spellMarker->misspeltAt(textPosition);
+    if (!word.isNull() && m_speller) {
+        QAction* first = m_editorMenu->actions().value(0);
+        const auto add = [&](const QString& caption) {
+            auto* action = new QAction(caption, m_editorMenu);
+            m_editorMenu->insertAction(first, action);
+            added << action;
+            return action;
+        };
+        const QString misspelt = word.selectedText();
+        const QStringList suggestions = m_speller->suggestions(misspelt);
+        for (const QString& suggestion : suggestions) {
+            QAction* action = add(suggestion);
+            action->setObjectName(QStringLiteral("mnuSpellSuggestion"));
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+            connect(action, &QAction::triggered, this, [this, word, suggestion] {
+                QTextCursor replace = word;
+                replace.insertText(suggestion);
+            });
+        }
+        if (suggestions.isEmpty())
+            add(tr("(no suggestions)"))->setEnabled(false);
+        QAction* addWord = add(tr("&Add to dictionary"));
+        addWord->setObjectName(QStringLiteral("mnuSpellAdd"));
+        connect(addWord, &QAction::triggered, this, [this, misspelt] {
+            m_speller->addWord(misspelt);
+            m_spellMarker->recheck();
+        });
+        QAction* ignore = add(tr("I&gnore"));
+        ignore->setObjectName(QStringLiteral("mnuSpellIgnore"));
+        connect(ignore, &QAction::triggered, this, [this, misspelt] {
+            m_speller->ignore(misspelt);
+            m_spellMarker->recheck();
+        });
+        QAction* separator = new QAction(m_editorMenu);
+        separator->setSeparator(true);
+        m_editorMenu->insertAction(first, separator);
+        added << separator;
+    }
+    popUp(m_editorMenu, globalPos, true);
+    for (QAction* action : added) {
+        m_editorMenu->removeAction(action);
+        action->deleteLater();
+    }
+}
+
+EditorFrame::Spelling EditorFrame::setSpelling(bool on, const QString& language,
+                                               const QStringList& folders, const QString& wordList)
+{
+    m_spellMarker->setSpeller(nullptr);
+    m_speller.reset();
+    if (!Speller::available())
+        return Spelling::NotBuiltIn;
+    const QMap<QString, QString> found = Speller::dictionaries(folders);
+    if (found.isEmpty())
+        return Spelling::NoDictionary;
+    if (!on)
+        return Spelling::Off;
+    QString name = found.contains(language) ? language : QString();
+    if (name.isEmpty())
+        name = Speller::defaultLanguage(found.keys(), QLocale::system().name());
+    auto speller = std::make_unique<Speller>();
+    speller->setWordList(wordList);
+    if (!speller->load(found.value(name), name))
+        return Spelling::Unreadable;
+    m_speller = std::move(speller);
+    m_spellMarker->setSpeller(m_speller.get());
+    return Spelling::On;
+}
+
+QString EditorFrame::spellingLanguage() const
+{
+    return m_speller ? m_speller->language() : QString();
 }
 
 void EditorFrame::Frame5_MouseDown(Qt::MouseButton button, QPoint globalPos)
@@ -220,6 +341,14 @@ void EditorFrame::keyPressEvent(QKeyEvent* event)
         return;
     }
     QGroupBox::keyPressEvent(event);
+}
+
+bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSendMessage &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        setFocusPolicy(event->type() == QEvent::Show ? Qt::NoFocus : Qt::TabFocus);
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void EditorFrame::paintEvent(QPaintEvent* event)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's editor frame ("Editor", Frame5): the message editor and, beneath it, the
 // notice that a message is queued. It is the message being written for every other window, and
@@ -9,19 +12,25 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 class ClickLabel;
 class EditorBox;
+class SpellMarker;
+class Speller;
 class QMenu;
+class QPushButton;
 
 class EditorFrame : public QGroupBox, public MessageText
 {
     Q_OBJECT
 public:
     explicit EditorFrame(QWidget* parent = nullptr);
+    ~EditorFrame() override;
 
     EditorBox* txtSendMessage = nullptr;
-    ClickLabel* Label3 = nullptr; // the queued notice
+    ClickLabel* Label3 = nullptr;     // the queued notice
+    QPushButton* cmdNotice = nullptr; // under a notice that asks for something to be done
 
     // The right-click menus: over the editor, and over the frame and the notice.
     void setMenus(QMenu* editorMenu, QMenu* frameMenu);
@@ -44,6 +53,9 @@ public:
     void messageQueued();
     // A new message is asked for: the notice goes.
     void hideNotice();
+    // Another notice in the notice's place, while no message is being written, with a button
+    // that does what it asks for (noticeButtonClicked).
+    void showNotice(const QString& text, const QString& button);
     // The text of a file, added at the very end of the message: a selection is left in the
     // text, never replaced. The focus comes back to the message, in the main window.
     void appendFile(const QString& text);
@@ -66,7 +78,19 @@ public:
     // The quotation block, its look read from the settings file each time.
     void mnuPopupPasteQuote_Click(const QString& iniFile);
 
+    // ---- Spelling while typing ----------------------------------------------------------
+    enum class Spelling { On, Off, NotBuiltIn, NoDictionary, Unreadable };
+    // Switches spelling on in the named language (empty: the system's) with the dictionaries
+    // of the folders and the user's word list, or off; says what came of it.
+    Spelling setSpelling(bool on, const QString& language, const QStringList& folders,
+                         const QString& wordList);
+    // The dictionary in use (its name), empty while spelling is off.
+    QString spellingLanguage() const;
+    SpellMarker* spellMarker() const { return m_spellMarker; }
+    const Speller* speller() const { return m_speller.get(); }
+
 signals:
+    void noticeButtonClicked();
     // The editor's text changed.
     void messageChanged();
 
@@ -74,9 +98,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The Menu key and Shift+F10 on the frame open its menu over it.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The editor's menu at a place of the text: with the suggestions for a misspelt word there.
+    void editorMenu(QPoint globalPos, int textPosition);
+    std::unique_ptr<Speller> m_speller;
+    SpellMarker* m_spellMarker = nullptr;
+
     // Shows a right-click menu with the frame's drawing frozen until it closes.
     void popUp(QMenu* menu, QPoint globalPos, bool disableEditor);
 

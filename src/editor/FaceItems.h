@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The face names live in the captions of the five "Font St&yle" items. A menu caption treats
 // '&' as an access-key marker, so a name is shown with '&' doubled and kept as read beside

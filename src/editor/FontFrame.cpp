@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editor/FontFrame.h"
 
 #include "controls/Accessibility.h"
@@ -55,7 +58,7 @@ LineControl* colourKey(QWidget* parent, const char* name, const QColor& color, i
 } // namespace
 
 FontFrame::FontFrame(WindowRegistry& windows, MessageText& message, QWidget* parent)
-    : QGroupBox(QStringLiteral("Font"), parent), m_windows(windows), m_message(message)
+    : QGroupBox(tr("Font"), parent), m_windows(windows), m_message(message)
 {
     accessibility::installFactory();
     setObjectName(QStringLiteral("Frame7"));
@@ -94,7 +97,7 @@ void FontFrame::buildSizeButtons()
                                  &Option5, &Option6, &Option7};
     for (int i = 0; i < 7; ++i) {
         *options[i] = control(new QRadioButton(QString::number(i + 1), this), optionNames[i]);
-        (*options[i])->setAccessibleName(QStringLiteral("Font size ") + QString::number(i + 1));
+        (*options[i])->setAccessibleName(tr("Font size %1").arg(i + 1));
         Form::place(*options[i], 120, optionTops[i], 375, 255);
     }
     // One of the seven is checked, kept so here rather than by the toolkit's exclusive group:
@@ -114,20 +117,19 @@ void FontFrame::checkOnly(int n)
 
 void FontFrame::buildMixer()
 {
-    lblMixer = control(new ClickLabel(QStringLiteral("Fontcolor"), this), "lblMixer");
+    lblMixer = control(new ClickLabel(tr("Fontcolor"), this), "lblMixer");
     Form::place(lblMixer, 960, 240, 735, 255);
     lblMixer->setAlignment(Qt::AlignCenter);
     lblMixer->setForeColor(systemcolors::windowText());
     lblMixer->setBackColor(systemcolors::appWorkspace());
     // A border keeps the swatch apart from the frame when the mix is close to its grey.
     lblMixer->setSingleBorder(true);
-    lblMixer->setToolTip(QStringLiteral("Click to paste the font-color-tag"));
+    lblMixer->setToolTip(tr("Click to paste the font-color-tag"));
     Line2 = colourKey(this, "Line2", QColor(255, 0, 0), 960, 1200);
     Line4 = colourKey(this, "Line4", QColor(0, 255, 0), 1200, 1440);
     Line3 = colourKey(this, "Line3", QColor(0, 0, 255), 1440, 1680);
     const char* barNames[3] = {"vslKleur(0)", "vslKleur(1)", "vslKleur(2)"};
-    const QString colourNames[3] = {QStringLiteral("Red"), QStringLiteral("Green"),
-                                    QStringLiteral("Blue")};
+    const QString colourNames[3] = {tr("Red"), tr("Green"), tr("Blue")};
     for (int i = 0; i < 3; ++i) {
         auto* bar = control(new ColourBar(colourNames[i], this), barNames[i]);
         bar->setPageStep(5);
@@ -137,25 +139,24 @@ void FontFrame::buildMixer()
         Form::place(bar, 960 + 240 * i, 720, 255, 1215);
         vslKleur[std::size_t(i)] = bar;
     }
-    lblBackcolor = control(new ClickLabel(QStringLiteral("Backcolor"), this), "lblBackcolor");
+    lblBackcolor = control(new ClickLabel(tr("Backcolor"), this), "lblBackcolor");
     Form::place(lblBackcolor, 960, 2040, 735, 255);
     lblBackcolor->setAlignment(Qt::AlignCenter);
     lblBackcolor->setForeColor(systemcolors::windowText());
     lblBackcolor->setBackColor(systemcolors::appWorkspace());
     lblBackcolor->setSingleBorder(true);
-    lblBackcolor->setToolTip(QStringLiteral("Click to paste the background-color-tag"));
+    lblBackcolor->setToolTip(tr("Click to paste the background-color-tag"));
 }
 
 void FontFrame::buildLabelButtons()
 {
-    lblC = labelButton(this, "lblC", QStringLiteral("Center"), 2040, 240, designFont(8.25));
-    lblB = labelButton(this, "lblB", QStringLiteral("Bold"), 2040, 600, designFont(8.25, true));
-    lblI = labelButton(this, "lblI", QStringLiteral("Italic"), 2040, 960,
-                       designFont(8.25, false, true));
-    lblU = labelButton(this, "lblU", QStringLiteral("Underline"), 2040, 1320,
+    lblC = labelButton(this, "lblC", tr("Center"), 2040, 240, designFont(8.25));
+    lblB = labelButton(this, "lblB", tr("Bold"), 2040, 600, designFont(8.25, true));
+    lblI = labelButton(this, "lblI", tr("Italic"), 2040, 960, designFont(8.25, false, true));
+    lblU = labelButton(this, "lblU", tr("Underline"), 2040, 1320,
                        designFont(8.25, false, false, true));
-    lblP = labelButton(this, "lblP", QStringLiteral("Paragraph"), 2040, 1680, designFont(8.25));
-    Label1 = labelButton(this, "Label1", QStringLiteral("HTML tags"), 2040, 2040, designFont(8.25));
+    lblP = labelButton(this, "lblP", tr("Paragraph"), 2040, 1680, designFont(8.25));
+    Label1 = labelButton(this, "Label1", tr("HTML tags"), 2040, 2040, designFont(8.25));
     for (ClickLabel* toggle : {lblC, lblB, lblI, lblU})
         toggle->setToggle(true);
     Label1->setBackColor(systemcolors::lightGrey());

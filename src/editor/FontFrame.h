@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's font frame ("Font", Frame7): the seven size buttons, the colour mixer with
 // its font and background swatches, the tag label-buttons and the HTML tag list.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ready-made texts of the Options menu and the line handling of the two set-up files
 // the inserts read (the signature and the HTML tag list).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editor/Inserts.h"
 
 #include "editor/InsertTexts.h"
@@ -13,7 +16,10 @@ void dateTime(MessageText& message)
 {
     if (!message.isBeingWritten())
         return;
-    message.insertAtCaret(inserttexts::timeStamp(platform::services().now(), QLocale::system()));
+    // The stamp is part of the message, which is the same in every language the program speaks:
+    // "Message timed:" stays English, and so do the day and month beside it, never mixed.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    message.insertAtCaret(inserttexts::timeStamp(platform::services().now(), english));
 }
 
 void emailLink(MessageText& message, const QString& address)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ready-made inserts of the Options menu and the editor's right-click menu: the date
 // stamp, the e-mail and home-page links and the signature. Each does nothing while no message

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The quotation block of "Paste Quoted": a centred full-width table of one row, a label cell
 // on the left and the quoted text in double quotation marks on the right.

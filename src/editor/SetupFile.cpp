@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editor/SetupFile.h"
 
 #include "editor/InsertTexts.h"
@@ -5,16 +8,18 @@
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace setupfile {
 
 namespace {
 
+// `what` holds %1 for the file.
 void report(const QString& path, const char* what)
 {
-    platform::services().messageBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                                    QString::fromLatin1(what));
+    platform::services().messageBox(
+        QCoreApplication::translate("setupfile", what).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -22,12 +27,12 @@ void report(const QString& path, const char* what)
 std::optional<QStringList> readLines(const QString& path)
 {
     if (platform::createIfMissing(path)) {
-        report(path, " could not be created.");
+        report(path, QT_TRANSLATE_NOOP("setupfile", "The file %1 could not be created."));
         return std::nullopt;
     }
     const platform::FileRead read = platform::readWhole(path);
     if (!read) {
-        report(path, " could not be read.");
+        report(path, QT_TRANSLATE_NOOP("setupfile", "The file %1 could not be read."));
         return std::nullopt;
     }
     return inserttexts::splitLines(platform::ansi::decode(read.bytes));

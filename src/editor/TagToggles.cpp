@@ -1,18 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editor/TagToggles.h"
 
 #include "controls/ClickLabel.h"
+#include "controls/FitCaption.h"
 #include "controls/SystemColors.h"
 #include "forms/MessageText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace tagtoggles {
 
 namespace {
 
-const QString endPrefix = QStringLiteral("End ");
+// What the next click does while a tag is open: "End Bold".
+QString ending(const QString& caption)
+{
+    return QCoreApplication::translate("tagtoggles", "End %1").arg(caption);
+}
 
 } // namespace
+
+QString caption(const ToggleTag& tag)
+{
+    return QCoreApplication::translate("tagtoggles", tag.caption);
+}
 
 void toggleLabel(MessageText& message, ClickLabel* label, const ToggleTag& tag)
 {
@@ -20,12 +34,12 @@ void toggleLabel(MessageText& message, ClickLabel* label, const ToggleTag& tag)
         return;
     if (label->backColor() == systemcolors::openToggle()) {
         message.insertAtCaret(tag.close);
-        label->setToolTip(label->text());
+        label->setToolTip(fitcaption::fullText(label));
         label->setBackColor(systemcolors::inactiveBorder());
     } else {
         label->setBackColor(systemcolors::openToggle());
         message.insertAtCaret(tag.open);
-        label->setToolTip(endPrefix + label->text());
+        label->setToolTip(ending(fitcaption::fullText(label)));
     }
     message.focus();
 }
@@ -34,10 +48,11 @@ void toggleItem(MessageText& message, QAction* item, const ToggleTag& tag)
 {
     if (!message.isBeingWritten())
         return;
-    const QString openCaption = endPrefix + tag.caption;
+    const QString closedCaption = caption(tag);
+    const QString openCaption = ending(closedCaption);
     if (item->text() == openCaption) {
         message.insertAtCaret(tag.close);
-        item->setText(tag.caption);
+        item->setText(closedCaption);
     } else {
         message.insertAtCaret(tag.open);
         item->setText(openCaption);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editor/frmFontstyles.h"
 
 #include "controls/ClickLabel.h"
@@ -25,7 +28,7 @@ frmFontstyles::frmFontstyles(WindowRegistry& windows, QWidget* owner)
                Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmFontstyles"));
-    setWindowTitle(QStringLiteral("Font-styles"));
+    setWindowTitle(tr("Font-styles"));
     // Each label keeps its own font whatever name it shows.
     struct Design
     {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editor/frmHTMLtags.h"
 
 #include "editor/InsertTexts.h"
@@ -22,6 +25,8 @@ frmHTMLtags::frmHTMLtags(WindowRegistry& windows, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmHTMLtags"));
     setWindowTitle(QString());
+    // No caption on screen; a screen reader still names the window.
+    setAccessibleName(tr("HTML tags"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
@@ -36,7 +41,7 @@ frmHTMLtags::frmHTMLtags(WindowRegistry& windows, QWidget* owner)
     place(Combo1, 0, 0, 4800, designHeight);
     setOuterSize(4900, designHeight);
 
-    Combo1->setAccessibleName(QStringLiteral("HTML tags"));
+    Combo1->setAccessibleName(tr("HTML tags"));
     Combo1->installEventFilter(this);
     // Escape in the open list closes the strip at once, not only the list.
     Combo1->view()->installEventFilter(this);

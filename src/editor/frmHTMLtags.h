@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The HTML tag list: a strip below the main window's menu whose only control is a drop-down
 // list of the lines of "htmltags.txt". It opens dropped down; a pick reports the line and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "forms/Form.h"
 
 #include "controls/ClassicLook.h"
@@ -5,13 +8,41 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
+using platform::pixelsFromTwips;
+namespace {
+
+// A window is heard as what it is: the main window a frame, the others dialogs, so opening one
+// is announced. (Qt hears a plain top-level widget as a filler.)
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window,
+                            window->parentWidget() ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+};
+
+QAccessibleInterface* describeWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("Form"))
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->isWindow() ? new WindowAccessible(widget) : nullptr;
+}
+
+} // namespace
+
 using platform::toTwips;
-using platform::twips;
 
 Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_windows(windows)
@@ -20,6 +51,7 @@ Form::Form(WindowRegistry& windows, QWidget* parent, Qt::WindowFlags flags)
     // the blue rule); every colour they are drawn against is fixed too, so a dark or
     // high-contrast desktop theme never puts them on a background they vanish on.
     setPalette(classiclook::palette());
+    [[maybe_unused]] static const bool heard = (QAccessible::installFactory(describeWindow), true);
 }
 
 Form::~Form()
@@ -78,7 +110,7 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 void Form::place(QWidget* control, int left, int top, int width, int height)
 {
-    control->setGeometry(platform::twipsRect(left, top, width, height));
+    control->setGeometry(platform::pixelRectFromTwips(left, top, width, height));
 }
 
 QSize Form::frameExtra() const
@@ -146,8 +178,8 @@ int Form::outerTop() const
 void Form::setOuterSize(int width, int height)
 {
     const QSize extra = frameExtra();
-    const QSize inner(std::max(0, twips(width) - extra.width()),
-                      std::max(0, twips(height) - extra.height()));
+    const QSize inner(std::max(0, pixelsFromTwips(width) - extra.width()),
+                      std::max(0, pixelsFromTwips(height) - extra.height()));
     if (isWindow() && extra.isNull())
         m_pendingOuter = QSize(width, height);
     else
@@ -169,12 +201,43 @@ void Form::setOuterHeight(int height)
 void Form::moveOuter(int left, int top)
 {
     // QWidget::move places the frame's top-left corner for top-level windows.
-    move(twips(left), twips(top));
+    move(pixelsFromTwips(left), pixelsFromTwips(top));
 }
 
 void Form::setClientSize(int width, int height)
 {
-    resize(twips(width), twips(height));
+    resize(pixelsFromTwips(width), pixelsFromTwips(height));
+}
+
+void Form::fitOnScreen()
+{
+    const QRect placed(pixelsFromTwips(outerLeft()), pixelsFromTwips(outerTop()),
+                       pixelsFromTwips(outerWidth()), pixelsFromTwips(outerHeight()));
+    const QScreen* screen = QGuiApplication::screenAt(placed.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen || placed.isEmpty())
+        return;
+    const QRect area = screen->availableGeometry();
+    // Too big for the screen: smaller in proportion, so the layout keeps its shape.
+    const double scale = std::min(
+        {1.0, double(area.width()) / placed.width(), double(area.height()) / placed.height()});
+    int width = outerWidth();
+    int height = outerHeight();
+    if (scale < 1.0) {
+        width = int(std::floor(width * scale));
+        height = int(std::floor(height * scale));
+        setOuterSize(width, height);
+    }
+    // Then wholly on the screen, the title bar first.
+    const int areaLeft = toTwips(area.left());
+    const int areaTop = toTwips(area.top());
+    const int left =
+        std::max(areaLeft, std::min(outerLeft(), areaLeft + toTwips(area.width()) - width));
+    const int top =
+        std::max(areaTop, std::min(outerTop(), areaTop + toTwips(area.height()) - height));
+    if (left != outerLeft() || top != outerTop())
+        moveOuter(left, top);
 }
 
 void Form::centerOnScreen()

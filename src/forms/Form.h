@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Base of every window of the program. A window is created (and its Form_Load run) by the
 // window registry when first referred to; closing it unloads it: the registry forgets it at
@@ -42,6 +45,9 @@ public:
     // Sets the client area's size (twips).
     void setClientSize(int width, int height);
     void centerOnScreen();
+    // A window larger than its screen's free area is made smaller in proportion; then it is
+    // moved wholly onto that area.
+    void fitOnScreen();
     void centerOn(const QWidget* owner);
 
     // Escape clicks this button (the window's Cancel).

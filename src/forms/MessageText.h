@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message being written, as the windows that add to it see it: the editor frame is the
 // one that implements it, and the main window hands it to the others.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a window opens beside another, in plain geometry (no widgets), so that a window the
 // window manager does not place still opens where the user looks.

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "forms/WindowRegistry.h"
 
+#include "controls/FitCaption.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -22,6 +26,11 @@ QString WindowRegistry::programFile(const QString& name) const
 QString WindowRegistry::iniFile() const
 {
     return programFile(QStringLiteral("Ornaquil.ini"));
+}
+
+void WindowRegistry::fitCaptions(Form& form)
+{
+    fitcaption::fitAll(&form);
 }
 
 Form* WindowRegistry::find(Key key) const

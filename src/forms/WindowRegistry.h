@@ -1,13 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The registry of the program's windows. Referring to a window that is not loaded creates it
 // hidden and runs its Form_Load first; at most one of each window exists. Every window but the
 // main one is owned by the main window, so it stays with it and out of the task bar.
 //
 // The registry knows no window of its own: each feature asks for the windows it uses by their
-// class. What the program keeps above the features (the host folder, what happens when a window
-// is made) is answered by the program's own registry, which derives from this one.
+// class. It holds the settings in force, which every window reads; what the program keeps above
+// the features (showing the host folder dialog, what happens when a window is made) is answered
+// by the program's own registry, which derives from this one.
 
 #include "forms/Form.h"
+#include "forms/Settings.h"
 
 #include <QPointer>
 #include <QString>
@@ -29,12 +34,14 @@ public:
     // The settings file, "Ornaquil.ini" in the program folder.
     QString iniFile() const;
 
-    // Where the program keeps the host folder (the host folder dialog's file list).
-    virtual QString hostFolder() = 0;
-    // The folder the host folder dialog's folder list stands on.
-    virtual QString hostFolderListed() = 0;
+    // The settings in force; the host folder is one of them.
+    Settings& settings() { return m_settings; }
+    const Settings& settings() const { return m_settings; }
+    QString hostFolder() const { return m_settings.hostFolder(); }
     // Shows the host folder dialog, so the user can set the folder.
     virtual void askForHostFolder() = 0;
+    // Shows the personal information dialog, so the user can set the sender's address.
+    virtual void askForPersonal() = 0;
 
     // The window, loaded (hidden, its Form_Load run) when it is not.
     template <class T> T& window()
@@ -64,6 +71,7 @@ protected:
     template <class T> T& adopt(T* form)
     {
         m_loaded.push_back({key<T>(), form});
+        fitCaptions(*form);
         form->Form_Load();
         created(*form);
         return *form;
@@ -72,6 +80,9 @@ protected:
     virtual void created(Form& form) { Q_UNUSED(form); }
 
 private:
+    // Captions too long for their place in a translation take a shorter variant.
+    static void fitCaptions(Form& form);
+
     using Key = const void*;
     template <class T> static Key key()
     {
@@ -87,6 +98,8 @@ private:
         QPointer<Form> form;
     };
     QString m_programFolder;
+    // Before the windows, which may still read it while they go.
+    Settings m_settings;
     std::vector<Entry> m_loaded;
     QPointer<Form> m_owner;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "generators/DialogLook.h"
 
 #include "controls/SystemColors.h"
@@ -70,6 +73,18 @@ QLineEdit* valueField(QWidget* parent, const char* name, const QString& value, i
     field->setPalette(blueOnMenu(field->palette()));
     Form::place(field, left, top, width, height);
     return field;
+}
+
+QColor sampleColor(const QWidget* widget, QPalette::ColorRole role)
+{
+    return widget->palette().color(role);
+}
+
+void setSampleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, color);
+    widget->setPalette(p);
 }
 
 } // namespace dialoglook

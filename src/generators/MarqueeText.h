@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The HTML of the scrolling text the marquee dialog builds: a MARQUEE element inside a
 // font-colour tag. Values go in exactly as typed.

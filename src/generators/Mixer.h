@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The colour text of the mixer and the picker: "#" and two upper-case hexadecimal digits
 // each for red, green and blue.

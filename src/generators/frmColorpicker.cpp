@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "generators/frmColorpicker.h"
 
 #include "controls/ClickLabel.h"
@@ -12,7 +15,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
-using platform::twips;
+using platform::pixelsFromTwips;
 
 frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
     // A tool window: no task-bar button, and only the title and close box on its frame.
@@ -22,6 +25,8 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmColorpicker"));
     setWindowTitle(QStringLiteral(" "));
+    // No caption on screen; a screen reader still names the window.
+    setAccessibleName(tr("Colour picker"));
     setFont(dialoglook::dialogFont());
 
     lblColor = new ClickLabel(QString(), this);
@@ -31,14 +36,13 @@ frmColorpicker::frmColorpicker(WindowRegistry& windows, QWidget* owner)
     lblColor->setAlignment(Qt::AlignCenter);
     lblColor->setWordWrap(true);
     lblColor->setForeColor(QColor(0, 0, 255));
-    lblColor->setToolTip(QStringLiteral("Click to paste the value "));
+    lblColor->setToolTip(tr("Click to paste the value "));
 
     const QColor keys[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
     ClickLabel** keyLabels[3] = {&Label1, &Label2, &Label3};
     const char* keyNames[3] = {"Label1", "Label2", "Label3"};
     const char* barNames[3] = {"vslKleur(0)", "vslKleur(1)", "vslKleur(2)"};
-    const QString colourNames[3] = {QStringLiteral("Red"), QStringLiteral("Green"),
-                                    QStringLiteral("Blue")};
+    const QString colourNames[3] = {tr("Red"), tr("Green"), tr("Blue")};
     for (int i = 0; i < 3; ++i) {
         auto* key = new ClickLabel(QString(), this);
         key->setObjectName(QString::fromLatin1(keyNames[i]));
@@ -107,7 +111,7 @@ void frmColorpicker::showFor(const QString& target)
     raise();
     activateWindow();
     lblColor->setText(target);
-    lblColor->setAccessibleName(QStringLiteral("Paste the colour: ") + target);
+    lblColor->setAccessibleName(tr("Paste the colour: %1").arg(target));
 }
 
 void frmColorpicker::Form_Resize()
@@ -115,9 +119,9 @@ void frmColorpicker::Form_Resize()
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     // Compared in whole pixels: the twips of a pixel size never come back exactly.
-    if (twips(outerHeight()) != twips(fixedOuterHeight))
+    if (pixelsFromTwips(outerHeight()) != pixelsFromTwips(fixedOuterHeight))
         setOuterHeight(fixedOuterHeight);
-    if (twips(outerWidth()) != twips(fixedOuterWidth))
+    if (pixelsFromTwips(outerWidth()) != pixelsFromTwips(fixedOuterWidth))
         setOuterWidth(fixedOuterWidth);
 }
 
@@ -152,8 +156,8 @@ void frmColorpicker::lockOuterSize()
     if (!window || isHidden())
         return;
     const QMargins m = window->frameMargins();
-    const QSize inner(twips(fixedOuterWidth) - m.left() - m.right(),
-                      twips(fixedOuterHeight) - m.top() - m.bottom());
+    const QSize inner(pixelsFromTwips(fixedOuterWidth) - m.left() - m.right(),
+                      pixelsFromTwips(fixedOuterHeight) - m.top() - m.bottom());
     if (inner.isValid() && (minimumSize() != inner || maximumSize() != inner))
         setFixedSize(inner);
 }

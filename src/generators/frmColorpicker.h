@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small colour picker: three bars and one swatch. Its caption names what the colour is for;
 // a click on the swatch reports the colour to whoever opened the picker last, and closes it.

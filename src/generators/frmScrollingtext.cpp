@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "generators/frmScrollingtext.h"
 
 #include "controls/ClickLabel.h"
@@ -68,78 +71,73 @@ frmScrollingtext::frmScrollingtext(WindowRegistry& windows, QWidget* owner)
                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmScrollingtext"));
-    setWindowTitle(QStringLiteral("Ornaquil Marquee             (IE 3.0 upwards)"));
+    setWindowTitle(tr("Ornaquil Marquee             (IE 3.0 upwards)"));
     setFont(dialoglook::dialogFont());
 
     lblWidth = fieldLabel<QLabel>(
         this, "lblWidth", QStringLiteral("WIDTH"),
-        QStringLiteral("Specifies the width of the marquee as a percentage of the screen width"),
-        240, 120, 600);
+        tr("Specifies the width of the marquee as a percentage of the screen width"), 240, 120,
+        600);
     txtWidth = valueField(this, "txtWidth", QStringLiteral("100"), 3, 840, 120, 375);
     Label1 = fieldLabel<QLabel>(this, "Label1", QStringLiteral("%"), QString(), 1215, 120, 255);
     lblHeight = fieldLabel<QLabel>(
         this, "lblHeight", QStringLiteral("HEIGHT"),
-        QStringLiteral("Specifies the height of the marquee as a percentage of the screen height"),
-        1560, 120, 720);
+        tr("Specifies the height of the marquee as a percentage of the screen height"), 1560, 120,
+        720);
     txtHeight = valueField(this, "txtHeight", QStringLiteral("5"), 3, 2280, 120, 375);
     Label2 = fieldLabel<QLabel>(this, "Label2", QStringLiteral("%"), QString(), 2655, 120, 255);
     lblHSpace = fieldLabel<QLabel>(
         this, "lblHSpace", QStringLiteral("H-SPACE"),
-        QStringLiteral("Specifies the space to the left and right of the marquee in pixels"), 3120,
-        120, 840);
+        tr("Specifies the space to the left and right of the marquee in pixels"), 3120, 120, 840);
     txtHspace = valueField(this, "txtHspace", QStringLiteral("0"), 3, 3960, 120, 495);
-    lblVspace = fieldLabel<QLabel>(
-        this, "lblVspace", QStringLiteral("V-SPACE"),
-        QStringLiteral("Specifies the space above and below the marquee in pixels"), 4680, 120,
-        960);
+    lblVspace = fieldLabel<QLabel>(this, "lblVspace", QStringLiteral("V-SPACE"),
+                                   tr("Specifies the space above and below the marquee in pixels"),
+                                   4680, 120, 960);
     txtVspace = valueField(this, "txtVspace", QStringLiteral("0"), 3, 5640, 120, 495);
 
     lblLoop = fieldLabel<QLabel>(
         this, "lblLoop", QStringLiteral("LOOP"),
-        QStringLiteral("Sets the number of times that the text scrolls. The default is infinite."),
-        240, 480, 720);
+        tr("Sets the number of times that the text scrolls. The default is infinite."), 240, 480,
+        720);
     txtLoop = valueField(this, "txtLoop", QStringLiteral("0"), 0, 960, 480, 255);
     lblBGcolor = fieldLabel<ClickLabel>(this, "lblBGcolor", QStringLiteral("BG-COLOR"),
-                                        QStringLiteral("Click to pick color"), 1440, 480, 960);
+                                        tr("Click to pick color"), 1440, 480, 960);
     // As tall as its neighbours: at a third of a line its value would be cut in half.
     txtBgcolor = valueField(this, "txtBgcolor", QStringLiteral("#EBEBEB"), 7, 2400, 480, 855);
     lblForecolor = fieldLabel<ClickLabel>(this, "lblForecolor", QStringLiteral("FORE-COLOR"),
-                                          QStringLiteral("Click to pick color"), 3480, 480, 1200);
+                                          tr("Click to pick color"), 3480, 480, 1200);
     txtForecolor = valueField(this, "txtForecolor", QStringLiteral("#0000FF"), 0, 4680, 480, 855);
 
     cboBehavior = attributeBox(
         this, "cboBehavior", QStringLiteral("BEHAVIOR"),
         {QStringLiteral("Scroll"), QStringLiteral("Slide"), QStringLiteral("Alternate")},
-        QStringLiteral(
-            "This specifies how the text moves in the marquee. If BEHAVIOR is set to scroll "
-            "then the text starts hidden, scrolls on to the screen and off again before "
-            "repeating. This is the default. Slide starts the hidden, scrolls it onto and "
-            "across the screen, stopping it once it touches the other side. Alternate "
-            "bounces the text back and forth within the marquee."),
+        tr("This specifies how the text moves in the marquee. If BEHAVIOR is set to scroll "
+           "then the text starts hidden, scrolls on to the screen and off again before "
+           "repeating. This is the default. Slide starts the hidden, scrolls it onto and "
+           "across the screen, stopping it once it touches the other side. Alternate "
+           "bounces the text back and forth within the marquee."),
         240, 840, 1335);
     cboDirection = attributeBox(
         this, "cboDirection", QStringLiteral("DIRECTION"),
         {QStringLiteral("Left"), QStringLiteral("Right")},
-        QStringLiteral(
-            "Sets the way the text travels. Left moves it from the right edge towards the "
-            "left, which is the default; Right moves it from the left edge towards the right."),
+        tr("Sets the way the text travels. Left moves it from the right edge towards the "
+           "left, which is the default; Right moves it from the left edge towards the right."),
         2280, 840, 1335);
-    cboAlign = attributeBox(
-        this, "cboAlign", QStringLiteral("ALIGN"),
-        {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")},
-        QStringLiteral("Aligns the marquee to the top, middle or bottom of the text around it"),
-        4320, 840, 975);
+    cboAlign =
+        attributeBox(this, "cboAlign", QStringLiteral("ALIGN"),
+                     {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")},
+                     tr("Aligns the marquee to the top, middle or bottom of the text around it"),
+                     4320, 840, 975);
 
     lblScrollAm = fieldLabel<QLabel>(
         this, "lblScrollAm", QStringLiteral("SCROLLAMOUNT"),
-        QStringLiteral("Defines the number of pixels between each successive redraw of the text"),
-        240, 1320, 1440);
+        tr("Defines the number of pixels between each successive redraw of the text"), 240, 1320,
+        1440);
     txtScrollamount = valueField(this, "txtScrollamount", QStringLiteral("2"), 4, 1680, 1320, 375);
     lblScrolldel = fieldLabel<QLabel>(
         this, "lblScrolldel", QStringLiteral("SCROLLDELAY"),
-        QStringLiteral(
-            "Defines the number of milliseconds between each successive redraw of the text"),
-        2280, 1320, 1320);
+        tr("Defines the number of milliseconds between each successive redraw of the text"), 2280,
+        1320, 1320);
     txtScrolldelay = valueField(this, "txtScrolldelay", QStringLiteral("75"), 4, 3600, 1320, 615);
 
     Text1 = new QPlainTextEdit(this);
@@ -150,10 +148,10 @@ frmScrollingtext::frmScrollingtext(WindowRegistry& windows, QWidget* owner)
     Text1->setPalette(blueOnMenu(Text1->palette()));
     place(Text1, 240, 1680, 5895, 1215);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     place(cmdOK, 4440, 3240, 855, 615);
-    cmdCancel = new QPushButton(QStringLiteral("CANCEL"), this);
+    cmdCancel = new QPushButton(tr("CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 5280, 3240, 855, 615);
 
@@ -174,19 +172,23 @@ frmScrollingtext::frmScrollingtext(WindowRegistry& windows, QWidget* owner)
                                                     {lblScrolldel, txtScrolldelay}};
     for (const auto& [label, field] : buddies)
         label->setBuddy(field);
-    lblBGcolor->setAccessibleName(QStringLiteral("Pick the background colour"));
-    lblForecolor->setAccessibleName(QStringLiteral("Pick the text colour"));
-    cboBehavior->setAccessibleName(QStringLiteral("Behavior"));
-    cboDirection->setAccessibleName(QStringLiteral("Direction"));
-    cboAlign->setAccessibleName(QStringLiteral("Align"));
-    Text1->setAccessibleName(QStringLiteral("Scrolling text"));
+    lblBGcolor->setAccessibleName(tr("Pick the background colour"));
+    lblForecolor->setAccessibleName(tr("Pick the text colour"));
+    cboBehavior->setAccessibleName(tr("Behavior"));
+    cboDirection->setAccessibleName(tr("Direction"));
+    cboAlign->setAccessibleName(tr("Align"));
+    // Their text fields are heard on their own: the same names.
+    for (QComboBox* box : {cboBehavior, cboDirection, cboAlign})
+        if (box->lineEdit())
+            box->lineEdit()->setAccessibleName(box->accessibleName());
+    Text1->setAccessibleName(tr("Scrolling text"));
     // The scrolling text has no use for tab characters; Tab goes on to the buttons.
     Text1->setTabChangesFocus(true);
     setCancelButton(cmdCancel);
 
     // A fixed single border, opening where the table dialog opens.
-    setGeometry(platform::twipsRect(2670, 2835, 6420, 4005));
-    setFixedSize(platform::twips(6420), platform::twips(4005));
+    setGeometry(platform::pixelRectFromTwips(2670, 2835, 6420, 4005));
+    setFixedSize(platform::pixelsFromTwips(6420), platform::pixelsFromTwips(4005));
 }
 
 void frmScrollingtext::Form_Load()
@@ -220,7 +222,7 @@ void frmScrollingtext::openPicker(const QString& target,
 
 void frmScrollingtext::lblBGcolor_Click()
 {
-    openPicker(QStringLiteral("Marquee BG-Color"),
+    openPicker(tr("Marquee BG-Color"),
                [](frmScrollingtext& marquee, const QString& value, const QColor& color) {
                    marquee.txtBgcolor->setText(value);
                    marquee.setSampleBackground(color);
@@ -229,7 +231,7 @@ void frmScrollingtext::lblBGcolor_Click()
 
 void frmScrollingtext::lblForecolor_Click()
 {
-    openPicker(QStringLiteral("Marquee Fore-Color"),
+    openPicker(tr("Marquee Fore-Color"),
                [](frmScrollingtext& marquee, const QString& value, const QColor& color) {
                    marquee.txtForecolor->setText(value);
                    marquee.setSampleForeground(color);
@@ -274,24 +276,20 @@ QString frmScrollingtext::sampleText() const
 
 void frmScrollingtext::setSampleBackground(const QColor& color)
 {
-    QPalette p = Text1->palette();
-    p.setColor(QPalette::Base, color);
-    Text1->setPalette(p);
+    dialoglook::setSampleColor(Text1, QPalette::Base, color);
 }
 
 void frmScrollingtext::setSampleForeground(const QColor& color)
 {
-    QPalette p = Text1->palette();
-    p.setColor(QPalette::Text, color);
-    Text1->setPalette(p);
+    dialoglook::setSampleColor(Text1, QPalette::Text, color);
 }
 
 QColor frmScrollingtext::sampleBackground() const
 {
-    return Text1->palette().color(QPalette::Base);
+    return dialoglook::sampleColor(Text1, QPalette::Base);
 }
 
 QColor frmScrollingtext::sampleForeground() const
 {
-    return Text1->palette().color(QPalette::Text);
+    return dialoglook::sampleColor(Text1, QPalette::Text);
 }

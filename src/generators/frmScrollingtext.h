@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The marquee dialog: the attributes of a scrolling text in small fields and three combo
 // boxes, and a sample box showing the chosen colours around the text.

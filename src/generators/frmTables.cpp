@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "generators/frmTables.h"
 
 #include "controls/ClickLabel.h"
@@ -47,7 +50,7 @@ frmTables::frmTables(WindowRegistry& windows, QWidget* owner)
                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmTables"));
-    setWindowTitle(QStringLiteral("Ornaquil Tables"));
+    setWindowTitle(tr("Ornaquil Tables"));
     setFont(dialoglook::dialogFont());
     QPalette p = palette();
     p.setColor(QPalette::Window, systemcolors::lightGrey());
@@ -67,9 +70,9 @@ frmTables::frmTables(WindowRegistry& windows, QWidget* owner)
     setCancelButton(cmdCancel);
 
     // A fixed single border: the client area has its design size and cannot be resized.
-    setGeometry(
-        platform::twipsRect(initialClientLeft, initialClientTop, clientWidth, clientHeight));
-    setFixedSize(platform::twips(clientWidth), platform::twips(clientHeight));
+    setGeometry(platform::pixelRectFromTwips(initialClientLeft, initialClientTop, clientWidth,
+                                             clientHeight));
+    setFixedSize(platform::pixelsFromTwips(clientWidth), platform::pixelsFromTwips(clientHeight));
 }
 
 // The tag as a fill-in template: a row of labels and fields per line of the tag.
@@ -82,11 +85,11 @@ void frmTables::buildTemplate()
 
     Label1 = templateLabel<ClickLabel>(this, "Label1", QStringLiteral("<TABLE BGCOLOR="), 120, 240,
                                        1560, toField);
-    Label1->setToolTip(QStringLiteral("Click to pick color"));
+    Label1->setToolTip(tr("Click to pick color"));
     Text1 = valueField(this, "Text1", QStringLiteral("#FF0000"), 1680, 240, 855);
     Label5 = templateLabel<QLabel>(this, "Label5", QStringLiteral(" CELLPADDING="), 2535, 240, 1305,
                                    toField);
-    Label5->setToolTip(QStringLiteral("Space between text and border"));
+    Label5->setToolTip(tr("Space between text and border"));
     Text2 = valueField(this, "Text2", QStringLiteral("5"), 3840, 240, 255);
     Label2 = templateLabel<QLabel>(this, "Label2", QStringLiteral(" CELLSPACING="), 4095, 240, 1425,
                                    toField);
@@ -97,14 +100,14 @@ void frmTables::buildTemplate()
     Text3 = valueField(this, "Text3", QStringLiteral("5"), 960, 600, 255);
     Label7 =
         templateLabel<QLabel>(this, "Label7", QStringLiteral(" WIDTH="), 1215, 600, 705, toField);
-    Label7->setToolTip(QStringLiteral("Width of the table relative to page width"));
+    Label7->setToolTip(tr("Width of the table relative to page width"));
     Text4 = valueField(this, "Text4", QStringLiteral("100"), 1920, 600, 375);
     Label4 =
         templateLabel<QLabel>(this, "Label4", QStringLiteral("%>"), 2295, 600, 375, afterField);
 
     Label3 = templateLabel<ClickLabel>(this, "Label3", QStringLiteral("<TD BGCOLOR="), 120, 960,
                                        1320, toField);
-    Label3->setToolTip(QStringLiteral("Click to pick color"));
+    Label3->setToolTip(tr("Click to pick color"));
     Text6 = valueField(this, "Text6", QStringLiteral("#FFFFFF"), 1440, 960, 735);
     Label13 =
         templateLabel<QLabel>(this, "Label13", QStringLiteral(">"), 2175, 960, 135, afterField);
@@ -115,7 +118,7 @@ void frmTables::buildTemplate()
     }
     Label10 = templateLabel<ClickLabel>(this, "Label10", QStringLiteral("<FONT COLOR="), 2310, 960,
                                         1170, toField);
-    Label10->setToolTip(QStringLiteral("Click to pick color"));
+    Label10->setToolTip(tr("Click to pick color"));
     Text7 = valueField(this, "Text7", QStringLiteral("#000000"), 3480, 960, 735);
     Label11 = templateLabel<QLabel>(this, "Label11", QStringLiteral(" FONT SIZE="), 4215, 960, 945,
                                     toField);
@@ -144,6 +147,7 @@ void frmTables::buildSample()
     // The sample: a page, the table's background as a frame around the cell.
     Label8 = new QLabel(this);
     Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setAccessibleName(tr("Sample of the table"));
     Label8->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label8->setAutoFillBackground(true);
     {
@@ -154,6 +158,7 @@ void frmTables::buildSample()
     place(Label8, 120, 1440, 6015, 1695);
     lblBordercolor = new ClickLabel(QString(), this);
     lblBordercolor->setObjectName(QStringLiteral("lblBordercolor"));
+    lblBordercolor->setAccessibleName(tr("Table background in the sample"));
     lblBordercolor->setBackColor(QColor(255, 0, 0));
     place(lblBordercolor, 240, 1560, 5775, 1455);
     Text9 = new QPlainTextEdit(this);
@@ -172,22 +177,22 @@ void frmTables::buildSample()
 
 void frmTables::buildButtons()
 {
-    Check2 = new QCheckBox(QStringLiteral("Center table. "), this);
+    Check2 = new QCheckBox(tr("Center table. "), this);
     Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setToolTip(QStringLiteral("Center the table relative to page-width. Don't forget "
-                                      "</CENTER> to go to \"normal\" mode"));
+    Check2->setToolTip(tr("Center the table relative to page-width. Don't forget "
+                          "</CENTER> to go to \"normal\" mode"));
     place(Check2, 120, 3240, 1215, 255);
-    Check1 = new QCheckBox(QStringLiteral("Center text."), this);
+    Check1 = new QCheckBox(tr("Center text."), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setToolTip(QStringLiteral("Center the text within the table"));
+    Check1->setToolTip(tr("Center the text within the table"));
     place(Check1, 120, 3600, 1215, 255);
     dialoglook::widenToCaption(Check2);
     dialoglook::widenToCaption(Check1);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     place(cmdOK, 4440, 3240, 855, 615);
-    cmdCancel = new QPushButton(QStringLiteral("CANCEL"), this);
+    cmdCancel = new QPushButton(tr("CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 5280, 3240, 855, 615);
 }
@@ -196,20 +201,21 @@ void frmTables::nameControls()
 {
     // The template's pieces of tag say little read out alone: each field and picker label is
     // named for what it sets.
-    Label1->setAccessibleName(QStringLiteral("Pick the table background colour"));
-    Label3->setAccessibleName(QStringLiteral("Pick the cell background colour"));
-    Label10->setAccessibleName(QStringLiteral("Pick the font colour"));
-    const std::pair<QWidget*, const char*> fields[] = {{Text1, "Table background colour"},
-                                                       {Text2, "Cell padding"},
-                                                       {Text5, "Cell spacing"},
-                                                       {Text3, "Border"},
-                                                       {Text4, "Width in percent"},
-                                                       {Text6, "Cell background colour"},
-                                                       {Text7, "Font colour"},
-                                                       {Text8, "Font size"},
-                                                       {Text9, "Cell text"}};
+    Label1->setAccessibleName(tr("Pick the table background colour"));
+    Label3->setAccessibleName(tr("Pick the cell background colour"));
+    Label10->setAccessibleName(tr("Pick the font colour"));
+    const std::pair<QWidget*, const char*> fields[] = {
+        {Text1, QT_TR_NOOP("Table background colour")},
+        {Text2, QT_TR_NOOP("Cell padding")},
+        {Text5, QT_TR_NOOP("Cell spacing")},
+        {Text3, QT_TR_NOOP("Border")},
+        {Text4, QT_TR_NOOP("Width in percent")},
+        {Text6, QT_TR_NOOP("Cell background colour")},
+        {Text7, QT_TR_NOOP("Font colour")},
+        {Text8, QT_TR_NOOP("Font size")},
+        {Text9, QT_TR_NOOP("Cell text")}};
     for (const auto& [field, name] : fields)
-        field->setAccessibleName(QString::fromLatin1(name));
+        field->setAccessibleName(tr(name));
     Label5->setBuddy(Text2);
     Label2->setBuddy(Text5);
     Label6->setBuddy(Text3);
@@ -308,14 +314,12 @@ QString frmTables::cellText() const
 
 void frmTables::setSampleBackground(const QColor& color)
 {
-    QPalette p = Text9->palette();
-    p.setColor(QPalette::Base, color);
-    Text9->setPalette(p);
+    dialoglook::setSampleColor(Text9, QPalette::Base, color);
 }
 
 QColor frmTables::sampleBackground() const
 {
-    return Text9->palette().color(QPalette::Base);
+    return dialoglook::sampleColor(Text9, QPalette::Base);
 }
 
 QRect frmTables::outerRect() const

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The table dialog, laid out as a fill-in template of the table tag: fixed labels show the
 // tag text, small borderless fields between them hold the values. A sample area shows the

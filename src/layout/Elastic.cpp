@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "layout/Elastic.h"
 
 #include "layout/ElasticMath.h"
@@ -42,7 +45,7 @@ QSize frameExtra(const QWidget* frm)
 // The smallest pixel count that is at least t twips.
 int pixelsAtLeast(double t)
 {
-    int px = platform::twips(t);
+    int px = platform::pixelsFromTwips(t);
     while (platform::toTwips(px) < t)
         ++px;
     return px;
@@ -108,8 +111,8 @@ void Elastic::Init(QWidget* frm, std::optional<int> nWindState)
     const std::optional<qint16> width = elastic::toField(platform::toTwips(outer.width()));
     StartHeight = height.value_or(0);
     StartWidth = width.value_or(0);
-    heightRecorded_ = height.has_value();
-    widthRecorded_ = width.has_value();
+    m_heightRecorded = height.has_value();
+    m_widthRecorded = width.has_value();
 
     QList<QObject*> controls = controlsOf(frm);
     // LastIndex is 16 bits wide; entries beyond its reach can't be addressed.
@@ -124,10 +127,10 @@ void Elastic::Init(QWidget* frm, std::optional<int> nWindState)
     SavedHeight = QVector<qint16>(count, 0);
     SavedWidth = QVector<qint16>(count, 0);
     SavedRightMargin = QVector<qint16>(count, 0);
-    recorded_ = QVector<quint8>(count, 0);
-    controls_.clear();
+    m_recorded = QVector<quint8>(count, 0);
+    m_controls.clear();
     for (QObject* control : std::as_const(controls))
-        controls_ << control;
+        m_controls << control;
 
     for (int i = 0; i <= LastIndex; ++i)
         recordControl(i, controls.at(i));
@@ -141,7 +144,7 @@ void Elastic::Init(QWidget* frm, std::optional<int> nWindState)
 
 void Elastic::recordControl(int index, QObject* control)
 {
-    quint8& recorded = recorded_[index];
+    quint8& recorded = m_recorded[index];
     auto keep = [&](QVector<qint16>& saved, std::optional<qint16> value, Recorded bit) {
         if (value) {
             saved[index] = *value;
@@ -184,13 +187,13 @@ void Elastic::FormResize(QWidget* frm)
     const QSize outer = outerSize(frm);
     elastic::Ratios r = elastic::ratios(StartHeight, StartWidth, platform::toTwips(outer.height()),
                                         platform::toTwips(outer.width()));
-    if (!heightRecorded_)
+    if (!m_heightRecorded)
         r.vertical.reset();
-    if (!widthRecorded_)
+    if (!m_widthRecorded)
         r.horizontal.reset();
 
-    for (int i = 0; i <= LastIndex && i < controls_.size(); ++i) {
-        if (QObject* control = controls_.at(i))
+    for (int i = 0; i <= LastIndex && i < m_controls.size(); ++i) {
+        if (QObject* control = m_controls.at(i))
             layOutControl(i, control, r.vertical, r.horizontal);
     }
 
@@ -200,7 +203,7 @@ void Elastic::FormResize(QWidget* frm)
 void Elastic::layOutControl(int index, QObject* control, std::optional<double> vertical,
                             std::optional<double> horizontal)
 {
-    const quint8 recorded = recorded_.value(index);
+    const quint8 recorded = m_recorded.value(index);
     auto value = [&](const QVector<qint16>& saved, std::optional<double> ratio,
                      Recorded bit) -> std::optional<int> {
         if (!(recorded & bit) || !ratio)
@@ -221,15 +224,15 @@ void Elastic::layOutControl(int index, QObject* control, std::optional<double> v
     if (auto* w = qobject_cast<QWidget*>(control)) {
         QRect g = w->geometry();
         if (const auto top = value(SavedTop, vertical, TopRecorded))
-            g.moveTop(platform::twips(*top));
+            g.moveTop(platform::pixelsFromTwips(*top));
         if (const auto left = value(SavedLeft, horizontal, LeftRecorded))
-            g.moveLeft(platform::twips(*left));
+            g.moveLeft(platform::pixelsFromTwips(*left));
         // A negative size can't be given to a control; it keeps the size it has.
         if (const auto height = value(SavedHeight, vertical, HeightRecorded);
             height && *height >= 0)
-            g.setHeight(platform::twips(*height));
+            g.setHeight(platform::pixelsFromTwips(*height));
         if (const auto width = value(SavedWidth, horizontal, WidthRecorded); width && *width >= 0)
-            g.setWidth(platform::twips(*width));
+            g.setWidth(platform::pixelsFromTwips(*width));
         if (g != w->geometry())
             w->setGeometry(g);
     }
@@ -243,9 +246,9 @@ void Elastic::snapToHalf(QWidget* frm) const
         return;
     const elastic::MinSize half = elastic::minSize(StartHeight, StartWidth);
     const QSize extra = frameExtra(frm);
-    if (heightRecorded_ && platform::toTwips(outerSize(frm).height()) < half.height)
+    if (m_heightRecorded && platform::toTwips(outerSize(frm).height()) < half.height)
         frm->resize(frm->width(), pixelsAtLeast(half.height) - extra.height());
-    if (widthRecorded_ && platform::toTwips(outerSize(frm).width()) < half.width)
+    if (m_widthRecorded && platform::toTwips(outerSize(frm).width()) < half.width)
         frm->resize(pixelsAtLeast(half.width) - extra.width(), frm->height());
 }
 
@@ -254,12 +257,12 @@ void Elastic::applyMinimumSize(QWidget* frm) const
     // Keeps the user from dragging the window below half its recorded size at all; the frame
     // is only known once the window is shown, so this is renewed on every layout.
     // Nor in a state that fixes the size: raising the minimum would resize the window.
-    if ((!heightRecorded_ && !widthRecorded_) || (frm->windowState() & FixedSizeStates))
+    if ((!m_heightRecorded && !m_widthRecorded) || (frm->windowState() & FixedSizeStates))
         return;
     const elastic::MinSize half = elastic::minSize(StartHeight, StartWidth);
     const QSize extra = frameExtra(frm);
-    const int height = heightRecorded_ ? qMax(0, pixelsAtLeast(half.height) - extra.height()) : 0;
-    const int width = widthRecorded_ ? qMax(0, pixelsAtLeast(half.width) - extra.width()) : 0;
+    const int height = m_heightRecorded ? qMax(0, pixelsAtLeast(half.height) - extra.height()) : 0;
+    const int width = m_widthRecorded ? qMax(0, pixelsAtLeast(half.width) - extra.width()) : 0;
     const QSize minimum(width, height);
     if (frm->minimumSize() != minimum)
         frm->setMinimumSize(minimum);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps a window's controls in proportion when the window is resized: Init records the place
 // and size of every control together with the window's outer size; every later FormResize
@@ -60,10 +63,10 @@ private:
 
     // The controls as Init found them, so later changes to the window's children can't
     // shift the recorded entries onto other controls.
-    QList<QPointer<QObject>> controls_;
+    QList<QPointer<QObject>> m_controls;
     // Per entry, which values could be recorded; the others are never set.
-    QVector<quint8> recorded_;
+    QVector<quint8> m_recorded;
     // Whether the start size fitted its field; an axis without one is never scaled.
-    bool heightRecorded_ = false;
-    bool widthRecorded_ = false;
+    bool m_heightRecorded = false;
+    bool m_widthRecorded = false;
 };

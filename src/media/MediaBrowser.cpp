@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "media/MediaBrowser.h"
 
 #include "controls/ClassicLook.h"
@@ -107,17 +110,17 @@ MediaBrowser::MediaBrowser(WindowRegistry& windows, MessageText& message, QWidge
 
 void MediaBrowser::buildLists()
 {
-    Frame1 = frame(this, "Frame1", QStringLiteral("Drive:"), 120, 240, 1815, 735);
+    Frame1 = frame(this, "Frame1", tr("Drive:"), 120, 240, 1815, 735);
     Drive1 = control(new DriveListBox(Frame1), "Drive1");
-    Drive1->setAccessibleName(QStringLiteral("Drive"));
+    Drive1->setAccessibleName(tr("Drive"));
     Form::place(Drive1, 120, 300, 1575, 315);
-    Frame2 = frame(this, "Frame2", QStringLiteral("Folder:"), 120, 960, 1815, 1815);
+    Frame2 = frame(this, "Frame2", tr("Folder:"), 120, 960, 1815, 1815);
     Dir1 = control(new DirListBox(Frame2), "Dir1");
-    Dir1->setAccessibleName(QStringLiteral("Folder"));
+    Dir1->setAccessibleName(tr("Folder"));
     Form::place(Dir1, 120, 240, 1575, 1455);
-    Frame3 = frame(this, "Frame3", QStringLiteral("Files:"), 120, 2880, 1815, 3255);
+    Frame3 = frame(this, "Frame3", tr("Files:"), 120, 2880, 1815, 3255);
     File1 = control(new FileListBox(Frame3), "File1");
-    File1->setAccessibleName(QStringLiteral("Files"));
+    File1->setAccessibleName(tr("Files"));
     File1->setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.gif;*.jpg;*.wav;*.mid"));
     Form::place(File1, 120, 240, 1575, 2895);
 }
@@ -125,7 +128,7 @@ void MediaBrowser::buildLists()
 void MediaBrowser::buildThumbnail()
 {
     // The picture panel and the sound panel share the frame.
-    Frame4 = frame(this, "Frame4", QStringLiteral("Thumbnail"), 2040, 240, 2895, 2535);
+    Frame4 = frame(this, "Frame4", tr("Thumbnail"), 2040, 240, 2895, 2535);
     Picture1 = control(new QLabel(Frame4), "Picture1");
     Form::place(Picture1, 120, 240, 255, 255);
     Picture1->hide();
@@ -135,14 +138,14 @@ void MediaBrowser::buildThumbnail()
     imgImage = control(new ClickLabel(QString(), Frame4), "imgImage");
     Form::place(imgImage, 120, 240, 1065, 1005);
     imgImage->setScaledContents(true);
-    imgImage->setToolTip(QStringLiteral("Click to paste the image"));
-    imgImage->setAccessibleName(QStringLiteral("Paste the image"));
+    imgImage->setToolTip(tr("Click to paste the image"));
+    imgImage->setAccessibleName(tr("Paste the image"));
     Image2 = iconLabel(Frame4, "Image2", QStringLiteral(":/icons/speaker.png"), 600, 600,
-                       QStringLiteral("Play the sound"));
+                       tr("Play the sound"));
     Image3 = iconLabel(Frame4, "Image3", QStringLiteral(":/icons/pen.png"), 1800, 600,
-                       QStringLiteral("Paste the sound tag"));
-    lblSounds = control(new QLabel(QStringLiteral("Select a file and click the speaker to listen. "
-                                                  "Click the pen to paste the tag."),
+                       tr("Paste the sound tag"));
+    lblSounds = control(new QLabel(tr("Select a file and click the speaker to listen. "
+                                      "Click the pen to paste the tag."),
                                    Frame4),
                         "lblSounds");
     Form::place(lblSounds, 480, 1440, 1905, 720);
@@ -269,7 +272,7 @@ void MediaBrowser::showPicture()
         imgImage->setPixmap(Picture2->pixmap());
     } else {
         // Nothing loaded yet: the thumbnail stays empty.
-        imgImage->move(platform::twips(300), platform::twips(300));
+        imgImage->move(platform::pixelsFromTwips(300), platform::pixelsFromTwips(300));
     }
     imgImage->show();
 
@@ -282,8 +285,7 @@ void MediaBrowser::soundFolderSwitch(int kindValue)
     showSoundPanel();
     showImagesMenu(true);
 
-    const QString folder =
-        platform::joinPath(m_windows.hostFolderListed(), media::soundFolder(kind));
+    const QString folder = platform::joinPath(m_windows.hostFolder(), media::soundFolder(kind));
     if (Dir1->setPath(folder) != DirListBox::SetPathResult::NotFound)
         return; // listed, or a failure other than a missing folder: nothing to say
     // The browser's folder stays where it was, with the sound panel and the Images menu.
@@ -306,10 +308,18 @@ void MediaBrowser::mnuSoundsWave_Click()
 void MediaBrowser::mnuImages_Click()
 {
     showImagesMenu(false);
-    const QString folder = platform::joinPath(m_windows.hostFolderListed(), media::pictureFolder());
+    const QString folder = platform::joinPath(m_windows.hostFolder(), media::pictureFolder());
     if (Dir1->setPath(folder) == DirListBox::SetPathResult::NotFound)
         platform::services().messageBox(media::pictureFolderMissingMessage(folder));
     // The panel stays: the picture panel comes back with the next picture clicked.
+}
+
+void MediaBrowser::showHostFolder(const QString& folder)
+{
+    showImagesMenu(false);
+    if (Dir1->setPath(platform::joinPath(folder, media::pictureFolder())) !=
+        DirListBox::SetPathResult::Ok)
+        Dir1->setPath(folder); // one that doesn't exist leaves the list where it is
 }
 
 // ---- Tags and playing -----------------------------------------------------------------------
@@ -335,7 +345,6 @@ void MediaBrowser::Image2_Click()
     if (name.isEmpty() || kind == media::SoundKind::None)
         return;
     // Always the host's sound folder, whichever folder the browser shows.
-    const QString folder =
-        platform::joinPath(m_windows.hostFolderListed(), media::soundFolder(kind));
+    const QString folder = platform::joinPath(m_windows.hostFolder(), media::soundFolder(kind));
     platform::services().open(fileIn(folder, name)); // a failure is not reported
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's media browser (Frames 1 to 4): drive, folder and file lists down the left,
 // and the thumbnail frame, where the picture panel and the sound panel take turns. The
@@ -53,6 +56,8 @@ public:
     void mnuSoundsMidi_Click();
     void mnuSoundsWave_Click();
     void mnuImages_Click();
+    // A new host folder: its picture folder is listed, or the folder itself when it has none.
+    void showHostFolder(const QString& folder);
 
     // Pictures are decoded away from the window; the thumbnail follows when one is ready, and
     // only the file clicked last is shown.

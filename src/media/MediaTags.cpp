@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "media/MediaTags.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace media {
@@ -7,11 +11,6 @@ namespace media {
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-QString kindWord(SoundKind kind)
-{
-    return kind == SoundKind::Midi ? QStringLiteral("midi") : QStringLiteral("wave");
-}
 
 } // namespace
 
@@ -59,20 +58,33 @@ QString soundTag(const QString& name)
 
 QString soundFolderMadeMessage(SoundKind kind)
 {
-    return u"Ornaquil made a folder called " % soundFolder(kind) % u" in your Zendrel folder." %
-           crlf % u"You don't have any " % kindWord(kind) %
-           u"-files there at the moment, Ornaquil returns to images.";
+    const QString made = QCoreApplication::translate(
+                             "media", "Ornaquil made a folder called %1 in your Zendrel folder.")
+                             .arg(soundFolder(kind));
+    const QString none =
+        kind == SoundKind::Midi
+            ? QCoreApplication::translate(
+                  "media",
+                  "You don't have any midi-files there at the moment, Ornaquil returns to images.")
+            : QCoreApplication::translate(
+                  "media",
+                  "You don't have any wave-files there at the moment, Ornaquil returns to images.");
+    return made % crlf % none;
 }
 
 QString soundFolderNotMadeMessage(SoundKind kind, const QString& folder)
 {
-    return u"Ornaquil could not make a folder called " % soundFolder(kind) %
-           u" in your Zendrel folder:" % crlf % QDir::toNativeSeparators(folder);
+    return QCoreApplication::translate(
+               "media", "Ornaquil could not make a folder called %1 in your Zendrel folder:")
+               .arg(soundFolder(kind)) %
+           crlf % QDir::toNativeSeparators(folder);
 }
 
 QString pictureFolderMissingMessage(const QString& folder)
 {
-    return u"Ornaquil can't find the folder " % pictureFolder() % u" in your Zendrel folder:" %
+    return QCoreApplication::translate("media",
+                                       "Ornaquil can't find the folder %1 in your Zendrel folder:")
+               .arg(pictureFolder()) %
            crlf % QDir::toNativeSeparators(folder);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The texts of the media browser: what kind of file a name is, the tags that refer to the
 // host's media folders, and the notices of the sound folder switch. Plain text, no widgets.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "media/PictureChecks.h"
 
 #include <QtNumeric>
@@ -197,11 +200,6 @@ std::optional<JpegLayout> jpegLayout(const QByteArray& bytes)
         }
     }
     return std::nullopt;
-}
-
-bool jpegComplete(const QByteArray& bytes)
-{
-    return jpegLayout(bytes).has_value();
 }
 
 bool jpegAffordable(const JpegLayout& layout)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Structural checks run before a picture is decoded. Qt's readers (and libwmf) turn a file that
 // was cut short into a picture with a grey or empty remainder; these walk the file's own
@@ -29,7 +32,6 @@ struct JpegLayout
 // before the first scan and scans only of the frame's components; nothing when the file
 // breaks off or its markers don't fit together.
 std::optional<JpegLayout> jpegLayout(const QByteArray& bytes);
-bool jpegComplete(const QByteArray& bytes);
 
 // Whether decoding a JPEG of this layout stays within the time and memory a thumbnail may
 // cost. Real photographs have fewer than 20 scans, and a 24-megapixel one needs at most

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Loads the pictures the media browser shows: BMP, ICO, GIF, JPEG and WMF, recognised by their
 // content. A picture is decoded at the size it is needed at, so a large photograph costs little

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "media/Thumbnail.h"
 
 #include "platform/Twips.h"
@@ -26,9 +29,10 @@ QSize decodeSize(const QSize& picture, const QSize& thumbnailTwips, double devic
     if (picture.isEmpty() || thumbnailTwips.isEmpty())
         return QSize();
     const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const int width = std::max(1, int(std::ceil(platform::twips(thumbnailTwips.width()) * ratio)));
+    const int width =
+        std::max(1, int(std::ceil(platform::pixelsFromTwips(thumbnailTwips.width()) * ratio)));
     const int height =
-        std::max(1, int(std::ceil(platform::twips(thumbnailTwips.height()) * ratio)));
+        std::max(1, int(std::ceil(platform::pixelsFromTwips(thumbnailTwips.height()) * ratio)));
     if (width >= picture.width() || height >= picture.height())
         return picture;
     return QSize(width, height);

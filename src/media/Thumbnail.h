@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The thumbnail's size: 2250 twips wide and as high as the picture's proportions make it;
 // a picture so tall that this passes 2800 twips is fitted to 2800 high instead.

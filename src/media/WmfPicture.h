@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Windows metafiles, drawn by libwmf into a bitmap. The file must have passed the structural
 // check first; libwmf is handed complete files only.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How long a message keeps an AX.25 channel busy, from its size and the link's parameters.
 // A plain model, no widgets: bytes on the air in, seconds out.

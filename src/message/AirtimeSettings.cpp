@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/AirtimeSettings.h"
 
 #include "platform/modInifile.h"
@@ -43,6 +46,13 @@ AirtimeSettings read(const QString& iniFile)
         link.maxframe = int(*v);
     if (const auto v = wholeNumber(iniFile, "TXDELAY", 0, 60000))
         link.txdelay = int(*v);
+    if (const auto v = wholeNumber(iniFile, "TXTAIL", 0, 60000))
+        link.txtail = int(*v);
+    if (const auto v = wholeNumber(iniFile, "SLOTTIME", 0, 60000))
+        link.slottime = int(*v);
+    // p-persistence: p = (PERSIST + 1) / 256.
+    if (const auto v = wholeNumber(iniFile, "PERSIST", 0, 255))
+        link.persist = int(*v);
     // An AX.25 address field names at most eight digipeaters.
     if (const auto v = wholeNumber(iniFile, "DIGIPEATERS", 0, 8))
         link.digipeaters = int(*v);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The [AIRTIME] section of the settings file: the link the host's TNC sends on, at the two
 // rates the meter shows, and the largest message the operator's BBS takes.
@@ -23,9 +26,9 @@ struct AirtimeSettings
 
 namespace airtimesettings {
 
-// Reads BAUD1, BAUD2, PACLEN, MAXFRAME, TXDELAY, DIGIPEATERS and MAXSIZE from [AIRTIME] of the
-// settings file. A key that is missing, or holds no whole number in its range, keeps its
-// default, as every other setting does.
+// Reads BAUD1, BAUD2, PACLEN, MAXFRAME, TXDELAY, TXTAIL, SLOTTIME, PERSIST, DIGIPEATERS and
+// MAXSIZE from [AIRTIME] of the settings file: every figure the meter's details name. A key that is
+// missing, or holds no whole number in its range, keeps its default, as every other setting does.
 AirtimeSettings read(const QString& iniFile);
 
 } // namespace airtimesettings

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/BodySize.h"
 
 #include "platform/AnsiCodec.h"
@@ -24,16 +27,16 @@ qint64 lineBytes(const QString& line)
 
 } // namespace
 
-BodySize::BodySize(QTextDocument* document, QObject* parent) : QObject(parent), document_(document)
+BodySize::BodySize(QTextDocument* document, QObject* parent) : QObject(parent), m_document(document)
 {
-    connect(document_, &QTextDocument::contentsChange, this, &BodySize::onContentsChange);
+    connect(m_document, &QTextDocument::contentsChange, this, &BodySize::onContentsChange);
 }
 
 void BodySize::onContentsChange(int position, int /*removed*/, int added)
 {
     // Every line whose text changed now holds part of [position, position + added].
-    QTextBlock block = document_->findBlock(position);
-    const QTextBlock last = document_->findBlock(position + added);
+    QTextBlock block = m_document->findBlock(position);
+    const QTextBlock last = m_document->findBlock(position + added);
     while (block.isValid()) {
         block.setUserState(kUnknown);
         if (block == last)
@@ -46,7 +49,7 @@ qint64 BodySize::bytes()
 {
     qint64 total = 0;
     int lines = 0;
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
         int size = block.userState();
         if (size < 0) {
             const qint64 counted = lineBytes(block.text());

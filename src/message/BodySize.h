@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The size in bytes of the editor's text as a queued file holds it (CR LF line breaks, 8-bit
 // code page, references for what it lacks), kept up to date without reading the whole document
@@ -21,5 +24,5 @@ public:
 private:
     void onContentsChange(int position, int removed, int added);
 
-    QTextDocument* document_;
+    QTextDocument* m_document;
 };

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/Delivery.h"
 
 #include "platform/ChunkedBytes.h"
 #include "platform/DurableFile.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +31,9 @@ bool writeFile(const QString& path, const Content& content, const QByteArray& di
     platform::DurableWriter file;
     if (file.open(path) && content(file, digits) && file.finish())
         return true;
-    *error =
-        file.error().isEmpty() ? QStringLiteral("the message could not be built") : file.error();
+    *error = file.error().isEmpty()
+                 ? QCoreApplication::translate("Delivery", "the message could not be built")
+                 : file.error();
     return false;
 }
 

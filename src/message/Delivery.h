@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Putting a built message file into the host's outgoing folder: written to the disk first,
 // then moved there in one rename that never replaces a message still waiting. Plain file work

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message being written, kept on disk while it is written so that a crash, a kill or a
 // power cut loses nothing. Plain values in and out; the file is UTF-8, so every character the

@@ -1,45 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/DraftKeeper.h"
 
 #include <QFile>
 
 DraftKeeper::DraftKeeper(QString path, Snapshot snapshot, Writer writer, QObject* parent)
-    : QObject(parent), path_(std::move(path)), snapshot_(std::move(snapshot)),
-      writer_(std::move(writer))
+    : QObject(parent), m_path(std::move(path)), m_snapshot(std::move(snapshot)),
+      m_writer(std::move(writer))
 {
-    pause_.setSingleShot(true);
-    pause_.setInterval(pauseMs);
-    longest_.setSingleShot(true);
-    longest_.setInterval(longestMs);
-    connect(&pause_, &QTimer::timeout, this, &DraftKeeper::writeNow);
-    connect(&longest_, &QTimer::timeout, this, &DraftKeeper::writeNow);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(pauseMs);
+    m_longest.setSingleShot(true);
+    m_longest.setInterval(longestMs);
+    connect(&m_pause, &QTimer::timeout, this, &DraftKeeper::writeNow);
+    connect(&m_longest, &QTimer::timeout, this, &DraftKeeper::writeNow);
     // One thread: writes and removals reach the disk in the order they were asked for.
-    pool_.setMaxThreadCount(1);
+    m_pool.setMaxThreadCount(1);
 }
 
 DraftKeeper::~DraftKeeper()
 {
-    pool_.waitForDone();
+    m_pool.waitForDone();
 }
 
 void DraftKeeper::changed()
 {
-    pause_.start();
-    if (!longest_.isActive())
-        longest_.start();
+    m_pause.start();
+    if (!m_longest.isActive())
+        m_longest.start();
 }
 
 void DraftKeeper::writeNow()
 {
-    pause_.stop();
-    longest_.stop();
-    std::optional<Draft::Content> draft = snapshot_();
+    m_pause.stop();
+    m_longest.stop();
+    std::optional<Draft::Content> draft = m_snapshot();
     if (!draft)
         return;
     if (!draft->written.isValid())
         draft->written = QDateTime::currentDateTimeUtc();
     // The destructor waits for the pool, so `this` outlives the work; the answer is dropped
     // with the object when it goes before the answer is handled.
-    pool_.start([this, path = path_, writer = writer_, draft = std::move(*draft)] {
+    m_pool.start([this, path = m_path, writer = m_writer, draft = std::move(*draft)] {
         QString reason;
         const bool ok = writer(path, Draft::serialize(draft), &reason);
         QMetaObject::invokeMethod(
@@ -49,24 +52,24 @@ void DraftKeeper::writeNow()
 
 void DraftKeeper::discard()
 {
-    pause_.stop();
-    longest_.stop();
-    pool_.start([path = path_] { QFile::remove(path); });
+    m_pause.stop();
+    m_longest.stop();
+    m_pool.start([path = m_path] { QFile::remove(path); });
 }
 
 void DraftKeeper::waitForDone()
 {
-    pool_.waitForDone();
+    m_pool.waitForDone();
 }
 
 void DraftKeeper::onWritten(bool ok, const QString& reason)
 {
     if (ok) {
-        failing_ = false;
+        m_failing = false;
         return;
     }
-    if (failing_)
+    if (m_failing)
         return;
-    failing_ = true;
+    m_failing = true;
     emit writeFailed(reason);
 }

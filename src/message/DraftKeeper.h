@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps the draft file of the message being written up to date: written a moment after the
 // typing pauses, and at least every half minute while it goes on, on a thread of its own so
@@ -36,7 +39,7 @@ public:
     // Waits until every write and removal asked for so far is done.
     void waitForDone();
 
-    QString path() const { return path_; }
+    QString path() const { return m_path; }
 
     static constexpr int pauseMs = 2000;
     static constexpr int longestMs = 30000;
@@ -48,11 +51,11 @@ signals:
 private:
     void onWritten(bool ok, const QString& reason);
 
-    QString path_;
-    Snapshot snapshot_;
-    Writer writer_;
-    QTimer pause_;
-    QTimer longest_;
-    QThreadPool pool_;
-    bool failing_ = false;
+    QString m_path;
+    Snapshot m_snapshot;
+    Writer m_writer;
+    QTimer m_pause;
+    QTimer m_longest;
+    QThreadPool m_pool;
+    bool m_failing = false;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading back a message file that waits in the host's outgoing folder: what its first lines
 // say (for the outbox), and, for a file of this program's own layout, the header and body it

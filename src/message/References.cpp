@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/References.h"
 
 #include "platform/Paths.h"
@@ -7,7 +10,7 @@
 
 #include <algorithm>
 
-namespace media {
+namespace references {
 
 namespace {
 
@@ -99,4 +102,4 @@ QList<Reference> missingReferences(const QList<Reference>& references, const QSt
     return missing;
 }
 
-} // namespace media
+} // namespace references

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The media a message refers to ("../HTMLIB/sky.jpg", "../HTMLWAV/hello.wav" ...), found in
 // its text and looked up in the host's folders, so that a message never goes out naming a
@@ -7,7 +10,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace media {
+namespace references {
 
 struct Reference
 {
@@ -25,4 +28,4 @@ QList<Reference> findReferences(QStringView text);
 // Those of `references` that name no file in the host folder (matched without regard to case).
 QList<Reference> missingReferences(const QList<Reference>& references, const QString& hostFolder);
 
-} // namespace media
+} // namespace references

@@ -1,14 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/SendFrame.h"
 
 #include "controls/ClassicLook.h"
 #include "controls/ClickLabel.h"
 #include "controls/FileListBox.h"
+#include "controls/FitCaption.h"
 #include "forms/Form.h"
 #include "forms/MessageText.h"
 #include "forms/PersonalSettings.h"
 #include "forms/WindowRegistry.h"
 #include "message/BodySize.h"
 #include "message/ReferenceCheck.h"
+#include "message/SenderCheck.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
 #include "platform/ChunkedBytes.h"
@@ -65,10 +70,11 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     // threads as it takes to keep ahead of the disk.
     m_encoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
     setObjectName(QStringLiteral("Frame6"));
+    setAccessibleName(tr("Send")); // no caption on screen
     setProperty("elasticControl", true);
     Form::place(this, 8280, 240, 1215, 2535);
 
-    Label2 = new QLabel(QStringLiteral("Click icon to send"), this);
+    Label2 = new QLabel(tr("Click icon to send"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setProperty("elasticControl", true);
     Form::place(Label2, 120, 240, 975, 495);
@@ -79,7 +85,7 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     Image1->setProperty("elasticControl", true);
     Form::place(Image1, 368, 840, 480, 480);
     Image1->setPicture(QIcon(QStringLiteral(":/icons/send.png")));
-    Image1->setAccessibleName(QStringLiteral("Send message"));
+    Image1->setAccessibleName(tr("Send message"));
     Image1->setEnabled(false);
     File2 = new FileListBox(this);
     File2->setObjectName(QStringLiteral("File2"));
@@ -96,7 +102,7 @@ SendFrame::SendFrame(WindowRegistry& windows, MessageText& message,
     lblMeter->setCursor(Qt::PointingHandCursor);
     // The figures change as one types; the name says what they are, the tooltip (heard as
     // the description) spells them out.
-    lblMeter->setAccessibleName(QStringLiteral("Size and airtime"));
+    lblMeter->setAccessibleName(tr("Size and airtime"));
     lblMeter->hide();
 
     m_pause.setSingleShot(true);
@@ -137,6 +143,10 @@ struct SendFrame::Sending
     std::optional<MessageFile::Queued> frame; // the file but its body
     std::optional<Route> route;
     MessageFile::Delivery delivery;
+    // What the check before queueing found; once the window has its answer, the tries follow.
+    referencecheck::Findings findings;
+    bool checked = false;
+    // The worker's answer (the check's or a try's) is there for the window to take.
     std::atomic_bool done{false};
 };
 
@@ -148,24 +158,51 @@ void SendFrame::messageChanged()
 void SendFrame::Image1_Click()
 {
     // A disabled icon takes no clicks: nothing has changed since the last message was queued.
-    // Nor does it while the message it sent is still being written.
+    // Nor does it while the message it sent is still being checked or written.
     if (!Image1->isEnabled() || isQueueing())
+        return;
+    // A message nobody can answer is said before anything else.
+    if (!sendercheck::readyToQueue(m_windows, m_personal.callsign()))
         return;
     // The body is taken out of the editor once: megabytes, and the check and the file both
     // read it. Its encoding starts at once, on threads of its own, and is dropped again if the
     // message is not queued after all.
+    auto sending = std::make_shared<Sending>();
     const QString body = m_message.rawText();
-    std::unique_ptr<platform::ChunkedBytes> encoded =
-        MessageFile::encodeEditorBody(body, m_encoders, m_encoders.maxThreadCount());
-    // Pictures and sounds that won't arrive are said before anything is written.
-    if (!referencecheck::readyToQueue(m_windows, m_message, body))
+    sending->body = MessageFile::encodeEditorBody(body, m_encoders, m_encoders.maxThreadCount());
+    m_sending = sending;
+    // What is checked is what is queued: from here on nothing typed reaches the text, and what
+    // commands insert meanwhile lands after the queueing.
+    m_message.holdForQueueing();
+    // Pictures and sounds that won't arrive, and faults of the HTML, are looked for away from
+    // the window; the click goes on when they are known (checkDone).
+    const QString hostFolder = m_windows.hostFolder();
+    m_pool.start([this, sending, body, hostFolder] {
+        sending->findings = referencecheck::find(body, hostFolder);
+        sending->done = true;
+        QMetaObject::invokeMethod(
+            this, [this, sending] { checkDone(sending); }, Qt::QueuedConnection);
+    });
+}
+
+void SendFrame::checkDone(std::shared_ptr<Sending> sending)
+{
+    // Answers already dealt with (finishQueueing took it first) are dropped.
+    if (sending != m_sending || !sending->done.exchange(false))
         return;
+    sending->checked = true;
+    // Asked here, after the check, exactly as before it ran away from the window.
+    if (!referencecheck::askToQueue(m_windows, sending->findings)) {
+        endUnqueued();
+        m_message.focus();
+        return;
+    }
     const QString number = drawNumber();
     const std::optional<QString> templateText = readTemplate();
-    if (!templateText)
+    if (!templateText) {
+        endUnqueued();
         return;
-
-    auto sending = std::make_shared<Sending>();
+    }
     // Referring to the dialog loads it with its designed values when it was closed meanwhile.
     sending->header = m_windows.window<frmWritemessage>().header();
     sending->from = m_personal.callsign();
@@ -173,16 +210,19 @@ void SendFrame::Image1_Click()
         MessageFile::fillTemplate(*templateText, sending->header, sending->from);
     sending->hostFolder = m_windows.hostFolder();
     sending->workFile = m_windows.programFile(QStringLiteral("Message.txt"));
-    sending->body = std::move(encoded);
     sending->number = number;
     if (m_lastRoute && m_lastRoute->hostFolder == sending->hostFolder &&
         m_lastRoute->places.workFile == sending->workFile)
         sending->route = m_lastRoute;
-    m_sending = sending;
-    // Nothing typed while the file is written can be lost with the text that is queued.
-    m_message.holdForQueueing();
     // Last: the writer's thread gets going sooner once this one is idle.
     startAttempt(sending);
+}
+
+void SendFrame::endUnqueued()
+{
+    m_sending.reset();
+    m_message.endQueueing();
+    emit queueingEnded();
 }
 
 void SendFrame::startAttempt(const std::shared_ptr<Sending>& sending)
@@ -225,9 +265,15 @@ void SendFrame::attempt(const std::shared_ptr<Sending>& sending)
 
 void SendFrame::finishQueueing()
 {
+    // The check's answer is taken here as the event loop would have: its question, when it has
+    // one, is asked, and a message the user lets go is queued and waited for as well.
     while (m_sending) {
         m_pool.waitForDone();
-        attemptDone(m_sending);
+        const std::shared_ptr<Sending> sending = m_sending;
+        if (sending->checked)
+            attemptDone(sending);
+        else
+            checkDone(sending);
     }
 }
 
@@ -263,8 +309,7 @@ void SendFrame::attemptDone(std::shared_ptr<Sending> sending)
         m_windows.askForHostFolder();
         break;
     case MessageFile::Delivery::NameTaken:
-        notQueued(sending->route->places.sendFolder,
-                  QStringLiteral("every message number drawn is taken"));
+        notQueued(sending->route->places.sendFolder, tr("every message number drawn is taken"));
         break;
     case MessageFile::Delivery::NotWritten:
         notQueued(delivery.file, delivery.reason);
@@ -368,7 +413,7 @@ void SendFrame::refreshMeter()
     }
     const std::optional<QString> templateText = templateForMeter();
     if (!templateText) {
-        showMeter(std::nullopt, QStringLiteral("no header.txt"));
+        showMeter(std::nullopt, tr("no header.txt"));
         return;
     }
     const MessageFile::Header header = headerNow();
@@ -399,9 +444,9 @@ void SendFrame::showMeter(const std::optional<SendMeter::Figures>& figures, cons
         lblMeter->setText(SendMeter::meterText(*figures));
         lblMeter->setToolTip(SendMeter::details(*figures, std::nullopt));
     } else {
-        lblMeter->setText(problem);
-        lblMeter->setToolTip(QStringLiteral("Without a header.txt in the program folder the "
-                                            "message can't be queued."));
+        fitcaption::setFitted(lblMeter, problem);
+        lblMeter->setToolTip(tr("Without a header.txt in the program folder the "
+                                "message can't be queued."));
     }
     lblMeter->show();
 }
@@ -444,15 +489,14 @@ std::optional<QString> SendFrame::readTemplate() const
     const platform::FileRead read =
         platform::readWhole(m_windows.programFile(QStringLiteral("header.txt")));
     if (read.error && read.error->notFound()) {
-        platform::services().messageBox(
-            QStringLiteral("Be sure to have a file called header.txt in") +
-            QStringLiteral("the Ornaquil folder....."));
+        platform::services().messageBox(tr("Be sure to have a file called header.txt in"
+                                           "the Ornaquil folder....."));
         return std::nullopt;
     }
     if (read.error) {
         platform::services().messageBox(
-            QStringLiteral("The message has not been queued: ") + native(read.error->file) +
-            QStringLiteral(" can't be read (") + read.error->reason + QStringLiteral(")."));
+            tr("The message has not been queued: %1 can't be read (%2).")
+                .arg(native(read.error->file), read.error->reason));
         return std::nullopt;
     }
     return platform::ansi::decode(read.bytes);
@@ -460,7 +504,6 @@ std::optional<QString> SendFrame::readTemplate() const
 
 void SendFrame::notQueued(const QString& file, const QString& reason) const
 {
-    platform::services().messageBox(QStringLiteral("The message has not been queued: ") +
-                                    native(file) + QStringLiteral(" can't be written (") + reason +
-                                    QStringLiteral(")."));
+    platform::services().messageBox(
+        tr("The message has not been queued: %1 can't be written (%2).").arg(native(file), reason));
 }

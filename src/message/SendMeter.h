@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the send frame's meter says: the size of the file the send icon would queue now and how
 // long it keeps the channel busy. Plain values in, text out; no widgets.

@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message/frmWritemessage.h"
+
+#include "forms/Settings.h"
 
 #include "controls/ClassicLook.h"
 #include "controls/EditableCombo.h"
 #include "forms/WindowRegistry.h"
-#include "platform/AnsiCodec.h"
+#include "message/HostLists.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -20,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QValidator>
 #include <QWindow>
 
@@ -34,40 +39,6 @@ QFont boldDesignFont(double points)
 
 constexpr int kOuterWidth = 5445;
 constexpr int kOuterHeight = 4635;
-// Far more than any address book or topic list; a larger file is read this far only.
-constexpr qint64 kMaxListFile = 32 * 1024 * 1024;
-
-enum class ListFile { Read, Missing, Failed };
-
-// The lines of an 8-bit text file, CR LF or LF ending each; a last line without a break counts.
-ListFile readLines(const QString& path, QStringList& lines)
-{
-    const platform::FileRead read = platform::readWhole(path, kMaxListFile);
-    if (read.error)
-        return read.error->notFound() ? ListFile::Missing : ListFile::Failed;
-    const QString text = platform::ansi::decode(read.bytes);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        const qsizetype length =
-            (end > start && text[end - 1] == u'\r') ? end - 1 - start : end - start;
-        lines << text.mid(start, length);
-        start = next;
-    }
-    return ListFile::Read;
-}
-
-// Sorted the way the list boxes of the system the host comes from sort: ignoring case.
-void sortList(QStringList& lines)
-{
-    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-}
-
 // Keeps a field to one line: a pasted or dropped text's line breaks and other control
 // characters become a space before the field takes them.
 class OneLineValidator : public QValidator
@@ -88,11 +59,11 @@ public:
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
               const QFont& font)
 {
-    auto* l_ = new QLabel(caption, parent);
-    l_->setObjectName(QString::fromLatin1(name));
-    Form::place(l_, l, t, w, 255);
-    l_->setFont(font);
-    return l_;
+    auto* text = new QLabel(caption, parent);
+    text->setObjectName(QString::fromLatin1(name));
+    Form::place(text, l, t, w, 255);
+    text->setFont(font);
+    return text;
 }
 
 QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h, const QFont& font,
@@ -127,55 +98,55 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
                Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmWritemessage"));
-    setWindowTitle(QStringLiteral("Write a message"));
+    setWindowTitle(tr("Write a message"));
 
     const QFont fieldFont = boldDesignFont(9.75);
     const QFont buttonFont = boldDesignFont(8.25);
 
     fra1 = new QGroupBox(this);
     fra1->setObjectName(QStringLiteral("fra1"));
+    fra1->setAccessibleName(tr("Message header")); // no caption on screen
     place(fra1, 0, 0, 5415, 2175);
     fra2 = new QGroupBox(this);
     fra2->setObjectName(QStringLiteral("fra2"));
+    fra2->setAccessibleName(tr("Address Book"));
     place(fra2, 0, 2160, 5415, 2415);
 
-    Label1 = label(fra1, "Label1", QStringLiteral("Type"), 120, 300, 675, fieldFont);
+    Label1 = label(fra1, "Label1", tr("Type"), 120, 300, 675, fieldFont);
     txtType = textBox(fra1, "txtType", 840, 240, 375, 360, fieldFont,
-                      QStringLiteral("Type can be P(ersonal) or B(ulletin)"));
+                      tr("Type can be P(ersonal) or B(ulletin)"));
     txtType->setMaxLength(1);
     txtType->setText(QStringLiteral("P"));
 
-    Label2 = label(fra1, "Label2", QStringLiteral("To"), 1440, 300, 435, fieldFont);
-    txtCall = textBox(fra1, "txtCall", 1920, 240, 1455, 360, fieldFont,
-                      QStringLiteral("The addressees callsign"));
+    Label2 = label(fra1, "Label2", tr("To"), 1440, 300, 435, fieldFont);
+    txtCall =
+        textBox(fra1, "txtCall", 1920, 240, 1455, 360, fieldFont, tr("The addressees callsign"));
     txtCall->hide();
     cboTo = editablecombo::create(fra1); // the topic is taken as typed, never completed
     cboTo->setObjectName(QStringLiteral("cboTo"));
     place(cboTo, 1920, 240, 1455, 360);
     cboTo->setFont(fieldFont);
-    cboTo->setToolTip(QStringLiteral("Click to change to a bulletin"));
+    cboTo->setToolTip(tr("Click to change to a bulletin"));
 
-    lblName = label(fra1, "lblName", QStringLiteral("Name"), 3480, 300, 675, fieldFont);
-    txtName = textBox(fra1, "txtName", 4200, 240, 975, 360, fieldFont,
-                      QStringLiteral("The addressees name"));
+    lblName = label(fra1, "lblName", tr("Name"), 3480, 300, 675, fieldFont);
+    txtName = textBox(fra1, "txtName", 4200, 240, 975, 360, fieldFont, tr("The addressees name"));
 
-    Label3 = label(fra1, "Label3", QStringLiteral("At"), 120, 780, 675, fieldFont);
+    Label3 = label(fra1, "Label3", tr("At"), 120, 780, 675, fieldFont);
     txtAt = textBox(fra1, "txtAt", 840, 720, 4335, 360, fieldFont,
-                    QStringLiteral("Hierarchical address of the addressees BBS or an area in case "
-                                   "of a bulletin"));
+                    tr("Hierarchical address of the addressees BBS or an area in case "
+                       "of a bulletin"));
     txtAt->setMaxLength(60);
 
-    Label4 = label(fra1, "Label4", QStringLiteral("Title"), 120, 1260, 675, fieldFont);
-    txtTitle = textBox(fra1, "txtTitle", 840, 1200, 4335, 360, fieldFont,
-                       QStringLiteral("Write your subject here"));
+    Label4 = label(fra1, "Label4", tr("Title"), 120, 1260, 675, fieldFont);
+    txtTitle =
+        textBox(fra1, "txtTitle", 840, 1200, 4335, 360, fieldFont, tr("Write your subject here"));
     txtTitle->setMaxLength(26);
 
-    cmdOK = commandButton(fra1, "cmdOK", QStringLiteral("&Ok"), 840, 1680, buttonFont,
-                          QStringLiteral("Click to edit your message in Ornaquil"));
-    cmdCancel = commandButton(fra1, "cmdCancel", QStringLiteral("&Cancel"), 1800, 1680, buttonFont,
-                              QString());
+    cmdOK = commandButton(fra1, "cmdOK", tr("&Ok"), 840, 1680, buttonFont,
+                          tr("Click to edit your message in Ornaquil"));
+    cmdCancel = commandButton(fra1, "cmdCancel", tr("&Cancel"), 1800, 1680, buttonFont, QString());
 
-    Label5 = label(fra2, "Label5", QStringLiteral("Address Book"), 120, 120, 2415, buttonFont);
+    Label5 = label(fra2, "Label5", tr("Address Book"), 120, 120, 2415, buttonFont);
     liAddress = new QListWidget(fra2);
     liAddress->setObjectName(QStringLiteral("liAddress"));
     place(liAddress, 120, 360, 5175, 1980);
@@ -186,8 +157,7 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     courier.setBold(true);
     liAddress->setFont(courier);
     liAddress->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    liAddress->setToolTip(
-        QStringLiteral("Click to paste the full address to the fields in the upper area"));
+    liAddress->setToolTip(tr("Click to paste the full address to the fields in the upper area"));
     liAddress->setUniformItemSizes(true); // long lines are never measured one by one
 
     auto* oneLine = new OneLineValidator(this);
@@ -212,38 +182,73 @@ frmWritemessage::frmWritemessage(WindowRegistry& windows, QWidget* owner)
     // The labels name their fields; the two To fields take turns in one place.
     Label1->setBuddy(txtType);
     Label2->setBuddy(txtCall);
-    txtCall->setAccessibleName(QStringLiteral("To callsign"));
-    cboTo->setAccessibleName(QStringLiteral("To bulletin topic"));
+    txtCall->setAccessibleName(tr("To callsign"));
+    cboTo->setAccessibleName(tr("To bulletin topic"));
     lblName->setBuddy(txtName);
     Label3->setBuddy(txtAt);
     Label4->setBuddy(txtTitle);
     Label5->setBuddy(liAddress);
-    liAddress->setAccessibleName(QStringLiteral("Address Book"));
+    liAddress->setAccessibleName(tr("Address Book"));
     setCancelButton(cmdCancel);
 
     // A fixed border: the client area is the designed outer size less the frame, which the
     // window system tells us once the window is shown.
-    setFixedSize(platform::twips(kOuterWidth), platform::twips(kOuterHeight));
+    setFixedSize(platform::pixelsFromTwips(kOuterWidth), platform::pixelsFromTwips(kOuterHeight));
 }
 
 void frmWritemessage::Form_Load()
 {
     centerOn(parentWidget());
+    readAddressBook(true);
+    // A host folder chosen while the dialog is loaded brings its own address book and topics.
+    connect(&windows().settings(), &Settings::hostFolderChanged, this,
+            [this] { readAddressBook(false); });
+}
+
+void frmWritemessage::readAddressBook(bool askWhenMissing)
+{
     m_hostFolder = windows().hostFolder();
-    QStringList lines;
-    switch (readLines(platform::joinPath(m_hostFolder, QStringLiteral("Address.txt")), lines)) {
-    case ListFile::Missing:
-        windows().askForHostFolder();
+    liAddress->clear();
+    const QString path = hostlists::addressBook(m_hostFolder);
+    if (std::optional<hostlists::Sorted> known = hostlists::cached(path)) {
+        showAddressBook(*known, askWhenMissing);
         return;
-    case ListFile::Failed:
+    }
+    // Read and sorted on a worker thread; the dialog answers meanwhile and its list fills when
+    // the book is ready.
+    m_addressBookPending = true;
+    auto result = std::make_shared<hostlists::Sorted>();
+    QThread* reader = QThread::create([path, result] { *result = hostlists::load(path); });
+    connect(reader, &QThread::finished, this, [this, result, path, askWhenMissing] {
+        // A book of a host folder left meanwhile is not shown.
+        if (path != hostlists::addressBook(m_hostFolder))
+            return;
+        m_addressBookPending = false;
+        showAddressBook(*result, askWhenMissing);
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+void frmWritemessage::showAddressBook(const hostlists::Sorted& book, bool askWhenMissing)
+{
+    switch (book.status) {
+    case hostlists::Status::Missing:
+        // Asked when the dialog opens; a host folder just chosen is not questioned again.
+        if (askWhenMissing)
+            windows().askForHostFolder();
         return;
-    case ListFile::Read:
+    case hostlists::Status::Failed:
+        return;
+    case hostlists::Status::Read:
         break;
     }
-    sortList(lines);
-    liAddress->addItems(lines);
-    txtCall->show();
-    cboTo->hide();
+    liAddress->addItems(*book.lines);
+    // Chosen from the book or typed on meanwhile: the type's own fields stay as they are.
+    if (txtType->text() == u'P') {
+        txtCall->show();
+        cboTo->hide();
+    }
 }
 
 bool frmWritemessage::event(QEvent* event)
@@ -257,8 +262,8 @@ bool frmWritemessage::event(QEvent* event)
         const QMargins m = windowHandle()->frameMargins();
         if (!m.isNull()) {
             m_sizeFixed = true;
-            setFixedSize(platform::twips(kOuterWidth) - m.left() - m.right(),
-                         platform::twips(kOuterHeight) - m.top() - m.bottom());
+            setFixedSize(platform::pixelsFromTwips(kOuterWidth) - m.left() - m.right(),
+                         platform::pixelsFromTwips(kOuterHeight) - m.top() - m.bottom());
             // The design leaves no room for a title bar: the address book gives up what the
             // frame takes, so that its last row and scroll bar stay in the window.
             const int overflow = fra2->geometry().bottom() + 1 - height();
@@ -393,20 +398,16 @@ void frmWritemessage::cboTo_GotFocus()
     txtName->clear();
     txtAt->clear();
     cboTo->setEditText(QString());
-    QStringList topics;
-    const ListFile result =
-        readLines(platform::joinPath(m_hostFolder, QStringList{QStringLiteral("Bulls"),
-                                                               QStringLiteral("topics.txt")}),
-                  topics);
-    if (result == ListFile::Missing) {
+    const hostlists::Sorted topics = hostlists::sorted(platform::joinPath(
+        m_hostFolder, QStringList{QStringLiteral("Bulls"), QStringLiteral("topics.txt")}));
+    if (topics.status == hostlists::Status::Missing) {
         windows().askForHostFolder();
         return;
     }
-    sortList(topics);
     {
         // Filling the list must not pick its first topic as the text.
         const QSignalBlocker quiet(cboTo);
-        cboTo->addItems(topics);
+        cboTo->addItems(*topics.lines);
         cboTo->setCurrentIndex(-1);
         cboTo->setEditText(QString());
     }
@@ -430,7 +431,7 @@ void frmWritemessage::liAddress_Click()
 void frmWritemessage::cmdOK_Click()
 {
     if (txtTitle->text().isEmpty()) {
-        platform::services().messageBox(QStringLiteral(" Title can't be empty!!"));
+        platform::services().messageBox(tr(" Title can't be empty!!"));
         txtTitle->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message header dialog: type, addressee, hierarchical address and title, with the host's
 // address book and bulletin topics. OK hides it; it stays loaded and its fields are the header
@@ -5,6 +8,7 @@
 
 #include "forms/Form.h"
 #include "message/Draft.h"
+#include "message/HostLists.h"
 #include "message/MessageFile.h"
 
 class QComboBox;
@@ -68,8 +72,10 @@ public:
     // Fills the fields with a header, as typing it would: the type first, which shows the
     // fields of that type, then the addressee, the address and the title.
     void setHeader(const MessageFile::Header& header);
-    // The host folder as it was when the dialog loaded.
+    // The host folder the address book was read from.
     QString hostFolder() const { return m_hostFolder; }
+    // The address book is still being read; its list fills when it is ready.
+    bool addressBookPending() const { return m_addressBookPending; }
 
 protected:
     bool event(QEvent* event) override;
@@ -78,6 +84,11 @@ protected:
     bool acceptClose() override;
 
 private:
+    // Fills the address book from the host folder in force.
+    void readAddressBook(bool askWhenMissing);
+    void showAddressBook(const hostlists::Sorted& book, bool askWhenMissing);
+
     QString m_hostFolder;
+    bool m_addressBookPending = false;
     bool m_sizeFixed = false;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one codec for every 8-bit text file the program reads or writes: the system's ANSI code
 // page on Windows, Windows-1252 everywhere else.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Bytes made in numbered chunks on threads of a pool and read in order on another thread as
 // each one is ready: a file can be written while its later chunks are still being made. Every

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/DurableFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -33,7 +38,7 @@ MoveResult fromErrno(int code, QString* error)
 {
     switch (code) {
     case EEXIST:
-        setError(error, QStringLiteral("File exists"));
+        setError(error, QCoreApplication::translate("platform", "File exists"));
         return MoveResult::TargetExists;
     case ENOENT:
     case ENOTDIR:
@@ -107,11 +112,21 @@ bool writeAll(QFile& file, const QList<QByteArrayView>& parts, QString* error)
 
 bool DurableWriter::open(const QString& path)
 {
+    return openWith(path, QIODevice::Truncate);
+}
+
+bool DurableWriter::create(const QString& path)
+{
+    return openWith(path, QIODevice::NewOnly);
+}
+
+bool DurableWriter::openWith(const QString& path, QIODevice::OpenMode mode)
+{
     m_file.close();
     m_file.setFileName(path);
     m_written = 0;
     m_sent = 0;
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode)) {
         m_error = m_file.errorString();
         return false;
     }
@@ -189,6 +204,108 @@ bool writeDurably(const QString& path, const QList<QByteArrayView>& parts, QStri
         return true;
     setError(error, file.error());
     return false;
+}
+
+namespace {
+
+std::function<void(const QString&)>& beforeReplace()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+// Renames `from` over `to`, replacing it in one step.
+bool renameOver(const QString& from, const QString& to, QString* error)
+{
+#ifdef Q_OS_WIN
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    if (MoveFileExW(source.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    setError(error, qt_error_string(int(GetLastError())));
+    return false;
+#else
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    setError(error, qt_error_string(errno));
+    return false;
+#endif
+}
+
+// A name of its own beside `path` for the new bytes; kept hidden, and never one in use.
+QString besideName(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.new")
+            .arg(info.fileName())
+            .arg(QRandomGenerator::global()->bounded(1u << 30), 0, 36));
+}
+
+} // namespace
+
+std::optional<QString> whyNotWritable(const QString& path)
+{
+#ifdef Q_OS_WIN
+    if (QFileInfo(path).isWritable())
+        return std::nullopt;
+    return qt_error_string(ERROR_ACCESS_DENIED);
+#else
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return std::nullopt;
+    return qt_error_string(errno);
+#endif
+}
+
+bool replaceDurably(const QString& path, const QList<QByteArrayView>& parts, QString* error)
+{
+    // Through a symbolic link the file it points to is replaced, not the link.
+    QString target = path;
+    if (const QFileInfo link(path); link.isSymLink())
+        target = link.symLinkTarget();
+    const QFileInfo old(target);
+    // A file the user made read-only stays as it is, although its folder would allow replacing
+    // it.
+    if (old.exists()) {
+        if (const auto why = whyNotWritable(target)) {
+            setError(error, *why);
+            return false;
+        }
+    }
+    DurableWriter file;
+    QString temporary;
+    for (int attempt = 0;; ++attempt) {
+        temporary = besideName(target);
+        if (file.create(temporary))
+            break;
+        if (attempt >= 16 || !QFileInfo(temporary).isFile()) {
+            setError(error, file.error());
+            return false;
+        }
+    }
+    auto drop = [&](const QString& reason) {
+        setError(error, reason);
+        QFile::remove(temporary);
+        return false;
+    };
+    // Failing that (a file system without permissions), the new file keeps the default ones.
+    if (old.exists())
+        QFile::setPermissions(temporary, old.permissions());
+    if (!file.write(parts) || !file.finish())
+        return drop(file.error());
+    if (beforeReplace())
+        beforeReplace()(target);
+    QString reason;
+    if (!renameOver(temporary, target, &reason))
+        return drop(reason);
+    syncFolderOf(target);
+    return true;
+}
+
+void setBeforeReplaceHook(std::function<void(const QString& path)> hook)
+{
+    beforeReplace() = std::move(hook);
 }
 
 void syncFolderOf(const QString& file)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing a file so that it survives a crash, and moving it without ever replacing another.
 // Used where a file is handed to another program that picks it up as soon as it appears.
@@ -8,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -27,6 +31,8 @@ public:
 
     // Creates or empties `path`.
     bool open(const QString& path);
+    // Creates `path`, which must not exist yet (a name of its own beside another file).
+    bool create(const QString& path);
     bool write(QByteArrayView bytes);
     // Pieces one after the other, in one go.
     bool write(const QList<QByteArrayView>& parts);
@@ -36,6 +42,8 @@ public:
     const QString& error() const { return m_error; }
 
 private:
+    bool openWith(const QString& path, QIODevice::OpenMode mode);
+
     QFile m_file;
     QString m_error;
     qint64 m_written = 0;
@@ -48,6 +56,24 @@ bool writeDurably(const QString& path, const QByteArray& bytes, QString* error =
 // The same for a file given in pieces, written one after the other.
 bool writeDurably(const QString& path, const QList<QByteArrayView>& parts,
                   QString* error = nullptr);
+
+// Replaces `path` with a file of `parts`: they are written under a name of their own beside
+// it, forced to the disk and only then renamed over it in one step, so that at every moment
+// `path` is either the old file or the whole new one. On any failure (a full disk, a read-only
+// file system, no permission) `path` is left as it was and *error gives the system's reason.
+// A symbolic link is kept: the file it points to is replaced. The new file keeps the old one's
+// permissions.
+bool replaceDurably(const QString& path, const QList<QByteArrayView>& parts,
+                    QString* error = nullptr);
+
+// Why the existing file can't be written (the system's words: "Permission denied", "Read-only
+// file system"); nothing when it can.
+std::optional<QString> whyNotWritable(const QString& path);
+
+// For tests only: called by replaceDurably once the new bytes are on the disk under their own
+// name and before they replace the file, so a test can stop there (as a crash would). Set it
+// before any write starts and clear it with nullptr; it is called on the writing thread.
+void setBeforeReplaceHook(std::function<void(const QString& path)> hook);
 
 enum class MoveResult {
     Moved,

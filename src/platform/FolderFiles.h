@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The files and subfolders of one folder, read with the system's own directory walk: a folder
 // of 200,000 files is read in the time the file system takes to hand out its names.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/HelperProcess.h"
 
 #include <QCoreApplication>
@@ -153,20 +156,33 @@ ssize_t writeNoSignal(int fd, const char* data, qint64 size)
 
 } // namespace
 
-bool HelperProcess::write(const char* data, qint64 size)
+// Moves `size` bytes through `fd`, at most `piece` at a time, with `step` (one read or write
+// that advances its own place and returns what it moved), each once the pipe is ready for
+// `events` within the time left. False when the pipe breaks or the time runs out first.
+template <class Step>
+bool HelperProcess::transfer(int fd, short events, qint64 size, qint64 piece, Step step)
 {
-    while (m_in >= 0 && size > 0) {
-        if (!ready(m_in, POLLOUT, remainingMs()))
-            break;
-        const ssize_t n = writeNoSignal(m_in, data, std::min<qint64>(size, 65536));
+    while (fd >= 0 && size > 0) {
+        if (!ready(fd, events, remainingMs()))
+            return false;
+        const ssize_t n = step(std::min(size, piece));
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n <= 0)
-            break;
-        data += n;
+            return false;
         size -= n;
     }
-    if (size == 0)
+    return size == 0;
+}
+
+bool HelperProcess::write(const char* data, qint64 size)
+{
+    if (transfer(m_in, POLLOUT, size, 65536, [this, &data](qint64 piece) {
+            const ssize_t n = writeNoSignal(m_in, data, piece);
+            if (n > 0)
+                data += n;
+            return n;
+        }))
         return true;
     kill();
     return false;
@@ -174,18 +190,12 @@ bool HelperProcess::write(const char* data, qint64 size)
 
 bool HelperProcess::read(char* data, qint64 size)
 {
-    while (m_out >= 0 && size > 0) {
-        if (!ready(m_out, POLLIN, remainingMs()))
-            break;
-        const ssize_t n = ::read(m_out, data, size_t(std::min<qint64>(size, 1 << 20)));
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n <= 0)
-            break;
-        data += n;
-        size -= n;
-    }
-    if (size == 0)
+    if (transfer(m_out, POLLIN, size, 1 << 20, [this, &data](qint64 piece) {
+            const ssize_t n = ::read(m_out, data, size_t(piece));
+            if (n > 0)
+                data += n;
+            return n;
+        }))
         return true;
     kill();
     return false;

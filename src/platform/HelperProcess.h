@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small helper program of ours, started for one piece of untrusted work (decoding a file
 // format whose decoder can't be bounded from inside) and talked to over its standard input and
@@ -37,6 +40,7 @@ public:
 private:
     void kill();
     int remainingMs() const;
+    template <class Step> bool transfer(int fd, short events, qint64 size, qint64 piece, Step step);
     long long m_pid = -1;
 #ifdef Q_OS_WIN
     // Read and write `size` bytes through `pipe` within the time left.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/LargeBuffers.h"
 
 // Any header of the C library says whether it is glibc; without one the test below is false.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Message bodies are taken out of the editor, encoded and written as buffers of megabytes,
 // once per queueing. By default the C library maps each such buffer afresh and hands it back

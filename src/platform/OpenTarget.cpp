@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/OpenTarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -57,12 +61,13 @@ OpenTarget localFile(const QString& path, const QString& asGiven)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        return refused(QDir::toNativeSeparators(asGiven) + QStringLiteral(" can't be found."));
+        return refused(QCoreApplication::translate("platform", "%1 can't be found.")
+                           .arg(QDir::toNativeSeparators(asGiven)));
     if (wouldRun(info))
-        return refused(QStringLiteral("Ornaquil doesn't open programs: ") +
-                       (asGiven.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
-                            ? asGiven
-                            : QDir::toNativeSeparators(asGiven)));
+        return refused(QCoreApplication::translate("platform", "Ornaquil doesn't open programs: %1")
+                           .arg(asGiven.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+                                    ? asGiven
+                                    : QDir::toNativeSeparators(asGiven)));
     return {OpenTarget::Kind::Open, QUrl::fromLocalFile(info.absoluteFilePath()), QString()};
 }
 
@@ -74,7 +79,9 @@ OpenTarget openTarget(const QString& fileOrAddress)
     if (text.isEmpty())
         return {};
     const auto notOpened = [&text] {
-        return refused(QStringLiteral("Ornaquil doesn't open this address: ") + text);
+        return refused(
+            QCoreApplication::translate("platform", "Ornaquil doesn't open this address: %1")
+                .arg(text));
     };
 
     // "www.example.org" is a web address, as a browser's address bar takes it.

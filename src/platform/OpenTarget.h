@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the desktop is asked to open for a text that names a file or an address. Only web, ftp
 // and mail addresses and existing local files (other than programs and desktop entries, which

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Paths are built by joining components, never by pasting separators. Names are matched
 // against what exists without regard to case, the way the host program's files are named on

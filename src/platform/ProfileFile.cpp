@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/ProfileFile.h"
 
+#include "platform/DurableFile.h"
 #include "platform/TextFile.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -198,8 +203,13 @@ int getPrivateProfileString(const QByteArray& section, const QByteArray& key,
 }
 
 bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,
-                               const QByteArray& value, const QString& file)
+                               const QByteArray& value, const QString& file, QString* error)
 {
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     const QByteArrayView sectionName = trimmed(upToNul(section));
     const QByteArrayView keyName = trimmed(upToNul(key));
     const QByteArrayView newValue = upToNul(value);
@@ -210,19 +220,21 @@ bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,
     if (sectionName.isEmpty() || keyName.isEmpty() || breaksLines(sectionName) ||
         breaksLines(keyName) || breaksLines(newValue) || sectionName.contains(']') ||
         keyName.contains('=') || keyName.front() == ';' || keyName.front() == '[')
-        return false;
+        return fail(QCoreApplication::translate("platform", "Invalid argument"));
 
     const QFileInfo info(file);
     if (!info.absoluteDir().exists())
-        return false;
+        return fail(QCoreApplication::translate("platform", "No such file or directory"));
 
     QByteArray bytes;
     if (info.exists()) {
-        if (info.isDir() || !info.isWritable())
-            return false;
+        if (info.isDir())
+            return fail(QCoreApplication::translate("platform", "Is a directory"));
+        if (const auto why = whyNotWritable(file))
+            return fail(*why);
         FileRead read = readWhole(file);
         if (!read)
-            return false;
+            return fail(read.error->reason);
         bytes = std::move(read.bytes);
     }
 
@@ -285,7 +297,9 @@ bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,
 
     // Written beside the old file and renamed over it: a crash or a full disk leaves the old
     // file whole.
-    return !writeAtomically(file, result);
+    if (const auto failed = writeAtomically(file, result))
+        return fail(failed->reason);
+    return true;
 }
 
 } // namespace platform

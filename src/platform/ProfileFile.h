@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Our reader and writer of profile files ("[section]" lines followed by "key=value" lines),
 // behaving as the Windows functions GetPrivateProfileStringA and WritePrivateProfileStringA
@@ -22,8 +25,10 @@ int getPrivateProfileString(const QByteArray& section, const QByteArray& key,
 // Stores `value` as `key` in `section` of `file`, creating the file when its folder exists.
 // Returns false, leaving the file as it was, when the folder is missing, the file or folder
 // is not writable, the section or key name is empty, or a name or the value would break the
-// line structure (a line break, a ']' in the section, a '=' in the key).
+// line structure (a line break, a ']' in the section, a '=' in the key), or the new file can't
+// be written whole (a full disk); *error then says why in the system's words.
 bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,
-                               const QByteArray& value, const QString& file);
+                               const QByteArray& value, const QString& file,
+                               QString* error = nullptr);
 
 } // namespace platform

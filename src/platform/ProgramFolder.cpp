@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/ProgramFolder.h"
 
 #include "platform/Paths.h"
@@ -54,8 +57,10 @@ void seed(const QString& userFolder, const QString& dataFolder)
 
 QStringList seededFiles()
 {
-    return {QStringLiteral("header.txt"), QStringLiteral("sig.txt"), QStringLiteral("htmltags.txt"),
-            QStringLiteral("ornaquil.htm")};
+    // The help page in English and in the languages it is written in.
+    return {QStringLiteral("header.txt"),      QStringLiteral("sig.txt"),
+            QStringLiteral("htmltags.txt"),    QStringLiteral("ornaquil.htm"),
+            QStringLiteral("ornaquil_de.htm"), QStringLiteral("ornaquil_nl.htm")};
 }
 
 bool canWriteIn(const QString& folder)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the program keeps its settings, set-up files and work file. A copy the user can write
 // to (the build folder, a portable copy) keeps them beside itself; an installed program keeps

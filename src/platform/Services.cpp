@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/Services.h"
 
 #include <QDateTime>
@@ -20,7 +23,7 @@ public:
     }
     void beep() override {}
     // The second answer, which leaves everything as it is.
-    bool ask(const QString& text, const QString&, const QString& no) override
+    bool ask(const QString& text, const QString&, const QString& no, Default) override
     {
         std::fprintf(stderr, "Ornaquil: %s (%s)\n", qPrintable(text), qPrintable(no));
         return false;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every effect that leaves the program or waits for a person goes through Services, so that
 // tests can install FakeServices and see what would have happened without anything blocking.
@@ -22,8 +25,11 @@ public:
     // A message box titled "Ornaquil" with an OK button.
     virtual void messageBox(const QString& text) = 0;
     virtual void beep() = 0;
+    // Which answer of a question Enter gives. Escape always gives the second.
+    enum class Default { First, Second };
     // A question titled "Ornaquil" with two answers; true for the first.
-    virtual bool ask(const QString& text, const QString& yes, const QString& no) = 0;
+    virtual bool ask(const QString& text, const QString& yes, const QString& no,
+                     Default byDefault = Default::First) = 0;
     // Opens a local file (by path) or an address ("http://…", "mailto:…") with the desktop's
     // handler.
     virtual OpenResult open(const QString& fileOrAddress) = 0;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/SingleInstance.h"
 
 #include <QByteArrayView>
@@ -6,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <utility>
@@ -74,18 +78,88 @@ bool isPrivateFolder(const QString& path)
     return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
+// A folder of the user's own that nobody else may change: owned by the user, not a link, and
+// writable by nobody else.
+bool isOwnFolder(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 022) == 0;
+}
+
+// When the usual folder in the temporary folder is taken (by another user, or as a file or a
+// link), a private folder with a name nobody can know in advance, made once and recorded in the
+// user's own data folder, so that every start of this user finds the same one. The record is
+// locked while it is read and written: two starts at the same moment agree on one folder.
+QString recordedFolder(QString* why)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data) || !isOwnFolder(data)) {
+        *why = QStringLiteral("no private data folder");
+        return QString();
+    }
+    const QByteArray record = QFile::encodeName(data + QStringLiteral("/ornaquil-instance"));
+    const int fd = ::open(record.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *why = qt_error_string(errno);
+        return QString();
+    }
+    struct stat info
+    {
+    };
+    QString folder;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & 022) != 0) {
+        *why = QStringLiteral("the record %1 is not the user's own").arg(QFile::decodeName(record));
+    } else if (::flock(fd, LOCK_EX) != 0) {
+        *why = qt_error_string(errno);
+    } else {
+        char buffer[4096];
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+        const QString recorded =
+            n > 0 ? QFile::decodeName(QByteArray(buffer, int(n)).trimmed()) : QString();
+        if (isPrivateFolder(recorded)) {
+            folder = recorded;
+        } else {
+            QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/ornaquil-") +
+                                                   QString::number(qulonglong(::getuid())) +
+                                                   QStringLiteral("-XXXXXX"));
+            if (!::mkdtemp(pattern.data())) {
+                *why = qt_error_string(errno);
+            } else if (::ftruncate(fd, 0) != 0 ||
+                       ::pwrite(fd, pattern.constData(), size_t(pattern.size()), 0) !=
+                           ssize_t(pattern.size()) ||
+                       ::fsync(fd) != 0) {
+                *why = qt_error_string(errno);
+                ::rmdir(pattern.constData());
+            } else {
+                folder = QFile::decodeName(pattern);
+            }
+        }
+    }
+    ::close(fd); // and with it the lock
+    return folder;
+}
+
 // Where the socket lies: the session's runtime folder, else one of the user's own in the
-// temporary folder, made with mode 0700. Empty when neither can be trusted.
-QString socketFolder()
+// temporary folder, made with mode 0700, else the recorded one. Empty, with *why, when none can
+// be trusted.
+QString socketFolder(QString* why)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (isPrivateFolder(runtime))
         return runtime;
     const QString own =
         QDir::tempPath() + QStringLiteral("/ornaquil-") + QString::number(qulonglong(::getuid()));
-    if (::mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST)
-        return QString();
-    return isPrivateFolder(own) ? own : QString();
+    // mkdir never follows a link in the name's place; lstat below looks at what is there.
+    if (::mkdir(QFile::encodeName(own).constData(), 0700) == 0 || errno == EEXIST) {
+        if (isPrivateFolder(own))
+            return own;
+    }
+    return recordedFolder(why);
 }
 #endif
 
@@ -103,9 +177,11 @@ SingleInstance::SingleInstance(const QString& programFolder, QObject* parent) : 
 #ifdef Q_OS_WIN
     m_serverName = name; // a named pipe; UserAccessOption keeps other users out
 #else
-    const QString folder = socketFolder();
+    const QString folder = socketFolder(&m_unguarded);
     if (!folder.isEmpty())
         m_serverName = folder + u'/' + name;
+    else if (m_unguarded.isEmpty())
+        m_unguarded = QStringLiteral("no private folder");
 #endif
 }
 
@@ -614,7 +690,8 @@ bool SingleInstance::activatePreviousOrListen(int timeoutMs)
         lock.emplace(m_serverName + QStringLiteral(".lock"), QDeadlineTimer(5000));
     if (activatePrevious(timeoutMs))
         return true;
-    listen();
+    if (!listen() && m_unguarded.isEmpty() && !m_serverName.isEmpty())
+        m_unguarded = QStringLiteral("the socket %1 can't be made").arg(m_serverName);
     return false;
 }
 

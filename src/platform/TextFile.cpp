@@ -1,18 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/TextFile.h"
 
+#include "platform/DurableFile.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
 namespace {
-
-std::function<void(const QString&)>& beforeReplace()
-{
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
 
 FileError failed(const QString& path, const QString& reason)
 {
@@ -25,7 +24,9 @@ FileRead readWhole(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.exists())
-        return {{}, FileError{FileError::Kind::NotFound, path, QStringLiteral("not found")}};
+        return {{},
+                FileError{FileError::Kind::NotFound, path,
+                          QCoreApplication::translate("platform", "not found")}};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, failed(path, file.errorString())};
     FileRead result;
@@ -37,25 +38,10 @@ FileRead readWhole(const QString& path, qint64 maxBytes)
 
 std::optional<FileError> writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly))
-        return failed(path, save.errorString());
-    if (save.write(bytes) != bytes.size()) {
-        const QString reason = save.errorString();
-        // Left uncommitted, the temporary file is dropped and the old one stays.
-        save.cancelWriting();
+    QString reason;
+    if (!replaceDurably(path, QList<QByteArrayView>{bytes}, &reason))
         return failed(path, reason);
-    }
-    if (beforeReplace())
-        beforeReplace()(path);
-    if (!save.commit())
-        return failed(path, save.errorString());
     return std::nullopt;
-}
-
-void setBeforeReplaceHook(std::function<void(const QString& path)> hook)
-{
-    beforeReplace() = std::move(hook);
 }
 
 std::optional<FileError> createIfMissing(const QString& path)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading and writing the program's files in one way: a file is read whole (up to a limit) or
 // written whole, and a failure comes back as one error that names the file and says why.
@@ -5,7 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -36,14 +38,10 @@ constexpr qint64 kWholeFile = std::numeric_limits<qint64>::max();
 // The file's bytes, at most maxBytes of them (a longer file gives its first maxBytes).
 FileRead readWhole(const QString& path, qint64 maxBytes = kWholeFile);
 
-// Writes the bytes beside the file and renames them over it in one step: a crash or a full
-// disk leaves the old file whole, and a failure leaves it as it was.
+// Writes the bytes beside the file, forces them to the disk and renames them over it in one
+// step (replaceDurably): a crash or a full disk leaves the old file whole, and any failure
+// leaves it as it was and says why.
 std::optional<FileError> writeAtomically(const QString& path, const QByteArray& bytes);
-
-// For tests only: called by writeAtomically after the bytes are written beside the file and
-// before they replace it, so a test can stop the writer there (as a crash would). Set it
-// before any write starts and clear it with nullptr; it is called on the writing thread.
-void setBeforeReplaceHook(std::function<void(const QString& path)> hook);
 
 // A missing file is created empty; one that exists is left alone.
 std::optional<FileError> createIfMissing(const QString& path);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -17,7 +20,7 @@ double twipsPerPixel()
     return perPixel;
 }
 
-int twips(double t)
+int pixelsFromTwips(double t)
 {
     return int(std::lround(t / twipsPerPixel()));
 }
@@ -27,9 +30,10 @@ int toTwips(int px)
     return int(std::lround(px * twipsPerPixel()));
 }
 
-QRect twipsRect(double left, double top, double width, double height)
+QRect pixelRectFromTwips(double left, double top, double width, double height)
 {
-    return QRect(twips(left), twips(top), twips(width), twips(height));
+    return QRect(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
+                 pixelsFromTwips(height));
 }
 
 } // namespace platform

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/modInifile.h"
 
 #include "platform/AnsiCodec.h"
@@ -27,11 +30,12 @@ QString ReadIni(const QString& section, const QString& key, const QString& file,
     }
 }
 
-bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file)
+bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,
+              QString* error)
 {
     return platform::writePrivateProfileString(platform::ansi::encodePlain(section),
                                                platform::ansi::encodePlain(key),
-                                               platform::ansi::encodePlain(value), file);
+                                               platform::ansi::encodePlain(value), file, error);
 }
 
 } // namespace modInifile

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The settings file's two primitives: one key read or written per call.
 
@@ -11,8 +14,9 @@ namespace modInifile {
 QString ReadIni(const QString& section, const QString& key, const QString& file,
                 const QString& defaultValue = QString());
 
-// Stores `value` as `key` in `section` of `file`; true when the file was written.
-bool WriteIni(const QString& section, const QString& key, const QString& value,
-              const QString& file);
+// Stores `value` as `key` in `section` of `file`; true when the file was written, else *error
+// says why.
+bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,
+              QString* error = nullptr);
 
 } // namespace modInifile

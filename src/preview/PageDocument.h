@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The live preview's page as a document, parsed on any thread and laid out on the thread that
 // draws it (a layout keeps that thread's font engines, so it can't be drawn anywhere else).
@@ -8,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PageDocument : public QTextDocument
 {
@@ -19,9 +23,27 @@ public:
     explicit PageDocument(QImage placeholder);
 
     // Set on the thread that lays the page out, once it has been handed there.
-    void setPictureLoader(PictureLoader loader) { loader_ = std::move(loader); }
+    void setPictureLoader(PictureLoader loader) { m_loader = std::move(loader); }
     // The thread the page was parsed on.
-    Qt::HANDLE parsedOn() const { return parsedOn_; }
+    Qt::HANDLE parsedOn() const { return m_parsedOn; }
+
+    // What each paragraph holds (text and formats) as one number, and whether it stands in the
+    // page itself (not in a table, frame or list). Two pages' paragraphs with the same key read
+    // and look the same.
+    struct Paragraphs
+    {
+        std::vector<std::size_t> keys;
+        std::vector<bool> plain;
+    };
+    const std::shared_ptr<const Paragraphs>& paragraphs() const { return m_paragraphs; }
+    // Made anew on any thread the document is on; kept until made again.
+    void measureParagraphs();
+    // The key of one paragraph, made without what measureParagraphs() keeps.
+    std::size_t paragraphKey(const QTextBlock& block) const;
+    void setParagraphs(std::shared_ptr<const Paragraphs> paragraphs)
+    {
+        m_paragraphs = std::move(paragraphs);
+    }
 
 protected:
     // Pictures come from the loader alone, on the document's own thread; whatever it can't show
@@ -29,9 +51,10 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    PictureLoader loader_;
-    QImage placeholder_;
-    Qt::HANDLE parsedOn_;
+    PictureLoader m_loader;
+    QImage m_placeholder;
+    Qt::HANDLE m_parsedOn;
+    std::shared_ptr<const Paragraphs> m_paragraphs;
 };
 
 namespace LivePage {

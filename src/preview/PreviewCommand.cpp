@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/PreviewCommand.h"
 
 #include "forms/MessageText.h"
@@ -10,7 +13,13 @@
 #include "platform/TextFile.h"
 #include "preview/PreviewPage.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <optional>
 
 namespace preview {
 
@@ -39,32 +48,56 @@ QString pagePath(WindowRegistry& windows)
 
 } // namespace
 
+namespace {
+std::atomic_int writing{0};
+} // namespace
+
+bool isWritingPage()
+{
+    return writing.load() > 0;
+}
+
 void showPreview(WindowRegistry& windows, const MessageText& message, const QString& from,
-                 const std::function<void()>& showLive)
+                 QObject* window, const std::function<void()>& showLive)
 {
     if (!message.isBeingWritten())
         return;
     const QString templateText = headerTemplate(windows);
     const MessageFile::Header header = windows.window<frmWritemessage>().header();
-    const QByteArray page = PreviewPage::page(
-        from, MessageFile::fillTemplate(templateText, header, from), message.text());
-
+    const QString filledTemplate = MessageFile::fillTemplate(templateText, header, from);
     const QString path = pagePath(windows);
-    if (const auto error = platform::writeAtomically(path, page)) {
-        platform::services().messageBox(
-            QStringLiteral("The preview page ") + QDir::toNativeSeparators(path) +
-            QStringLiteral(" can't be written (") + error->reason + QStringLiteral(")."));
-        return;
-    }
-    if (platform::services().open(path) != platform::OpenResult::NotAccepted)
-        return;
-    if (platform::services().ask(
-            QStringLiteral("The preview page %1 can't be opened: the desktop has no program for "
-                           "web pages.\n\nShow the message in the live preview instead?")
-                .arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("&Live preview"), QStringLiteral("&Close")) &&
-        showLive)
-        showLive();
+    // Taken out of the editor once, as it keeps it; the page is made and written on a thread of
+    // its own, so that megabytes never hold up the window.
+    const QString body = message.rawText();
+    auto error = std::make_shared<std::optional<platform::FileError>>();
+    ++writing;
+    QThread* writer = QThread::create([from, filledTemplate, body, path, error] {
+        *error =
+            platform::writeAtomically(path, PreviewPage::pageOfRawText(from, filledTemplate, body));
+    });
+    QObject::connect(writer, &QThread::finished, writer, &QObject::deleteLater);
+    QObject::connect(writer, &QThread::finished, window, [path, error, showLive] {
+        --writing;
+        if (*error) {
+            platform::services().messageBox(
+                QCoreApplication::translate("preview", "The preview page %1 can't be written (%2).")
+                    .arg(QDir::toNativeSeparators(path), (*error)->reason));
+            return;
+        }
+        if (platform::services().open(path) != platform::OpenResult::NotAccepted)
+            return;
+        if (platform::services().ask(
+                QCoreApplication::translate(
+                    "preview",
+                    "The preview page %1 can't be opened: the desktop has no program for "
+                    "web pages.\n\nShow the message in the live preview instead?")
+                    .arg(QDir::toNativeSeparators(path)),
+                QCoreApplication::translate("preview", "&Live preview"),
+                QCoreApplication::translate("preview", "&Close")) &&
+            showLive)
+            showLive();
+    });
+    writer->start();
 }
 
 frmLivePreview::Page livePage(WindowRegistry& windows, const MessageText& message,

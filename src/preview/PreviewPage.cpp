@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/PreviewPage.h"
 
 #include "platform/AnsiCodec.h"
 
 namespace PreviewPage {
 
-QByteArray page(const QString& from, const QString& filledTemplate, const QString& body)
+namespace {
+
+QByteArray assemble(const QString& from, const QByteArray& html, const QByteArray& text)
 {
     using platform::ansi::encodeHtml;
-    const QByteArray html = encodeHtml(filledTemplate);
-    const QByteArray text = encodeHtml(body);
     QByteArray out;
     out.reserve(html.size() + text.size() + 128);
     out.append("<HTML>\r\n");
@@ -18,6 +21,20 @@ QByteArray page(const QString& from, const QString& filledTemplate, const QStrin
     out.append(text);
     out.append("\r\n</BODY>\r\n</HTML>\r\n");
     return out;
+}
+
+} // namespace
+
+QByteArray page(const QString& from, const QString& filledTemplate, const QString& body)
+{
+    using platform::ansi::encodeHtml;
+    return assemble(from, encodeHtml(filledTemplate), encodeHtml(body));
+}
+
+QByteArray pageOfRawText(const QString& from, const QString& filledTemplate, const QString& rawBody)
+{
+    using platform::ansi::encodeHtml;
+    return assemble(from, encodeHtml(filledTemplate), platform::ansi::encodeHtmlCrLf(rawBody));
 }
 
 } // namespace PreviewPage

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/TextFileDialog.h"
 
 #include "controls/CheckButton.h"
@@ -7,45 +10,47 @@
 #include "controls/LineControl.h"
 #include "forms/Form.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
-namespace textfiledialog {
-
-Parts build(Form* dialog, int noticeHeight)
+TextFileDialog::TextFileDialog(WindowRegistry& windows, QWidget* owner, Qt::WindowFlags flags,
+                               int noticeHeight)
+    : Form(windows, owner, flags)
 {
+    TextFileDialog* dialog = this;
     dialog->setWindowIcon(QIcon(QStringLiteral(":/icons/ornaquil.png")));
     dialog->setFont(classiclook::designFont(8.25));
 
-    Parts parts{};
-    parts.notice = new QLabel(dialog);
-    parts.notice->setObjectName(QStringLiteral("Label1"));
-    parts.notice->setPalette(classiclook::blueText(parts.notice->palette()));
-    parts.notice->setWordWrap(true);
-    parts.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Form::place(parts.notice, 120, 120, 4935, noticeHeight);
+    Label1 = new QLabel(dialog);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setPalette(classiclook::blueText(Label1->palette()));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Form::place(Label1, 120, 120, 4935, noticeHeight);
 
-    parts.line = new LineControl(dialog);
-    parts.line->setObjectName(QStringLiteral("Line1"));
-    parts.line->setPoints(0, 720, 5040, 720);
+    Line1 = new LineControl(dialog);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setPoints(0, 720, 5040, 720);
 
-    parts.driveFrame = new QGroupBox(QStringLiteral("Drive"), dialog);
-    parts.driveFrame->setObjectName(QStringLiteral("Frame1"));
-    Form::place(parts.driveFrame, 120, 840, 1935, 735);
-    parts.drive = new DriveListBox(parts.driveFrame);
-    parts.drive->setObjectName(QStringLiteral("Drive1"));
-    parts.drive->setAccessibleName(QStringLiteral("Drive"));
-    Form::place(parts.drive, 120, 300, 1695, 315);
+    Frame1 = new QGroupBox(QCoreApplication::translate("textfiledialog", "Drive"), dialog);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Form::place(Frame1, 120, 840, 1935, 735);
+    Drive1 = new DriveListBox(Frame1);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setAccessibleName(QCoreApplication::translate("textfiledialog", "Drive"));
+    Form::place(Drive1, 120, 300, 1695, 315);
 
-    parts.folderFrame = new QGroupBox(QStringLiteral("Folder"), dialog);
-    parts.folderFrame->setObjectName(QStringLiteral("Frame2"));
-    Form::place(parts.folderFrame, 120, 1680, 1935, 1815);
-    parts.folder = new DirListBox(parts.folderFrame);
-    parts.folder->setObjectName(QStringLiteral("Dir1"));
-    parts.folder->setAccessibleName(QStringLiteral("Folder"));
-    Form::place(parts.folder, 120, 300, 1695, 1395);
-    return parts;
+    Frame2 = new QGroupBox(QCoreApplication::translate("textfiledialog", "Folder"), dialog);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Form::place(Frame2, 120, 1680, 1935, 1815);
+    Dir1 = new DirListBox(Frame2);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setAccessibleName(QCoreApplication::translate("textfiledialog", "Folder"));
+    Form::place(Dir1, 120, 300, 1695, 1395);
 }
+
+namespace textfiledialog {
 
 void styleButton(CheckButton* button)
 {

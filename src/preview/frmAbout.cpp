@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/frmAbout.h"
 
 #include "controls/ClassicLook.h"
@@ -40,7 +43,7 @@ ClickLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h)
 // far as the room up to `right` (twips) allows.
 void growToText(ClickLabel* label, int right)
 {
-    const int room = platform::twips(right) - label->x();
+    const int room = platform::pixelsFromTwips(right) - label->x();
     const int wanted = std::max(label->width(), label->sizeHint().width());
     label->resize(std::min(wanted, std::max(room, label->width())), label->height());
 }
@@ -51,7 +54,7 @@ frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
     : Form(windows, owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Ornaquil"));
+    setWindowTitle(tr("About Ornaquil"));
     setFont(sansSerif());
     setCursor(Qt::IBeamCursor);
     setMouseTracking(true);
@@ -69,11 +72,11 @@ frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setCursor(Qt::ArrowCursor);
     layout->setMenuBar(menuBar);
-    mnuExit = menuBar->addAction(QStringLiteral("Exit"));
+    mnuExit = menuBar->addAction(tr("Exit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(platform::twips(3135), platform::twips(1875));
+    client->setFixedSize(platform::pixelsFromTwips(3135), platform::pixelsFromTwips(1875));
     // Moves over the bare window reach the window's own handler only when tracked here.
     client->setMouseTracking(true);
     layout->addWidget(client);
@@ -86,7 +89,7 @@ frmAbout::frmAbout(WindowRegistry& windows, QWidget* owner)
     Label1->setFont(arial);
 
     Label3 = label(client, "Label3", 120, 1560, 495, 255);
-    Label3->setText(QStringLiteral("E-mail:"));
+    Label3->setText(tr("E-mail:"));
     Label3->setForeColor(linkBlue);
     growToText(Label3, 840);
 
@@ -126,7 +129,7 @@ void frmAbout::HighlightMailLink()
     font.setUnderline(true);
     Label2->setFont(font);
     Label2->setForeColor(linkBlue);
-    Label2->setToolTip(QStringLiteral("mailto: ") + Label2->text());
+    Label2->setToolTip(tr("mailto: %1").arg(Label2->text()));
 }
 
 void frmAbout::Form_MouseMove()
@@ -156,8 +159,8 @@ void frmAbout::Label2_Click()
         QStringLiteral("mailto:") + authorEmail() + QStringLiteral("?Subject=Ornaquil");
     if (platform::services().open(address) == platform::OpenResult::NotAccepted)
         platform::services().messageBox(
-            QStringLiteral("The address %1 can't be opened: the desktop has no program that "
-                           "opens it.")
+            tr("The address %1 can't be opened: the desktop has no program that "
+               "opens it.")
                 .arg(address));
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "About Ornaquil": a short notice and the author's address as a mail link. It goes away as
 // soon as it loses the focus, or through its Exit item, which keeps the shown address.

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/frmLivePreview.h"
 
 #include "controls/ClassicLook.h"
 #include "media/PictureLoader.h"
+#include "message/HtmlCheck.h"
 #include "platform/Paths.h"
 
 #include <QAbstractEventDispatcher>
@@ -12,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -25,19 +30,64 @@
 
 namespace {
 
-// Heard as the page's text, as the toolkit's read-only text views are.
-class PageAccessible : public QAccessibleWidget
+// Heard as the page's text, as the toolkit's read-only text views are: a screen reader reads it
+// through the text interface, line by line and word by word.
+class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit PageAccessible(LivePreviewView* view)
         : QAccessibleWidget(view, QAccessible::StaticText)
     {
     }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<const LivePreviewView*>(widget())->toPlainText();
+            return page();
         return QAccessibleWidget::text(t);
+    }
+
+    // The text interface: the whole page, read but never selected or edited here.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return page().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(page().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString page() const { return static_cast<const LivePreviewView*>(widget())->toPlainText(); }
+};
+
+// The window beside the editor is a frame of its own, as the main window is.
+class PreviewWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit PreviewWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
     }
 };
 
@@ -46,6 +96,9 @@ QAccessibleInterface* pageAccessible(const QString& key, QObject* object)
     if (key == QLatin1String("LivePreviewView"))
         if (auto* view = qobject_cast<LivePreviewView*>(object))
             return new PageAccessible(view);
+    if (key == QLatin1String("frmLivePreview"))
+        if (auto* window = qobject_cast<QWidget*>(object); window && window->isWindow())
+            return new PreviewWindowAccessible(window);
     return nullptr;
 }
 
@@ -64,13 +117,13 @@ LivePreviewView::~LivePreviewView() = default;
 
 QVariant LivePreviewView::loadResource(int type, const QUrl& name)
 {
-    if (type != QTextDocument::ImageResource || hostFolder_.isEmpty())
+    if (type != QTextDocument::ImageResource || m_hostFolder.isEmpty())
         return {};
     // References are relative to a page one folder below the host folder.
     const QString relative = name.isRelative() ? name.path() : QString();
     if (!relative.startsWith(QStringLiteral("../")))
         return {};
-    const QString path = platform::joinPath(hostFolder_, relative.mid(3));
+    const QString path = platform::joinPath(m_hostFolder, relative.mid(3));
     // Wider than the view gains nothing; the decoder makes it no larger.
     const int width = pageWidth();
     const auto picture = media::loadPicture(path, [width](const QSize& size) {
@@ -95,21 +148,28 @@ void LivePreviewView::setPage(std::unique_ptr<PageDocument> page)
     QScrollBar* bar = verticalScrollBar();
     const int at = bar->value();
     const bool atEnd = at > 0 && at == bar->maximum();
-    page_ = std::move(page);
-    anchor_ = cursor_ = -1;
+    m_page = std::move(page);
+    m_anchor = m_cursor = -1;
     updateBars();
     bar->setValue(atEnd ? bar->maximum() : at);
     viewport()->update();
 }
 
+void LivePreviewView::pageEdited()
+{
+    m_anchor = m_cursor = -1;
+    updateBars();
+    viewport()->update();
+}
+
 QString LivePreviewView::toPlainText() const
 {
-    return page_ ? page_->toPlainText() : QString();
+    return m_page ? m_page->toPlainText() : QString();
 }
 
 void LivePreviewView::updateBars()
 {
-    const QSizeF size = page_ ? page_->size() : QSizeF();
+    const QSizeF size = m_page ? m_page->size() : QSizeF();
     const QSize room = viewport()->size();
     verticalScrollBar()->setPageStep(room.height());
     verticalScrollBar()->setSingleStep(20);
@@ -122,7 +182,7 @@ void LivePreviewView::updateBars()
 
 void LivePreviewView::paintEvent(QPaintEvent* event)
 {
-    if (!page_)
+    if (!m_page)
         return;
     QPainter painter(viewport());
     const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -130,25 +190,25 @@ void LivePreviewView::paintEvent(QPaintEvent* event)
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.clip = QRectF(event->rect().translated(offset));
-    if (anchor_ >= 0 && anchor_ != cursor_) {
-        QTextCursor selected(page_.get());
-        selected.setPosition(anchor_);
-        selected.setPosition(cursor_, QTextCursor::KeepAnchor);
+    if (m_anchor >= 0 && m_anchor != m_cursor) {
+        QTextCursor selected(m_page.get());
+        selected.setPosition(m_anchor);
+        selected.setPosition(m_cursor, QTextCursor::KeepAnchor);
         QAbstractTextDocumentLayout::Selection selection;
         selection.cursor = selected;
         selection.format.setBackground(palette().brush(QPalette::Highlight));
         selection.format.setForeground(palette().brush(QPalette::HighlightedText));
         context.selections << selection;
     }
-    page_->documentLayout()->draw(&painter, context);
+    m_page->documentLayout()->draw(&painter, context);
 }
 
 void LivePreviewView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateBars();
-    if (pageWidth() != lastWidth_) {
-        lastWidth_ = pageWidth();
+    if (pageWidth() != m_lastWidth) {
+        m_lastWidth = pageWidth();
         emit pageWidthChanged();
     }
 }
@@ -174,44 +234,44 @@ int LivePreviewView::positionAt(const QPoint& viewportPos) const
 {
     const QPointF at =
         viewportPos + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    return page_->documentLayout()->hitTest(at, Qt::FuzzyHit);
+    return m_page->documentLayout()->hitTest(at, Qt::FuzzyHit);
 }
 
 void LivePreviewView::mousePressEvent(QMouseEvent* event)
 {
-    if (!page_ || event->button() != Qt::LeftButton)
+    if (!m_page || event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(event);
-    anchor_ = cursor_ = positionAt(event->position().toPoint());
+    m_anchor = m_cursor = positionAt(event->position().toPoint());
     viewport()->update();
 }
 
 void LivePreviewView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!page_ || anchor_ < 0 || !(event->buttons() & Qt::LeftButton))
+    if (!m_page || m_anchor < 0 || !(event->buttons() & Qt::LeftButton))
         return QAbstractScrollArea::mouseMoveEvent(event);
     const int at = positionAt(event->position().toPoint());
-    if (at >= 0 && at != cursor_) {
-        cursor_ = at;
+    if (at >= 0 && at != m_cursor) {
+        m_cursor = at;
         viewport()->update();
     }
 }
 
 void LivePreviewView::selectAll()
 {
-    if (!page_)
+    if (!m_page)
         return;
-    anchor_ = 0;
-    cursor_ = page_->characterCount() - 1;
+    m_anchor = 0;
+    m_cursor = m_page->characterCount() - 1;
     viewport()->update();
 }
 
 void LivePreviewView::copy() const
 {
-    if (!page_ || anchor_ < 0 || anchor_ == cursor_)
+    if (!m_page || m_anchor < 0 || m_anchor == m_cursor)
         return;
-    QTextCursor selected(page_.get());
-    selected.setPosition(anchor_);
-    selected.setPosition(cursor_, QTextCursor::KeepAnchor);
+    QTextCursor selected(m_page.get());
+    selected.setPosition(m_anchor);
+    selected.setPosition(m_cursor, QTextCursor::KeepAnchor);
     QApplication::clipboard()->setText(selected.selection().toPlainText());
 }
 
@@ -224,47 +284,62 @@ struct frmLivePreview::Build
     QString font;
     QString styleSheet;
     QImage placeholder;
+    // The paragraphs of the page shown when the build began, and how many of them, from the
+    // top and from the bottom, the new page has unchanged.
+    std::shared_ptr<const PageDocument::Paragraphs> shown;
+    std::size_t sameFront = 0;
+    std::size_t sameBack = 0;
     std::unique_ptr<PageDocument> page;
+    QList<htmlcheck::Finding> faults;
 };
 
 frmLivePreview::frmLivePreview(Source source, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(std::move(source))
+    : QWidget(parent, Qt::Window), m_source(std::move(source))
 {
-    setWindowTitle(QStringLiteral("Live preview"));
+    setWindowTitle(tr("Live preview"));
     setAttribute(Qt::WA_DeleteOnClose);
     txtPage = new LivePreviewView(this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
-    txtPage->setAccessibleName(QStringLiteral("Message as it will read"));
+    txtPage->setAccessibleName(tr("Message as it will read"));
     // A page is drawn as its HTML says, on white, whatever the desktop's colours: its links
     // and selection keep the colours they have on white.
     setPalette(classiclook::palette());
     // Links take their colour from the desktop's palette as the page is read in; on the white
     // page they are blue, as in a browser.
-    styleSheet_ = QStringLiteral("a { color: %1; }").arg(palette().color(QPalette::Link).name());
+    m_styleSheet = QStringLiteral("a { color: %1; }").arg(palette().color(QPalette::Link).name());
     // A window one only reads: Escape gets out of it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtPage);
+    lblFaults = new QLabel(this);
+    lblFaults->setObjectName(QStringLiteral("lblFaults"));
+    lblFaults->setTextFormat(Qt::PlainText);
+    lblFaults->setWordWrap(true);
+    lblFaults->setContentsMargins(6, 3, 6, 3);
+    lblFaults->setStyleSheet(QStringLiteral("QLabel { background: #FFF4C0; color: #000000; }"));
+    lblFaults->hide();
+    layout->addWidget(lblFaults);
     resize(560, 480);
 
     // What stands for a picture that can't be shown, as the rich-text view has it.
-    placeholder_ = QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
-    if (placeholder_.isNull()) {
-        placeholder_ = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
-        placeholder_.fill(Qt::lightGray);
+    m_placeholder =
+        QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+    if (m_placeholder.isNull()) {
+        m_placeholder = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+        m_placeholder.fill(Qt::lightGray);
     }
 
-    pause_.setSingleShot(true);
-    pause_.setInterval(pauseMs);
-    connect(&pause_, &QTimer::timeout, this, &frmLivePreview::refresh);
-    slice_.setSingleShot(true);
-    slice_.setInterval(0);
-    connect(&slice_, &QTimer::timeout, this, &frmLivePreview::layOutSome);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(pauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &frmLivePreview::refresh);
+    m_slice.setSingleShot(true);
+    m_slice.setInterval(0);
+    connect(&m_slice, &QTimer::timeout, this, &frmLivePreview::layOutSome);
     // Another width needs another layout, once the resizing pauses.
     connect(txtPage, &LivePreviewView::pageWidthChanged, this, [this] {
-        if (txtPage->document() || layingOut_)
+        if (txtPage->document() || m_layingOut)
             messageChanged();
     });
 }
@@ -272,67 +347,86 @@ frmLivePreview::frmLivePreview(Source source, QWidget* parent)
 frmLivePreview::~frmLivePreview()
 {
     // The worker only touches its own page; it is let finish (one parse at most).
-    if (worker_) {
-        worker_->disconnect(this);
-        worker_->wait();
-        delete worker_;
+    if (m_worker) {
+        m_worker->disconnect(this);
+        m_worker->wait();
+        delete m_worker;
     }
 }
 
 void frmLivePreview::messageChanged()
 {
-    pause_.start();
+    m_pause.start();
+    // Never while keys are arriving: a page being laid out is out of date now, and the pause
+    // starts it again.
+    m_slice.stop();
 }
 
 void frmLivePreview::refresh()
 {
-    pause_.stop();
-    ++wanted_;
+    m_pause.stop();
+    ++m_wanted;
     // A parse under way starts the next when it ends; a page being laid out is out of date.
-    if (worker_)
+    if (m_worker)
         return;
-    slice_.stop();
-    layingOut_.reset();
+    m_slice.stop();
+    m_layingOut.reset();
     startBuild();
 }
 
 bool frmLivePreview::isSettled() const
 {
-    return !worker_ && !layingOut_ && !pause_.isActive() && building_ == wanted_;
+    return !m_worker && !m_layingOut && !m_pause.isActive() && m_building == m_wanted;
 }
 
 void frmLivePreview::startBuild()
 {
-    const Page page = source_();
+    const Page page = m_source();
     txtPage->setHostFolder(page.hostFolder);
     auto build = std::make_shared<Build>();
-    build->change = building_ = wanted_;
+    build->change = m_building = m_wanted;
     build->filledTemplate = page.filledTemplate;
     build->body = page.body;
     build->font = txtPage->font().toString();
-    build->styleSheet = styleSheet_;
-    build->placeholder = placeholder_;
+    build->styleSheet = m_styleSheet;
+    build->placeholder = m_placeholder;
+    if (const PageDocument* shown = txtPage->page())
+        build->shown = shown->paragraphs();
     QThread* mainThread = QCoreApplication::instance()->thread();
-    worker_ = QThread::create([build, mainThread] {
+    m_worker = QThread::create([build, mainThread] {
         build->page =
             LivePage::parse({build->filledTemplate, build->body, build->font, build->styleSheet},
                             build->placeholder);
+        build->faults = htmlcheck::check(build->body);
+        if (build->shown) {
+            const auto& before = build->shown->keys;
+            const auto& now = build->page->paragraphs()->keys;
+            const std::size_t common = std::min(before.size(), now.size());
+            while (build->sameFront < common && before[build->sameFront] == now[build->sameFront])
+                ++build->sameFront;
+            while (build->sameBack < common - build->sameFront &&
+                   before[before.size() - 1 - build->sameBack] ==
+                       now[now.size() - 1 - build->sameBack])
+                ++build->sameBack;
+        }
         // Handed over before the thread ends: from here on the window's thread owns it.
         build->page->moveToThread(mainThread);
     });
-    connect(worker_, &QThread::finished, this, [this, build] { built(build); });
-    worker_->start();
+    connect(m_worker, &QThread::finished, this, [this, build] { built(build); });
+    m_worker->start();
 }
 
 void frmLivePreview::built(const std::shared_ptr<Build>& build)
 {
-    delete worker_;
-    worker_ = nullptr;
-    ++built_;
-    if (build->change != wanted_) {
-        // Typed on and paused again while it was parsed: the latest text wins.
-        ++dropped_;
-        startBuild();
+    delete m_worker;
+    m_worker = nullptr;
+    ++m_built;
+    if (build->change != m_wanted) {
+        // Typed on and paused again while it was parsed: the latest text wins, taken once the
+        // typing pauses again when it goes on still.
+        ++m_dropped;
+        if (!m_pause.isActive())
+            startBuild();
         return;
     }
     // A window not shown yet has its size once its layout has run.
@@ -340,26 +434,38 @@ void frmLivePreview::built(const std::shared_ptr<Build>& build)
         layout()->activate();
     const int width = txtPage->pageWidth();
     // Loaded pictures are scaled to the view and come from one host folder.
-    if (txtPage->hostFolder() != picturesFolder_ || width != picturesWidth_) {
-        pictures_.clear();
-        picturesFolder_ = txtPage->hostFolder();
-        picturesWidth_ = width;
+    if (txtPage->hostFolder() != m_picturesFolder || width != m_picturesWidth) {
+        m_pictures.clear();
+        m_picturesFolder = txtPage->hostFolder();
+        m_picturesWidth = width;
     }
-    layingOut_ = std::move(build->page);
-    layingOut_->setPictureLoader([this](const QUrl& name) { return picture(name); });
+    lblFaults->setText(htmlcheck::listed(build->faults));
+    lblFaults->setVisible(!build->faults.isEmpty());
+    // Typing changes a paragraph or two: only those are put into the page shown, and only they
+    // are laid out again.
+    if (PageDocument* shown = txtPage->page();
+        shown && build->shown && shown->paragraphs() == build->shown &&
+        shown->pageSize().width() == width && txtPage->hostFolder() == m_shownFolder &&
+        patchShown(*build->page, build->sameFront, build->sameBack)) {
+        freeElsewhere(std::move(build->page));
+        emit pageShown();
+        return;
+    }
+    m_layingOut = std::move(build->page);
+    m_layingOut->setPictureLoader([this](const QUrl& name) { return picture(name); });
     // The layout's own timer would lay out ever larger pieces at a time (up to 200000
     // characters at once); the pieces are measured out here instead.
-    layingOut_->documentLayout()->installEventFilter(this);
-    layingOut_->setPageSize(QSizeF(width, -1));
-    next_ = layingOut_->begin();
+    m_layingOut->documentLayout()->installEventFilter(this);
+    m_layingOut->setPageSize(QSizeF(width, -1));
+    m_next = m_layingOut->begin();
     // The first paragraphs in a turn of their own.
-    slice_.start();
+    m_slice.start();
 }
 
 bool frmLivePreview::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the layout's stepping timer; its other timers just report the size and stop.
-    if (event->type() == QEvent::Timer && layingOut_ && watched == layingOut_->documentLayout()) {
+    if (event->type() == QEvent::Timer && m_layingOut && watched == m_layingOut->documentLayout()) {
         const int id = static_cast<QTimerEvent*>(event)->timerId();
         for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(watched))
             if (timer.timerId == id && timer.interval > 0)
@@ -370,34 +476,99 @@ bool frmLivePreview::eventFilter(QObject* watched, QEvent* event)
 
 void frmLivePreview::layOutSome()
 {
-    if (!layingOut_)
+    if (!m_layingOut)
         return;
-    QAbstractTextDocumentLayout* layout = layingOut_->documentLayout();
+    QAbstractTextDocumentLayout* layout = m_layingOut->documentLayout();
     QElapsedTimer spent;
     spent.start();
     // A paragraph at a time (a table as a whole), until the slice is used up.
-    while (next_.isValid() && spent.elapsed() < sliceMs) {
-        layout->blockBoundingRect(next_);
-        next_ = next_.next();
+    while (m_next.isValid() && spent.elapsed() < sliceMs) {
+        layout->blockBoundingRect(m_next);
+        m_next = m_next.next();
     }
-    if (next_.isValid()) {
-        slice_.start();
+    if (m_next.isValid()) {
+        m_slice.start();
         return;
     }
     layout->documentSize();
     layout->removeEventFilter(this);
-    txtPage->setPage(std::move(layingOut_));
+    m_shownFolder = txtPage->hostFolder();
+    txtPage->setPage(std::move(m_layingOut));
     emit pageShown();
+}
+
+bool frmLivePreview::patchShown(PageDocument& next, std::size_t sameFront, std::size_t sameBack)
+{
+    // A few plain paragraphs at most; anything in a table, frame or list, or a larger change, is
+    // laid out afresh.
+    constexpr std::size_t kMostParagraphs = 64;
+    PageDocument& shown = *txtPage->page();
+    const PageDocument::Paragraphs& before = *shown.paragraphs();
+    const PageDocument::Paragraphs& now = *next.paragraphs();
+    if (before.keys.size() != std::size_t(shown.blockCount()) ||
+        now.keys.size() != std::size_t(next.blockCount()))
+        return false;
+    if (before.keys == now.keys) {
+        shown.setParagraphs(next.paragraphs());
+        return true; // nothing that shows has changed
+    }
+    const std::size_t oldEnd = before.keys.size() - sameBack;
+    const std::size_t newEnd = now.keys.size() - sameBack;
+    if (oldEnd <= sameFront || newEnd <= sameFront || oldEnd - sameFront > kMostParagraphs ||
+        newEnd - sameFront > kMostParagraphs)
+        return false;
+    for (std::size_t i = sameFront; i < oldEnd; ++i)
+        if (!before.plain[i])
+            return false;
+    for (std::size_t i = sameFront; i < newEnd; ++i)
+        if (!now.plain[i])
+            return false;
+    const auto whole = [](QTextDocument& doc, std::size_t from, std::size_t to) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(doc.findBlockByNumber(int(from)).position());
+        const QTextBlock last = doc.findBlockByNumber(int(to - 1));
+        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        return cursor;
+    };
+    const QTextDocumentFragment changed(whole(next, sameFront, newEnd));
+    QTextCursor target = whole(shown, sameFront, oldEnd);
+    target.beginEditBlock();
+    target.insertFragment(changed);
+    // The paragraphs' own formats, the first one's included, as the new page has them.
+    for (std::size_t i = sameFront; i < newEnd; ++i) {
+        QTextCursor at(shown.findBlockByNumber(int(i)));
+        at.setBlockFormat(next.findBlockByNumber(int(i)).blockFormat());
+    }
+    target.endEditBlock();
+    // The page shown must now be the new page, paragraph for paragraph.
+    bool same = shown.blockCount() == next.blockCount();
+    for (std::size_t i = sameFront; same && i < newEnd; ++i)
+        same = shown.paragraphKey(shown.findBlockByNumber(int(i))) == now.keys[i];
+    if (!same)
+        return false;
+    shown.setParagraphs(next.paragraphs());
+    txtPage->pageEdited();
+    return true;
+}
+
+void frmLivePreview::freeElsewhere(std::unique_ptr<PageDocument> page)
+{
+    // Megabytes of page are given back away from the window's thread.
+    PageDocument* old = page.release();
+    QThread* freer = QThread::create([old] { delete old; });
+    old->moveToThread(freer);
+    connect(freer, &QThread::finished, freer, &QObject::deleteLater);
+    freer->start(QThread::LowPriority);
 }
 
 QImage frmLivePreview::picture(const QUrl& name)
 {
     // Each picture is decoded once for this host folder and width.
     const QString key = name.toString();
-    const auto it = pictures_.constFind(key);
-    if (it != pictures_.constEnd())
+    const auto it = m_pictures.constFind(key);
+    if (it != m_pictures.constEnd())
         return *it;
     const QImage image = txtPage->loadResource(QTextDocument::ImageResource, name).value<QImage>();
-    pictures_.insert(key, image);
+    m_pictures.insert(key, image);
     return image;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message as it will read, beside the editor, following the typing: drawn again a moment
 // after the typing pauses, never on a keystroke. The page is parsed on a worker thread and laid
@@ -17,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QThread;
 
 // Shows a page already laid out; it never lays a page out itself. Scrolls by keys, wheel and
@@ -28,8 +32,8 @@ public:
     explicit LivePreviewView(QWidget* parent = nullptr);
     ~LivePreviewView() override;
 
-    void setHostFolder(const QString& folder) { hostFolder_ = folder; }
-    const QString& hostFolder() const { return hostFolder_; }
+    void setHostFolder(const QString& folder) { m_hostFolder = folder; }
+    const QString& hostFolder() const { return m_hostFolder; }
 
     // Pictures come from the host's folders (names matched without regard to case) through the
     // media browser's bounded decoder, never from anywhere else.
@@ -37,7 +41,10 @@ public:
 
     // The page shown; the view takes it, keeping the reader's place.
     void setPage(std::unique_ptr<PageDocument> page);
-    QTextDocument* document() const { return page_.get(); }
+    QTextDocument* document() const { return m_page.get(); }
+    PageDocument* page() const { return m_page.get(); }
+    // The page shown was changed in place: its size and what shows of it follow.
+    void pageEdited();
     QString toPlainText() const;
     // The width a page is laid out at: the room beside the vertical bar, whether the bar shows
     // or not, so that the bar coming or going never asks for another layout.
@@ -60,11 +67,11 @@ private:
     void updateBars();
     int positionAt(const QPoint& viewportPos) const;
 
-    std::unique_ptr<PageDocument> page_;
-    QString hostFolder_;
-    int lastWidth_ = -1;
-    int anchor_ = -1; // the selection, as document positions
-    int cursor_ = -1;
+    std::unique_ptr<PageDocument> m_page;
+    QString m_hostFolder;
+    int m_lastWidth = -1;
+    int m_anchor = -1; // the selection, as document positions
+    int m_cursor = -1;
 };
 
 class frmLivePreview : public QWidget
@@ -90,14 +97,16 @@ public:
     // Nothing being built or laid out: the page shown is the latest.
     bool isSettled() const;
     // How many pages were parsed, and how many of those were dropped for a newer change.
-    int pagesBuilt() const { return built_; }
-    int pagesDropped() const { return dropped_; }
+    int pagesBuilt() const { return m_built; }
+    int pagesDropped() const { return m_dropped; }
 
     static constexpr int pauseMs = 400;
     // The most the layout takes of the window's thread before it lets the event loop run.
     static constexpr int sliceMs = 4;
 
     LivePreviewView* txtPage;
+    // Below the page: the faults of the message's HTML, each with its line; hidden without any.
+    QLabel* lblFaults = nullptr;
 
 signals:
     // A new page is shown.
@@ -111,22 +120,27 @@ private:
     void startBuild();
     void built(const std::shared_ptr<Build>& build);
     void layOutSome();
+    // Puts the paragraphs of `next` that differ from the page shown in its place; false when
+    // that can't be done (the page shown is then to be replaced whole).
+    bool patchShown(PageDocument& next, std::size_t sameFront, std::size_t sameBack);
+    static void freeElsewhere(std::unique_ptr<PageDocument> page);
     QImage picture(const QUrl& name);
 
-    Source source_;
-    QTimer pause_;
-    QTimer slice_;
-    QThread* worker_ = nullptr;
-    int wanted_ = 0;   // the change the next page must show
-    int building_ = 0; // the change the page being built shows
-    int built_ = 0;
-    int dropped_ = 0;
-    std::unique_ptr<PageDocument> layingOut_;
-    QTextBlock next_; // the first paragraph of layingOut_ not laid out yet
+    Source m_source;
+    QTimer m_pause;
+    QTimer m_slice;
+    QThread* m_worker = nullptr;
+    int m_wanted = 0;   // the change the next page must show
+    int m_building = 0; // the change the page being built shows
+    int m_built = 0;
+    int m_dropped = 0;
+    std::unique_ptr<PageDocument> m_layingOut;
+    QTextBlock m_next; // the first paragraph of m_layingOut not laid out yet
     // Pictures loaded for this host folder and width, by the page's name for them.
-    QHash<QString, QImage> pictures_;
-    QString picturesFolder_;
-    int picturesWidth_ = -1;
-    QImage placeholder_;
-    QString styleSheet_;
+    QHash<QString, QImage> m_pictures;
+    QString m_shownFolder; // the host folder the page shown was drawn for
+    QString m_picturesFolder;
+    int m_picturesWidth = -1;
+    QImage m_placeholder;
+    QString m_styleSheet;
 };

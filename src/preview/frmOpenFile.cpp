@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/frmOpenFile.h"
 
 #include "controls/CheckButton.h"
@@ -19,32 +22,26 @@
 #include <optional>
 
 frmOpenFile::frmOpenFile(WindowRegistry& windows, QWidget* owner)
-    : Form(windows, owner,
-           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint)
+    : TextFileDialog(windows, owner,
+                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+                     495)
 {
     setObjectName(QStringLiteral("frmOpenFile"));
-    setWindowTitle(QStringLiteral("Open File"));
-    const textfiledialog::Parts parts = textfiledialog::build(this, 495);
-    Label1 = parts.notice;
-    Line1 = parts.line;
-    Frame1 = parts.driveFrame;
-    Drive1 = parts.drive;
-    Frame2 = parts.folderFrame;
-    Dir1 = parts.folder;
+    setWindowTitle(tr("Open File"));
 
-    Frame3 = new QGroupBox(QStringLiteral("Files"), this);
+    Frame3 = new QGroupBox(tr("Files"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     place(Frame3, 3000, 840, 1935, 1695);
     File1 = new FileListBox(Frame3);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setPattern(QStringLiteral("*.txt"));
-    File1->setAccessibleName(QStringLiteral("Files"));
+    File1->setAccessibleName(tr("Files"));
     // A file chosen is added to the message at once: the keyboard walks, Enter chooses.
     File1->setPickWithEnter(true);
     place(File1, 120, 300, 1695, 1275);
 
-    Check1 = new CheckButton(QStringLiteral("Cancel"), this);
+    Check1 = new CheckButton(tr("Cancel"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     textfiledialog::styleButton(Check1);
     place(Check1, 3960, 2880, 975, 495);
@@ -57,7 +54,7 @@ frmOpenFile::frmOpenFile(WindowRegistry& windows, QWidget* owner)
     connect(Check1, &CheckButton::clicked, this, &frmOpenFile::Check1_Click);
 
     // The designed size is that of the area inside the frame; the controls fill it.
-    setFixedSize(platform::twips(5115), platform::twips(3540));
+    setFixedSize(platform::pixelsFromTwips(5115), platform::pixelsFromTwips(3540));
     centerOnScreen();
 }
 
@@ -65,7 +62,7 @@ void frmOpenFile::Form_Load()
 {
     textfiledialog::startIn(Drive1, Dir1, windows().programFolder());
     File1->setPath(Dir1->path());
-    Label1->setText(QStringLiteral("Click on a filename for editing in Ornaquil"));
+    Label1->setText(tr("Click on a filename for editing in Ornaquil"));
 }
 
 void frmOpenFile::Drive1_Change()
@@ -87,9 +84,9 @@ void frmOpenFile::File1_Click()
     const QString path = platform::joinPath(Dir1->path(), name);
     const platform::FileRead read = platform::readWhole(path);
     if (!read) {
-        platform::services().messageBox(QStringLiteral("The file \"") +
-                                        QDir::toNativeSeparators(path) +
-                                        QStringLiteral("\" could not be read."));
+        platform::services().messageBox(
+            tr("The file \"%1\" could not be read (%2).")
+                .arg(QDir::toNativeSeparators(path), read.error->reason));
         // A second click on the same name must try again.
         File1->selectionModel()->clear();
         return;

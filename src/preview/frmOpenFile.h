@@ -1,29 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Open File": reads the whole text of a .txt file, which the window that opened it adds to
 // the end of the message being written.
 
-#include "forms/Form.h"
+#include "preview/TextFileDialog.h"
 
 class CheckButton;
-class DirListBox;
-class DriveListBox;
 class FileListBox;
-class LineControl;
 class QGroupBox;
-class QLabel;
 
-class frmOpenFile : public Form
+class frmOpenFile : public TextFileDialog
 {
     Q_OBJECT
 public:
     frmOpenFile(WindowRegistry& windows, QWidget* owner = nullptr);
 
-    QLabel* Label1 = nullptr;
-    LineControl* Line1 = nullptr;
-    QGroupBox* Frame1 = nullptr; // "Drive"
-    DriveListBox* Drive1 = nullptr;
-    QGroupBox* Frame2 = nullptr; // "Folder"
-    DirListBox* Dir1 = nullptr;
     QGroupBox* Frame3 = nullptr; // "Files"
     FileListBox* File1 = nullptr;
     CheckButton* Check1 = nullptr; // Cancel

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/frmSaveFile.h"
 
 #include "controls/CheckButton.h"
@@ -15,25 +18,19 @@
 #include <QDir>
 #include <QLabel>
 
+// The notice reaches down to just above the line: room for a third line where the face is wider
+// than the design's.
 frmSaveFile::frmSaveFile(WindowRegistry& windows, QWidget* owner)
-    : Form(windows, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TextFileDialog(windows, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                     585)
 {
     setObjectName(QStringLiteral("frmSaveFile"));
-    setWindowTitle(QStringLiteral("Save Message?"));
-    // The notice reaches down to just above the line: room for a third line where the face
-    // is wider than the design's.
-    const textfiledialog::Parts parts = textfiledialog::build(this, 585);
-    Label1 = parts.notice;
-    Line1 = parts.line;
-    Frame1 = parts.driveFrame;
-    Drive1 = parts.drive;
-    Frame2 = parts.folderFrame;
-    Dir1 = parts.folder;
+    setWindowTitle(tr("Save Message?"));
 
-    Check1 = new CheckButton(QStringLiteral("OK"), this);
+    Check1 = new CheckButton(tr("OK"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     place(Check1, 2520, 2880, 975, 495);
-    Check2 = new CheckButton(QStringLiteral("Cancel"), this);
+    Check2 = new CheckButton(tr("Cancel"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     place(Check2, 3960, 2880, 975, 495);
     textfiledialog::styleButton(Check1);
@@ -46,7 +43,7 @@ frmSaveFile::frmSaveFile(WindowRegistry& windows, QWidget* owner)
     // which a key pressed to get out of a window must never do.
 
     // The designed size is that of the area inside the frame; the controls fill it.
-    setFixedSize(platform::twips(5115), platform::twips(3540));
+    setFixedSize(platform::pixelsFromTwips(5115), platform::pixelsFromTwips(3540));
     centerOnScreen();
 }
 
@@ -54,9 +51,9 @@ void frmSaveFile::Form_Load()
 {
     platform::services().beep();
     textfiledialog::startIn(Drive1, Dir1, windows().programFolder());
-    Label1->setText(QStringLiteral("Choosing OK will save your message as") +
-                    QStringLiteral(" Ornaquil.txt in the specified folder. Clicking Cancel") +
-                    QStringLiteral(" exits without saving your message."));
+    Label1->setText(tr("Choosing OK will save your message as"
+                       " Ornaquil.txt in the specified folder. Clicking Cancel"
+                       " exits without saving your message."));
 }
 
 void frmSaveFile::Drive1_Change()
@@ -75,13 +72,13 @@ void frmSaveFile::Check1_Click()
     const QString path = targetFile();
     const QString text = m_message ? m_message->text() : QString();
     // Whole or not at all: an old file of that name survives a failed write.
-    if (platform::writeAtomically(path,
-                                  platform::ansi::encodeHtml(text + QStringLiteral("\r\n")))) {
+    if (const auto error = platform::writeAtomically(
+            path, platform::ansi::encodeHtml(text + QStringLiteral("\r\n")))) {
         // The message is still only in the editor: keep it, and let another folder be chosen.
         Check1->setValue(0);
-        platform::services().messageBox(QStringLiteral("The message could not be saved as \"") +
-                                        QDir::toNativeSeparators(path) +
-                                        QStringLiteral("\". Choose another folder."));
+        platform::services().messageBox(
+            tr("The message could not be saved as \"%1\" (%2). Choose another folder.")
+                .arg(QDir::toNativeSeparators(path), error->reason));
         return;
     }
     emit finished();

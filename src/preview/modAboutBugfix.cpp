@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "preview/modAboutBugfix.h"
 
 #include "controls/ClickLabel.h"
 #include "forms/WindowRegistry.h"
 #include "preview/frmAbout.h"
+
+#include <QCoreApplication>
 
 namespace modAboutBugfix {
 
@@ -21,9 +26,11 @@ void PlaceAbout(WindowRegistry& windows)
 void ShowAbout(WindowRegistry& windows)
 {
     PlaceAbout(windows);
-    windows.window<frmAbout>().Label1->setText(QStringLiteral(
+    windows.window<frmAbout>().Label1->setText(QCoreApplication::translate(
+        "modAboutBugfix",
         "Ornaquil writes HTML mail for packet radio and hands it to Zendrel to send over the air."
-        "\n\nThanks for using it, and 73!"));
+        "\n\nFree software: GNU GPL 3 or later."
+        "\nThanks for using it, and 73!"));
 }
 
 } // namespace modAboutBugfix

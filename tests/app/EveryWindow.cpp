@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "EveryWindow.h"
 
 #include "Fixture.h"
@@ -6,6 +9,7 @@
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "app/frmPersonal.h"
+#include "app/frmWelcome.h"
 #include "controls/EditorBox.h"
 #include "editor/frmFontstyles.h"
 #include "editor/frmHTMLtags.h"
@@ -22,6 +26,7 @@
 #include "preview/frmSaveFile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -37,7 +42,8 @@ QStringList names()
             QStringLiteral("frmColorpicker"),     QStringLiteral("frmTables"),
             QStringLiteral("frmScrollingtext"),   QStringLiteral("frmOutbox"),
             QStringLiteral("frmLivePreview"),     QStringLiteral("draft question"),
-            QStringLiteral("reference question"), QStringLiteral("meter details")};
+            QStringLiteral("reference question"), QStringLiteral("meter details"),
+            QStringLiteral("sender question"),    QStringLiteral("frmWelcome")};
 }
 
 namespace {
@@ -50,7 +56,7 @@ QWidget* lastQuestion(Fixture& fx, QWidget* over)
     if (fake.asked.isEmpty())
         return over;
     const auto& [yes, no] = fake.offered.last();
-    return platform::newQuestion(fake.asked.last(), yes, no, over);
+    return app::newQuestion(fake.asked.last(), yes, no, over, fake.defaults.last());
 }
 
 } // namespace
@@ -66,19 +72,19 @@ QWidget* open(Fixture& fx, const QString& name)
         fx.window().Frame6->recountNow(); // the meter under the send icon shows
     } else if (name == QLatin1String("frmOrnaquil sounds")) {
         fx.beginMessage();
-        w.mnuSoundsWave_Click();
+        w.trigger("mnuSoundsWave");
     } else if (name == QLatin1String("frmPath2Zendrel")) {
-        w.mnuSetPathtozendrel_Click();
+        w.trigger("mnuSetPathtozendrel");
         window = &forms.frmPath2Zendrel();
     } else if (name == QLatin1String("frmPersonal")) {
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         window = &forms.frmPersonal();
     } else if (name == QLatin1String("frmWritemessage")) {
-        w.mnuSendMessage_Click();
+        w.editMessage();
         window = &forms.frmWritemessage();
     } else if (name == QLatin1String("frmFontstyles")) {
         fx.beginMessage();
-        w.mnuPopUpFontstyles_Click();
+        w.trigger("mnuPopUpFontstyles");
         window = &forms.frmFontstyles();
     } else if (name == QLatin1String("frmHTMLtags")) {
         Fixture::writeFile(fx.programFile(QStringLiteral("htmltags.txt")), "<BR>\r\n<HR>\r\n");
@@ -87,27 +93,29 @@ QWidget* open(Fixture& fx, const QString& name)
         window = &forms.frmHTMLtags();
     } else if (name == QLatin1String("frmOpenFile")) {
         fx.beginMessage();
-        w.mnuMessageEdit_Click();
+        w.trigger("mnuMessageEdit");
         window = &forms.frmOpenFile();
     } else if (name == QLatin1String("frmSaveFile")) {
         fx.beginMessage();
         w.insertAtCaret(QStringLiteral("unsent"));
-        w.mnuFileExit_Click();
+        w.trigger("mnuFileExit");
         window = &forms.frmSaveFile();
+    } else if (name == QLatin1String("frmWelcome")) {
+        window = &forms.frmWelcome();
     } else if (name == QLatin1String("frmAbout")) {
-        w.mnuHelpAbout_Click();
+        w.trigger("mnuHelpAbout");
         window = &forms.frmAbout();
     } else if (name == QLatin1String("frmColorpicker")) {
         fx.beginMessage();
-        w.mnuFontFontcolor_Click();
+        w.trigger("mnuFontFontcolor");
         window = &forms.frmColorpicker();
     } else if (name == QLatin1String("frmTables")) {
         fx.beginMessage();
-        w.mnuTables_Click();
+        w.trigger("mnuTables");
         window = &forms.frmTables();
     } else if (name == QLatin1String("frmScrollingtext")) {
         fx.beginMessage();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         window = &forms.frmScrollingtext();
     } else if (name == QLatin1String("frmOutbox")) {
         // One message waiting, so that there is a row to withdraw.
@@ -115,12 +123,13 @@ QWidget* open(Fixture& fx, const QString& name)
         fx.beginMessage();
         w.insertAtCaret(QStringLiteral("Hello"));
         w.Image1_Click();
-        fx.window().mnuOutbox->trigger();
+        fx.window().command("mnuOutbox")->trigger();
+        forms.frmOutbox().waitForListing();
         window = &forms.frmOutbox();
     } else if (name == QLatin1String("frmLivePreview")) {
         fx.beginMessage();
         w.insertAtCaret(QStringLiteral("<A HREF=\"http://example.org/\">A link to read</A>"));
-        fx.window().mnuLivePreview->trigger();
+        fx.window().command("mnuLivePreview")->trigger();
         // Its page is built away from the window's thread and comes a moment later.
         if (!QTest::qWaitFor([&] { return fx.window().livePreview()->isSettled(); }, 10000))
             qWarning("the live preview's page never came");
@@ -136,7 +145,14 @@ QWidget* open(Fixture& fx, const QString& name)
         window = lastQuestion(fx, w.widget());
     } else if (name == QLatin1String("reference question")) {
         fx.beginMessage();
+        fx.setCallsign(QStringLiteral("DL1ABC@DB0XYZ.#BAY.DEU.EU"));
         w.insertAtCaret(QStringLiteral("<IMG SRC=\"../HTMLIB/gone.gif\">"));
+        fx.fake().answers = {false};
+        w.Image1_Click();
+        window = lastQuestion(fx, w.widget());
+    } else if (name == QLatin1String("sender question")) {
+        fx.beginMessage();
+        w.insertAtCaret(QStringLiteral("Hello"));
         fx.fake().answers = {false};
         w.Image1_Click();
         window = lastQuestion(fx, w.widget());
@@ -147,7 +163,7 @@ QWidget* open(Fixture& fx, const QString& name)
         fx.window().Frame6->lblMeter_Click();
         const QStringList& boxes = fx.fake().messageBoxes;
         if (!boxes.isEmpty())
-            window = platform::newMessageBox(boxes.last(), w.widget());
+            window = app::newMessageBox(boxes.last(), w.widget());
     }
     if (!window || (window == w.widget() && !name.startsWith(QLatin1String("frmOrnaquil"))))
         qFatal("%s did not open", qPrintable(name));

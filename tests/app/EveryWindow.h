@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every window of the program, opened as a user opens it, for the tests that look at all of
 // them alike (keyboard, screen reader, colours).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears: a walk over each window's accessibility tree. Every control a
 // user acts on has a name and the role of what it behaves as, and no two controls of one
 // window share a name.
@@ -8,6 +11,9 @@
 #include "TestRegistry.h"
 #include "controls/ClickLabel.h"
 #include "controls/ColourBar.h"
+#include "controls/DirListBox.h"
+#include "controls/EditorBox.h"
+#include "controls/FileListBox.h"
 #include "preview/frmLivePreview.h"
 
 #include <QAbstractItemView>
@@ -15,7 +21,9 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,18 +63,36 @@ std::optional<QAccessible::Role> expectedRole(QWidget* widget)
         return QAccessible::Tree;
     if (qobject_cast<QAbstractItemView*>(widget))
         return QAccessible::List;
+    // A label one can move to is heard as its text.
+    if (qobject_cast<QLabel*>(widget) && widget->focusPolicy() != Qt::NoFocus)
+        return QAccessible::StaticText;
+    // Anything else the keyboard stops on is heard as something; a filler is nothing.
+    if (widget->focusPolicy() & Qt::TabFocus)
+        return QAccessible::NoRole;
     return std::nullopt;
 }
 
-// Parts of a compound control (a combo box's edit and list, a list's scroll bars) are heard
-// as that control.
+// Parts of a compound control (a list's scroll bars and viewport) are heard as that control.
+// A combo box's text field is heard on its own, so it needs its name too.
 bool insideCompound(QWidget* widget)
 {
     for (QWidget* up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
-        if (qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractScrollArea*>(up))
+        if (qobject_cast<QAbstractScrollArea*>(up))
             return true;
     }
     return false;
+}
+
+// The role a window must have: the main window and the live preview beside it are frames, a
+// message box is an alert, every other window is a dialog.
+QList<QAccessible::Role> windowRoles(const QString& window)
+{
+    if (window.startsWith(QLatin1String("frmOrnaquil")) ||
+        window == QLatin1String("frmLivePreview"))
+        return {QAccessible::Window};
+    if (window.contains(QLatin1Char(' ')))
+        return {QAccessible::AlertMessage, QAccessible::Dialog};
+    return {QAccessible::Dialog};
 }
 
 struct Heard
@@ -112,6 +138,8 @@ QString roleName(QAccessible::Role role)
         return QStringLiteral("tree");
     case QAccessible::StaticText:
         return QStringLiteral("text");
+    case QAccessible::NoRole:
+        return QStringLiteral("something");
     default:
         return QStringLiteral("role %1").arg(int(role));
     }
@@ -135,8 +163,12 @@ private slots:
         QFETCH(QString, window);
         Fixture fx;
         QWidget* shown = everywindow::open(fx, window);
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(root);
+        QVERIFY2(windowRoles(window).contains(root->role()), qPrintable(roleName(root->role())));
+        QVERIFY(!root->text(QAccessible::Name).trimmed().isEmpty());
         QList<Heard> heard;
-        walk(QAccessible::queryAccessibleInterface(shown), shown, heard);
+        walk(root, shown, heard);
         QVERIFY(!heard.isEmpty());
         QStringList names;
         for (const Heard& h : heard) {
@@ -145,10 +177,72 @@ private slots:
                   qPrintable(h.name), qPrintable(h.widget->objectName()));
             const QString what = h.widget->objectName() + QLatin1Char(' ') + h.name;
             QVERIFY2(!h.name.trimmed().isEmpty(), qPrintable(what));
-            QVERIFY2(h.role == *expectedRole(h.widget), qPrintable(what));
+            const QAccessible::Role expected = *expectedRole(h.widget);
+            if (expected == QAccessible::NoRole)
+                QVERIFY2(h.role != QAccessible::Client && h.role != QAccessible::NoRole,
+                         qPrintable(what));
+            else
+                QVERIFY2(h.role == expected, qPrintable(what));
             QVERIFY2(!names.contains(h.name), qPrintable(QStringLiteral("twice: ") + h.name));
             names << h.name;
         }
+    }
+
+    // Folder and file names are heard as they are, without the blanks of the tree's indent,
+    // and typing a name's first letters moves to it.
+    void listsReadAndFind()
+    {
+        Fixture fx;
+        for (const char* name : {"HTMLIB/board.bmp", "HTMLIB/sky.jpg", "HTMLIB/sun.gif"})
+            Fixture::writeFile(fx.hostFile(QString::fromLatin1(name)), "not a picture");
+        MainView& w = fx.start();
+        w.show();
+        QCOMPARE(w.Dir1->setPath(fx.hostFolder()), DirListBox::SetPathResult::Ok);
+        QVERIFY(w.Dir1->subfolderNames().contains(QStringLiteral("Mail")));
+        QAccessibleInterface* folders = QAccessible::queryAccessibleInterface(w.Dir1);
+        QVERIFY(folders && folders->childCount() > 3);
+        for (int i = 0; i < folders->childCount(); ++i) {
+            const QString name = folders->child(i)->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty() && !name.startsWith(u' '), qPrintable(name));
+        }
+        w.Dir1->setFocus();
+        QTest::keyClicks(w.Dir1, QStringLiteral("ma"));
+        QCOMPARE(w.Dir1->currentItem()->text(), QStringLiteral("Mail"));
+        QCOMPARE(w.Dir1->selectedPath(), fx.hostFile(QStringLiteral("Mail")));
+
+        QCOMPARE(w.Dir1->setPath(fx.hostFile(QStringLiteral("HTMLIB"))),
+                 DirListBox::SetPathResult::Ok);
+        QTRY_COMPARE(w.File1->model()->rowCount(w.File1->rootIndex()), 3);
+        w.File1->setFocus();
+        QTest::keyClicks(w.File1, QStringLiteral("su"));
+        QCOMPARE(w.File1->currentIndex().data().toString(), QStringLiteral("sun.gif"));
+    }
+
+    // The live preview's page is read as text, through the interface a screen reader reads a
+    // document by; and the message editor is one text control, its drawing area no second
+    // thing that holds the focus.
+    void pageAndEditorRead()
+    {
+        Fixture fx;
+        QWidget* preview = everywindow::open(fx, QStringLiteral("frmLivePreview"));
+        auto* page = preview->findChild<LivePreviewView*>();
+        QVERIFY(page);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(page);
+        QVERIFY(heard && heard->textInterface());
+        QAccessibleTextInterface* text = heard->textInterface();
+        QVERIFY(text->characterCount() > 0);
+        QVERIFY(text->text(0, text->characterCount()).contains(QStringLiteral("A link to read")));
+
+        MainView& w = fx.main();
+        w.widget()->activateWindow();
+        w.txtSendMessage->setFocus();
+        QTRY_VERIFY(w.txtSendMessage->hasFocus());
+        QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(w.txtSendMessage);
+        QCOMPARE(editor->role(), QAccessible::EditableText);
+        QCOMPARE(editor->text(QAccessible::Name), QStringLiteral("Message"));
+        QVERIFY(editor->state().focused);
+        for (int i = 0; i < editor->childCount(); ++i)
+            QVERIFY2(!editor->child(i)->state().focused, qPrintable(QString::number(i)));
     }
 
     // A toggle label-button is heard as pressed while its tag is open.

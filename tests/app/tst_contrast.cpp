@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The classic look in a dark and in a high-contrast desktop theme: in a grab of each window,
 // the text of every label-button and check box and every rule stands out from what it is drawn
 // on by at least 4.5:1 (WCAG 2's contrast ratio).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AppTestHelpers.h"
 #include "Fixture.h"
 #include "MainView.h"
@@ -8,12 +11,19 @@
 #include "controls/CheckButton.h"
 #include "controls/DirListBox.h"
 #include "controls/FileListBox.h"
+#include "message/frmOutbox.h"
+#include "message/frmWritemessage.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -33,52 +43,83 @@ class TestDialogs : public QObject
     }
 
 private slots:
-    // OK stores exactly the folder shown; Cancel keeps the file, but either way the folder
-    // picked is the host folder for the rest of the run.
+    // OK takes the folder selected, whether entered or clicked once, stores it and puts it
+    // in force at once: the open header dialog's address book and the media browser follow.
+    // Cancel changes nothing, and the dialog opens again on the folder in force.
     void hostFolderDialog_data()
     {
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("OK") << true;
-        QTest::newRow("Cancel") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("entered, OK") << QStringLiteral("enter");
+        QTest::newRow("clicked once, OK") << QStringLiteral("click");
+        QTest::newRow("entered, Cancel") << QStringLiteral("cancel");
     }
     void hostFolderDialog()
     {
-        QFETCH(bool, ok);
+        QFETCH(QString, how);
+        const bool ok = how != QLatin1String("cancel");
         Fixture fx;
         const QString other = fx.hostFile(QStringLiteral("Other Host"));
-        QVERIFY(QDir().mkpath(other));
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/HTMLIB")));
+        Fixture::writeFile(other + QStringLiteral("/Address.txt"),
+                           "PA3XYZ Jan Jansen                PI8ABC.#ZH.NLD.EU\r\n");
+        Fixture::writeFile(other + QStringLiteral("/Mail/SEND/G17.txt"), "P\r\nPA3XYZ\r\n");
         const QByteArray before = Fixture::readFile(fx.iniFile());
         MainView& w = fx.start();
-        w.mnuSetPathtozendrel_Click();
+        // The outbox is open on the old host's empty mail folder.
+        frmOutbox& outbox = fx.forms().frmOutbox();
+        outbox.show();
+        QCOMPARE(outbox.lstOutbox->topLevelItemCount(), 0);
+        w.editMessage(); // the header dialog is open, with the old address book
+        frmWritemessage& header = fx.forms().frmWritemessage();
+        QTRY_COMPARE(header.liAddress->count(), 2);
+        w.trigger("mnuSetPathtozendrel");
         frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
         QVERIFY(!dialog.isHidden());
+        QCOMPARE(dialog.Dir1->path(), fx.hostFolder());
 
-        QCOMPARE(dialog.Dir1->setPath(other), DirListBox::SetPathResult::Ok);
-        // In force before any button: the file list follows the folder list at once.
-        QCOMPARE(fx.forms().hostFolder(), other);
+        if (how == QLatin1String("click")) {
+            QVERIFY(dialog.Dir1->subfolderNames().contains(QStringLiteral("Other Host")));
+            const QList<QListWidgetItem*> found =
+                dialog.Dir1->findItems(QStringLiteral("Other Host"), Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            dialog.Dir1->scrollToItem(found.first());
+            QTest::mouseClick(dialog.Dir1->viewport(), Qt::LeftButton, {},
+                              dialog.Dir1->visualItemRect(found.first()).center());
+            QCOMPARE(dialog.Dir1->path(), fx.hostFolder()); // selected, not entered
+        } else {
+            QCOMPARE(dialog.Dir1->setPath(other), DirListBox::SetPathResult::Ok);
+        }
+        // Browsing alone changes nothing.
+        QCOMPARE(fx.forms().hostFolder(), fx.hostFolder());
         CheckButton* button = ok ? dialog.Check1 : dialog.Check2;
         QTest::mouseClick(button, Qt::LeftButton);
 
         QVERIFY(dialog.isHidden());
-        QVERIFY(fx.forms().isLoaded<frmPath2Zendrel>());
         QCOMPARE(button->value(), 2);
-        QCOMPARE(fx.forms().hostFolder(), other);
+        const QString inForce = ok ? other : fx.hostFolder();
+        QCOMPARE(fx.forms().hostFolder(), inForce);
+        QTRY_COMPARE(header.liAddress->count(), ok ? 1 : 2);
+        // Read off the window's thread as soon as the folder changes.
+        QVERIFY(outbox.waitForListing());
+        QCOMPARE(outbox.lstOutbox->topLevelItemCount(), ok ? 1 : 0);
+        QCOMPARE(w.Dir1->path(), inForce + QStringLiteral("/HTMLIB"));
         if (ok)
-            QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"),
-                     QDir::toNativeSeparators(dialog.Dir1->path()));
+            QCOMPARE(ini(fx.iniFile(), "PATH", "ZENDREL"), QDir::toNativeSeparators(other));
         else
             QCOMPARE(Fixture::readFile(fx.iniFile()), before);
+        w.trigger("mnuSetPathtozendrel");
+        QCOMPARE(dialog.Dir1->path(), inForce);
+        dialog.hide();
 
-        // Loading the settings again (the personal dialog's OK) keeps the folder picked.
-        w.mnuPersonal_Click();
+        // Loading the settings again (the personal dialog's OK) keeps the folder in force.
+        w.trigger("mnuPersonal");
         QTest::mouseClick(fx.forms().frmPersonal().cmdOK, Qt::LeftButton);
-        QCOMPARE(fx.forms().hostFolder(), other);
-        QCOMPARE(dialog.Dir1->path(), other);
+        QCOMPARE(fx.forms().hostFolder(), inForce);
 
         // The next start uses what is stored.
         Forms next(fx.programFolder());
         next.frmOrnaquil();
-        QCOMPARE(next.hostFolder(), ok ? other : fx.hostFolder());
+        QCOMPARE(next.hostFolder(), inForce);
     }
 
     // A program folder that can't be written to: confirming either dialog says so, naming the
@@ -105,11 +146,11 @@ private slots:
         QVERIFY(QFile::setPermissions(fx.programFolder(), QFile::ReadOwner | QFile::ExeOwner));
         const QString other = fx.hostFile(QStringLiteral("HTMLIB"));
         if (personal) {
-            w.mnuPersonal_Click();
+            w.trigger("mnuPersonal");
             QTest::keyClicks(fx.forms().frmPersonal().Text3, QStringLiteral("X"));
             QTest::mouseClick(fx.forms().frmPersonal().cmdOK, Qt::LeftButton);
         } else {
-            w.mnuSetPathtozendrel_Click();
+            w.trigger("mnuSetPathtozendrel");
             frmPath2Zendrel& dialog = fx.forms().frmPath2Zendrel();
             QCOMPARE(dialog.Dir1->setPath(other), DirListBox::SetPathResult::Ok);
             QTest::mouseClick(dialog.Check1, Qt::LeftButton);
@@ -117,8 +158,9 @@ private slots:
         QVERIFY(QFile::setPermissions(fx.programFolder(), writable));
 
         QCOMPARE(fx.fake().messageBoxes,
-                 QStringList(QStringLiteral("The settings could not be saved to %1.")
-                                 .arg(QDir::toNativeSeparators(fx.iniFile()))));
+                 QStringList(QStringLiteral("The settings could not be saved to %1 (%2).")
+                                 .arg(QDir::toNativeSeparators(fx.iniFile()),
+                                      QString::fromLocal8Bit(std::strerror(EACCES)))));
         QCOMPARE(Fixture::readFile(fx.iniFile()), before);
         if (personal) {
             QVERIFY(!fx.forms().isLoaded<frmPersonal>());
@@ -145,7 +187,7 @@ private slots:
         Fixture fx;
         fx.writeIni(Fixture::readFile(fx.iniFile()) + quoteBefore);
         MainView& w = fx.start();
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         frmPersonal& dialog = fx.forms().frmPersonal();
         QCOMPARE(dialog.Text1->text(), w.lblURL->text());
         for (QLineEdit* box : {dialog.Text1, dialog.Text2, dialog.Text3})
@@ -186,7 +228,7 @@ private slots:
         fx.writeIni(Fixture::readFile(fx.iniFile()) + "[PERSONAL]\r\nURL=http://mine.example\r\n");
         const QByteArray before = Fixture::readFile(fx.iniFile());
         MainView& w = fx.start();
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         frmPersonal* dialog = &fx.forms().frmPersonal();
         QCOMPARE(dialog->Text1->toolTip(), QStringLiteral("http://mine.example"));
         dialog->Text1->clear();
@@ -200,14 +242,14 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmPersonal>());
         QCOMPARE(Fixture::readFile(fx.iniFile()), before);
         QCOMPARE(w.lblURL->text(), QStringLiteral("http://mine.example"));
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         QCOMPARE(fx.forms().frmPersonal().Text1->text(), QStringLiteral("http://mine.example"));
     }
 
     void personalLayout()
     {
         Fixture fx;
-        fx.start().mnuPersonal_Click();
+        fx.start().trigger("mnuPersonal");
         frmPersonal& dialog = fx.forms().frmPersonal();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Setup personal information"));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

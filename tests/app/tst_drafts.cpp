@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draft of the message being written: on disk after the typing pauses and never half
 // written, offered back at the next start, kept as a dated file when declined, gone when the
 // message is queued or Exit ends the program.
@@ -14,6 +17,7 @@
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
+#include "platform/DurableFile.h"
 #include "platform/TextFile.h"
 #include "preview/frmSaveFile.h"
 
@@ -57,7 +61,7 @@ void type(QWidget* widget, const QString& text)
 // Opens the header dialog, fills it as a user does and confirms; then types the body.
 void writeMessage(Fixture& fx, const Header& h, const QString& body)
 {
-    fx.main().mnuSendMessage_Click();
+    fx.main().editMessage();
     frmWritemessage& header = fx.forms().frmWritemessage();
     QTest::keyClicks(header.txtType, h.type);
     if (h.type == u'B')
@@ -140,8 +144,9 @@ private slots:
         QVERIFY(!main.txtSendMessage->isHidden());
         QCOMPARE(main.txtSendMessage->text(), typed);
         QVERIFY(main.Image1->isEnabled());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
-        QVERIFY(main.mnuMessageEdit->isVisible() && main.mnuMessageEdit->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
+        QVERIFY(main.command("mnuMessageEdit")->isVisible() &&
+                main.command("mnuMessageEdit")->isEnabled());
         const frmWritemessage* restored = fx.forms().loaded<frmWritemessage>();
         QVERIFY(restored && restored->isHidden());
         QCOMPARE(restored->txtType->text(), header.type);
@@ -241,7 +246,7 @@ private slots:
             // Exit waits for the message, which is then queued: nothing is left to save.
             main.sendFrame().Image1_Click();
             QVERIFY(main.sendFrame().isQueueing());
-            main.mnuFileExit->trigger();
+            main.command("mnuFileExit")->trigger();
             QVERIFY(main.programEnded());
             QVERIFY(fx.fake().messageBoxes.isEmpty());
             const QStringList sent =
@@ -252,7 +257,7 @@ private slots:
         } else {
             if (how == u"empty")
                 main.txtSendMessage->setText(QString());
-            main.mnuFileExit->trigger();
+            main.command("mnuFileExit")->trigger();
             if (how == u"saved")
                 fx.forms().frmSaveFile().Check1_Click();
             else if (how == u"cancelled")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "TestRegistry.h"
 #include "platform/ProgramFolder.h"
@@ -61,13 +64,15 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
         const QByteArray usage = "Usage: ";
-        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
-                                   << QByteArray("Ornaquil " ORNAQUIL_VERSION "\n") << QByteArray();
+        const QByteArray version = "Ornaquil " ORNAQUIL_VERSION "\nCopyright 2026 The Ornaquil "
+                                   "developers\nLicense GPL-3.0-or-later: GNU GPL version 3";
+        QTest::newRow("--version")
+            << QStringList{QStringLiteral("--version")} << 0 << version << QByteArray();
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage
                                 << QByteArray();
         QTest::newRow("with a toolkit option")
             << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-v")}
-            << 0 << QByteArray("Ornaquil " ORNAQUIL_VERSION "\n") << QByteArray();
+            << 0 << version << QByteArray();
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--frequency=144.8")} << 2 << QByteArray() << usage;
         QTest::newRow("a file name")
@@ -90,7 +95,7 @@ private slots:
         stdOut.replace("\r\n", "\n"); // a console's text mode
 #endif
         const QByteArray stdErr = p.readAllStandardError();
-        // The full text for --version; the start of the usage otherwise.
+        // The full text where it ends a line; the start of the usage or licence otherwise.
         if (out.endsWith('\n'))
             QCOMPARE(stdOut, out);
         else

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every command by keyboard alone: each control that takes clicks is reached with Tab and acts
 // on Space and Enter; the colour bars move with the arrow and page keys; the address book is
 // walked with the arrows; Escape cancels; the Menu key and Shift+F10 open the right-click
@@ -112,6 +115,7 @@ private slots:
             {"frmOutbox", {"cmdWithdraw", "cmdClose"}},
             {"draft question", {"Yes", "No"}},
             {"reference question", {"Queue anyway", "Back to the editor"}},
+            {"sender question", {"Queue anyway", "Set my address"}},
             {"meter details", {"OK"}},
         };
         for (const auto& [window, controls] : table) {
@@ -158,8 +162,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("controls");
         QTest::newRow("send icon, meter, editor")
-            << QStringLiteral("frmOrnaquil")
-            << QStringList{"Image1", "lblMeter", "Frame5", "txtSendMessage"};
+            << QStringLiteral("frmOrnaquil") << QStringList{"Image1", "lblMeter", "txtSendMessage"};
         QTest::newRow("outbox") << QStringLiteral("frmOutbox")
                                 << QStringList{"lstOutbox", "cmdWithdraw", "cmdClose"};
     }
@@ -261,6 +264,7 @@ private slots:
         QTest::newRow("live preview") << QStringLiteral("frmLivePreview") << false;
         QTest::newRow("draft question") << QStringLiteral("draft question") << false;
         QTest::newRow("reference question") << QStringLiteral("reference question") << false;
+        QTest::newRow("sender question") << QStringLiteral("sender question") << false;
         QTest::newRow("meter details") << QStringLiteral("meter details") << false;
         // Its Cancel throws the unsaved message away: a key never does that.
         QTest::newRow("save message") << QStringLiteral("frmSaveFile") << true;
@@ -309,7 +313,7 @@ private slots:
         const QPoint caret = w.txtSendMessage->caretMenuPosition();
         QMenu* menu = menuOpenedBy(w.txtSendMessage, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
                                    [&](QMenu* m) { QCOMPARE(m->pos(), caret); });
-        QCOMPARE(menu, w.mnuPopup);
+        QCOMPARE(menu, w.menu("mnuPopup"));
         // Down to the first command and Enter runs it: Copy with no selection changes nothing,
         // Cut likewise; the date stamp is the third.
         whenMenuOpens(w.txtSendMessage, [](QMenu* popup) {
@@ -321,12 +325,17 @@ private slots:
         QVERIFY(w.editorText().contains(QStringLiteral("Message timed: ")));
         QCOMPARE(QApplication::focusWidget(), w.txtSendMessage);
 
-        // The frame: reached with Tab, its menu opens over it and starts a message.
+        // While a message is written the editor is the frame's one Tab stop.
+        QCOMPARE(w.Frame5->focusPolicy(), Qt::NoFocus);
+        // Without one, the frame is reached with Tab, and its menu opens over it and starts a
+        // message.
+        fx.forms().frmWritemessage().cmdCancel_Click();
+        QVERIFY(w.txtSendMessage->isHidden());
         QVERIFY(everywindow::tabTo(w.widget(), w.Frame5));
         const QRect frame(w.Frame5->mapToGlobal(QPoint(0, 0)), w.Frame5->size());
         menu = menuOpenedBy(w.Frame5, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
                             [&](QMenu* m) { QVERIFY(frame.contains(m->pos())); });
-        QCOMPARE(menu, w.mnuPopUp1);
+        QCOMPARE(menu, w.menu("mnuPopUp1"));
     }
 };
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program, killed with SIGKILL a few seconds after the typing stopped, and started
 // again: the message is offered back and restored. Driven from outside, offscreen, through the
 // scripted input plugin.

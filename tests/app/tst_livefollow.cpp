@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The live preview opened from the main window follows the message being written, header
 // template included, and stands in where the desktop can't open the preview page.
 
@@ -23,8 +26,9 @@ private slots:
         MainView& main = fx.start();
         fx.beginMessage(QStringLiteral("Field day"));
         QTest::keyClicks(main.txtSendMessage, QStringLiteral("Meet at <B>noon</B>"));
-        QCOMPARE(main.mnuLivePreview->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-        main.mnuLivePreview->trigger();
+        QCOMPARE(main.command("mnuLivePreview")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+L")));
+        main.command("mnuLivePreview")->trigger();
         frmLivePreview* live = fx.window().livePreview();
         QVERIFY(live && live->isVisible());
         QTRY_COMPARE(live->txtPage->toPlainText(), QStringLiteral("Field day\nMeet at noon"));
@@ -34,7 +38,7 @@ private slots:
                                   QStringLiteral("Field day\nMeet at noon sharp"),
                                   frmLivePreview::pauseMs * 5);
         // One window, brought forward again.
-        main.mnuLivePreview->trigger();
+        main.command("mnuLivePreview")->trigger();
         QCOMPARE(fx.window().livePreview(), live);
     }
 
@@ -52,7 +56,7 @@ private slots:
         fx.beginMessage();
         fx.fake().openSucceeds = false;
         fx.fake().answers = {takeLive};
-        main.mnuPreview->trigger();
+        main.trigger("mnuPreview"); // the page written, then opened
         QCOMPARE(fx.fake().asked.size(), 1);
         QVERIFY2(fx.fake().asked.first().contains(
                      QDir::toNativeSeparators(fx.hostFile(QStringLiteral("Temp/preview.htm")))),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a file or an address: what reaches the desktop, and what is said instead.
 
 #include "TestRegistry.h"
@@ -12,7 +15,7 @@
 namespace {
 
 // The real services, with the message box recorded instead of shown.
-class RecordingServices : public platform::RealServices
+class RecordingServices : public app::RealServices
 {
 public:
     QStringList messageBoxes;

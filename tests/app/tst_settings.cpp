@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AppTestHelpers.h"
 #include "Fixture.h"
 #include "MainView.h"
@@ -119,7 +122,7 @@ private slots:
         MainView& w = fx.start();
         QCOMPARE(w.lblURL->text().size(), longUrl.size());
         QCOMPARE(w.txtSendMessage->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(w.mnuFontfontstyle3->text(), QStringLiteral("Lucida Console"));
+        QCOMPARE(w.command("mnuFontfontstyle3")->text(), QStringLiteral("Lucida Console"));
 
         QVERIFY(QFile::remove(fx.iniFile()));
         ReadWrite2INI::SaveSettings(fx.forms());
@@ -173,9 +176,10 @@ private slots:
         QTest::newRow("LEFT no number") << win + "LEFT=x\r\n"
                                         << "left"
                                         << "60";
+        // Taken, then the window is moved onto the screen, its title bar in reach.
         QTest::newRow("TOP negative") << win + "TOP=-450\r\n"
                                       << "top"
-                                      << "-450";
+                                      << "0";
         QTest::newRow("FONTSIZE no number") << ed + "FONTSIZE=big\r\n"
                                             << "fontsize"
                                             << "9.75";
@@ -197,9 +201,10 @@ private slots:
         QTest::newRow("FORECOLOR green") << ed + "FORECOLOR=65280\r\n"
                                          << "forecolor"
                                          << "65280";
+        // A missing host folder stays the one in force, and the main window says so.
         QTest::newRow("host folder missing")
             << QByteArray("[PATH]\r\nZENDREL=/no/such/zendrel\r\n") << "host"
-            << "<current>";
+            << "/no/such/zendrel";
         QTest::newRow("media folder missing")
             << QByteArray("[PATH]\r\nHTMLIB=/no/such/htmlib\r\n") << "media"
             << "<current>";

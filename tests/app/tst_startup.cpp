@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AppTestHelpers.h"
 #include "Fixture.h"
 #include "MainView.h"
@@ -18,6 +21,9 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using apptest::absent;
 using apptest::ini;
@@ -56,16 +62,14 @@ private slots:
         QVERIFY(w.txtSendMessage->isHidden());
         for (QScrollBar* bar : w.vslKleur)
             QCOMPARE(bar->value(), 235);
-        QVERIFY(!w.mnuMessageEdit->isEnabled());
-        QVERIFY(w.mnuMessageEdit->isVisible());
-        QVERIFY(!w.mnuImages->isVisible());
-        QVERIFY(w.mnuSounds->menuAction()->isVisible());
+        QVERIFY(!w.command("mnuMessageEdit")->isEnabled());
+        QVERIFY(w.command("mnuMessageEdit")->isVisible());
+        QVERIFY(!w.command("mnuImages")->isVisible());
+        QVERIFY(w.menu("mnuSounds")->menuAction()->isVisible());
         QCOMPARE(w.Dir1->path(), fx.hostFile(QStringLiteral("HTMLIB")));
         QCOMPARE(w.Drive1->drive(), w.Drive1->driveOf(w.Dir1->path()));
-        // The host folder dialog holds the host folder, loaded but never shown.
-        frmPath2Zendrel* path = fx.forms().loaded<frmPath2Zendrel>();
-        QVERIFY(path);
-        QVERIFY(path->isHidden());
+        // The host folder is a setting: no dialog is made to hold it.
+        QVERIFY(!fx.forms().isLoaded<frmPath2Zendrel>());
         QCOMPARE(fx.forms().hostFolder(), fx.hostFolder());
         QVERIFY(!w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
@@ -104,7 +108,8 @@ private slots:
         }
     }
 
-    // Exit with a settings file that can't be written says so, naming the file, and goes on.
+    // Exit with a settings file that can't be written says so, naming the file and why, and
+    // goes on.
     void exitWithUnwritableSettings()
     {
         Fixture fx;
@@ -112,10 +117,11 @@ private slots:
         // A folder in the settings file's place: no write can succeed, whoever runs the test.
         QVERIFY(QFile::remove(fx.iniFile()));
         QVERIFY(QDir().mkdir(fx.iniFile()));
-        fx.main().mnuFileExit_Click();
+        fx.main().trigger("mnuFileExit");
         QCOMPARE(fx.fake().messageBoxes,
-                 QStringList(QStringLiteral("The settings could not be saved to %1.")
-                                 .arg(QDir::toNativeSeparators(fx.iniFile()))));
+                 QStringList(QStringLiteral("The settings could not be saved to %1 (%2).")
+                                 .arg(QDir::toNativeSeparators(fx.iniFile()),
+                                      QString::fromLocal8Bit(std::strerror(EISDIR)))));
         QVERIFY(fx.main().programEnded());
     }
 
@@ -136,7 +142,7 @@ private slots:
         const QString preview = fx.hostFile(QStringLiteral("Temp/preview.htm"));
         Fixture::writeFile(preview, "<HTML>");
         QVERIFY(QFile::remove(fx.iniFile()));
-        fx.main().mnuFileExit_Click();
+        fx.main().trigger("mnuFileExit");
 
         QVERIFY(!QFile::exists(preview));
         expectSettingsWritten(fx.iniFile());
@@ -151,7 +157,7 @@ private slots:
                  QByteArray("[PATH] HTMLIB [PERSONAL] URL EMAIL AX25CALL [PROGRAM_DONT_CHANGE] "
                             "HEIGTH WIDTH LEFT TOP [PROGRAM] URL [EDITOR] FONTSIZE FONTNAME "
                             "FORECOLOR [HTML] FONTSTYLE_1 FONTSTYLE_2 FONTSTYLE_3 FONTSTYLE_4 "
-                            "FONTSTYLE_5"));
+                            "FONTSTYLE_5 [SPELLING] ON LANGUAGE"));
         QVERIFY(fx.main().programEnded());
         QVERIFY(!fx.forms().isLoaded<frmSaveFile>());
     }
@@ -162,7 +168,7 @@ private slots:
         fx.start();
         fx.showEditor();
         fx.main().insertAtCaret(QStringLiteral("Hello"));
-        fx.main().mnuFileExit_Click();
+        fx.main().trigger("mnuFileExit");
 
         expectSettingsWritten(fx.iniFile());
         frmSaveFile* save = fx.forms().loaded<frmSaveFile>();
@@ -175,11 +181,11 @@ private slots:
     void exitStoresOpenPersonalEdits()
     {
         Fixture fx;
-        fx.start().mnuPersonal_Click();
+        fx.start().trigger("mnuPersonal");
         frmPersonal& personal = fx.forms().frmPersonal();
         QVERIFY(!personal.isHidden());
         personal.Text2->setText(QStringLiteral("edited@example.org"));
-        fx.main().mnuFileExit_Click();
+        fx.main().trigger("mnuFileExit");
         QCOMPARE(ini(fx.iniFile(), "PERSONAL", "EMAIL"), QStringLiteral("edited@example.org"));
     }
 
@@ -188,9 +194,9 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPersonal_Click();
+        w.trigger("mnuPersonal");
         fx.forms().frmFontstyles();
-        w.mnuSetPathtozendrel_Click();
+        w.trigger("mnuSetPathtozendrel");
         const QByteArray before = Fixture::readFile(fx.iniFile());
 
         QStringList gone;
@@ -204,8 +210,9 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmPersonal>());
         QVERIFY(!fx.forms().isLoaded<frmFontstyles>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(gone, (QStringList{QStringLiteral("frmFontstyles"), QStringLiteral("frmPersonal"),
-                                    QStringLiteral("frmPath2Zendrel")}));
+        QCOMPARE(gone,
+                 (QStringList{QStringLiteral("frmPath2Zendrel"), QStringLiteral("frmFontstyles"),
+                              QStringLiteral("frmPersonal")}));
         QCOMPARE(Fixture::readFile(fx.iniFile()), before);
         QVERIFY(!w.programEnded());
         // The main window itself may now be closed by the session.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Recording stand-in for the real services: never blocks, remembers what was asked.
 
@@ -24,6 +27,7 @@ public:
     // answer is taken.
     QStringList asked;
     QList<std::pair<QString, QString>> offered; // each question's two answers
+    QList<Default> defaults;                    // and the one Enter gives
     QList<bool> answers;
     // What open() and editFile() report back.
     bool openSucceeds = true;
@@ -31,10 +35,11 @@ public:
 
     void messageBox(const QString& text) override { messageBoxes << text; }
     void beep() override { ++beeps; }
-    bool ask(const QString& text, const QString& yes, const QString& no) override
+    bool ask(const QString& text, const QString& yes, const QString& no, Default byDefault) override
     {
         asked << text;
         offered.append({yes, no});
+        defaults << byDefault;
         return answers.isEmpty() ? true : answers.takeFirst();
     }
     OpenResult open(const QString& fileOrAddress) override

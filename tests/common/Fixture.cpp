@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 
 #include "MainView.h"
 #include "app/frmOrnaquil.h"
 #include "controls/EditorBox.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
@@ -72,6 +76,12 @@ MainView& Fixture::start()
     return *m_view;
 }
 
+void Fixture::setCallsign(const QString& callsign)
+{
+    Settings& settings = forms().settings();
+    settings.setPersonal(settings.homepage(), settings.email(), callsign);
+}
+
 void Fixture::stop()
 {
     m_view.reset();
@@ -99,14 +109,14 @@ void Fixture::showEditor()
 {
     MainView& w = main();
     w.txtSendMessage->show();
-    w.mnuMessageEdit->setVisible(true);
-    w.mnuMessageEdit->setEnabled(true);
+    w.command("mnuMessageEdit")->setVisible(true);
+    w.command("mnuMessageEdit")->setEnabled(true);
     w.txtSendMessage->setText(QString());
 }
 
 void Fixture::beginMessage(const QString& title)
 {
-    main().mnuSendMessage_Click();
+    main().editMessage();
     frmWritemessage& header = forms().frmWritemessage();
     QTest::keyClicks(header.txtTitle, title);
     header.cmdOK->click();

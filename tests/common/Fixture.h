@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A program folder and a host folder in a temporary directory, fake services installed, and
 // the program's windows created through Forms as the program does.
@@ -41,6 +44,8 @@ public:
     MainView& main();
     // The main window itself, for the tests of the program's own folder.
     frmOrnaquil& window();
+    // The sender's address in force, as the personal dialog's OK sets it.
+    void setCallsign(const QString& callsign);
     // Shows the editor as confirming a message header does, without the header dialog.
     void showEditor();
     // Opens the header dialog from the Edit menu, types the title and confirms with OK: the

@@ -1,14 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MainView.h"
 
+#include "app/Forms.h"
 #include "app/frmOrnaquil.h"
 #include "controls/EditorBox.h"
 #include "editor/EditorFrame.h"
 #include "editor/FontFrame.h"
 #include "media/MediaBrowser.h"
 #include "message/SendFrame.h"
+#include "message/frmWritemessage.h"
+#include "preview/PreviewCommand.h"
 
 #include <QEventLoop>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 MainView::MainView(frmOrnaquil& main) : m_main(main)
@@ -60,80 +67,6 @@ MainView::MainView(frmOrnaquil& main) : m_main(main)
     lblCall = main.lblCall;
     lblDownloadURL = main.lblDownloadURL;
     Line1 = main.Line1;
-    mnuFile = main.mnuFile;
-    mnuSetup = main.mnuSetup;
-    mnuSetupEdit = main.mnuSetupEdit;
-    mnuSetupHeader = main.mnuSetupHeader;
-    mnuSetupHTML = main.mnuSetupHTML;
-    mnuSetupSig = main.mnuSetupSig;
-    mnuEditOrnaquilini = main.mnuEditOrnaquilini;
-    mnuPersonal = main.mnuPersonal;
-    mnuSetPathtozendrel = main.mnuSetPathtozendrel;
-    mnuFileExit = main.mnuFileExit;
-    mnuMessage = main.mnuMessage;
-    mnuSendMessage = main.mnuSendMessage;
-    mnuMessageEdit = main.mnuMessageEdit;
-    mnuAdditionaltokens = main.mnuAdditionaltokens;
-    mnuOptions = main.mnuOptions;
-    mnuDateTime = main.mnuDateTime;
-    mnuHTMLEmail = main.mnuHTMLEmail;
-    mnuHTMLhomepage = main.mnuHTMLhomepage;
-    mnuCrollingtext = main.mnuCrollingtext;
-    mnuPreview = main.mnuPreview;
-    mnuLivePreview = main.mnuLivePreview;
-    mnuCheckReferences = main.mnuCheckReferences;
-    mnuSig = main.mnuSig;
-    mnuTables = main.mnuTables;
-    mnufontsize = main.mnufontsize;
-    mnuFontFontcolor = main.mnuFontFontcolor;
-    mnuFontFontsize = main.mnuFontFontsize;
-    mnuFontSize1 = main.mnuFontSize1;
-    MnuFontsize2 = main.MnuFontsize2;
-    mnufontsize3 = main.mnufontsize3;
-    mnuFontsize4 = main.mnuFontsize4;
-    mnuFontSize5 = main.mnuFontSize5;
-    mnufontSize6 = main.mnufontSize6;
-    mnufontsize7 = main.mnufontsize7;
-    mnuFontfontstyle = main.mnuFontfontstyle;
-    mnuFontFontstyle1 = main.mnuFontFontstyle1;
-    mnuFontfontstyle2 = main.mnuFontfontstyle2;
-    mnuFontfontstyle3 = main.mnuFontfontstyle3;
-    mnuFontfontstyle4 = main.mnuFontfontstyle4;
-    mnuFontfontstyle5 = main.mnuFontfontstyle5;
-    mnuTags = main.mnuTags;
-    mnuTagsBold = main.mnuTagsBold;
-    mnuTagsCenter = main.mnuTagsCenter;
-    mnuTagsHR = main.mnuTagsHR;
-    mnuTagsItalic = main.mnuTagsItalic;
-    mnuTagsLi = main.mnuTagsLi;
-    mnuTagsP = main.mnuTagsP;
-    mnuTagsSUB = main.mnuTagsSUB;
-    mnuTagssup = main.mnuTagssup;
-    mnuTagsunderline = main.mnuTagsunderline;
-    mnuTagsnbsp = main.mnuTagsnbsp;
-    mnuImages = main.mnuImages;
-    mnuSounds = main.mnuSounds;
-    mnuSoundsMidi = main.mnuSoundsMidi;
-    mnuSoundsWave = main.mnuSoundsWave;
-    mnuInfo = main.mnuInfo;
-    mnuHelpAbout = main.mnuHelpAbout;
-    mnuHelpCheck = main.mnuHelpCheck;
-    mnuHelpHelp = main.mnuHelpHelp;
-    mnuPopup = main.mnuPopup;
-    mnuPopupCopy = main.mnuPopupCopy;
-    mnuPopupCutnPaste = main.mnuPopupCutnPaste;
-    mnuPopupDateTime = main.mnuPopupDateTime;
-    mnuPopUpEmail = main.mnuPopUpEmail;
-    mnuPopUpFontstyles = main.mnuPopUpFontstyles;
-    mnuPopUpHome = main.mnuPopUpHome;
-    mnuPopUpScrollingtext = main.mnuPopUpScrollingtext;
-    mnuPopupPaste = main.mnuPopupPaste;
-    mnuPopupPasteQuote = main.mnuPopupPasteQuote;
-    mnuPopUpPreview = main.mnuPopUpPreview;
-    mnuPopupSig = main.mnuPopupSig;
-    mnuPopupTables = main.mnuPopupTables;
-    mnuPopUp1 = main.mnuPopUp1;
-    mnuPopUp1SendMessage = main.mnuPopUp1SendMessage;
 }
 
 QWidget* MainView::widget() const
@@ -151,12 +84,12 @@ std::array<QRadioButton*, 7> MainView::sizeButtons() const
     return m_main.Frame7->sizeButtons();
 }
 
-std::array<QAction*, 7> MainView::sizeItems() const
+const QList<QAction*>& MainView::sizeItems() const
 {
     return m_main.sizeItems();
 }
 
-std::array<QAction*, 5> MainView::faceItems() const
+const QList<QAction*>& MainView::faceItems() const
 {
     return m_main.faceItems();
 }
@@ -271,12 +204,6 @@ QString MainView::editorText() const
     return m_main.Frame5->text();
 }
 
-QString MainView::szReplace(const QString& szText, const QString& szFind,
-                            const QString& szRepl) const
-{
-    return m_main.szReplace(szText, szFind, szRepl);
-}
-
 void MainView::Form_Load()
 {
     m_main.Form_Load();
@@ -292,34 +219,20 @@ void MainView::Form_Unload()
     m_main.Form_Unload();
 }
 
-void MainView::mnuFileExit_Click()
-{
-    m_main.mnuFileExit_Click();
-}
-
-void MainView::mnuPersonal_Click()
-{
-    m_main.mnuPersonal_Click();
-}
-
-void MainView::mnuSetPathtozendrel_Click()
-{
-    m_main.mnuSetPathtozendrel_Click();
-}
-
 void MainView::endProgram()
 {
     m_main.endProgram();
 }
 
-void MainView::mnuSendMessage_Click()
+void MainView::editMessage()
 {
-    m_main.mnuSendMessage_Click();
-}
-
-void MainView::mnuPopUp1SendMessage_Click()
-{
-    m_main.mnuPopUp1SendMessage_Click();
+    trigger("mnuSendMessage");
+    // The address book is read on a worker thread; the steps after this one expect it shown.
+    if (m_main.forms().isLoaded<frmWritemessage>()) {
+        const frmWritemessage& header = m_main.forms().frmWritemessage();
+        [[maybe_unused]] const bool ready =
+            QTest::qWaitFor([&header] { return !header.addressBookPending(); }, 10000);
+    }
 }
 
 void MainView::Image1_Click()
@@ -400,139 +313,9 @@ void MainView::lblP_Click()
     m_main.Frame7->lblP_Click();
 }
 
-void MainView::mnuTagsBold_Click()
-{
-    m_main.mnuTagsBold_Click();
-}
-
-void MainView::mnuTagsCenter_Click()
-{
-    m_main.mnuTagsCenter_Click();
-}
-
-void MainView::mnuTagsHR_Click()
-{
-    m_main.mnuTagsHR_Click();
-}
-
-void MainView::mnuTagsItalic_Click()
-{
-    m_main.mnuTagsItalic_Click();
-}
-
-void MainView::mnuTagsLi_Click()
-{
-    m_main.mnuTagsLi_Click();
-}
-
-void MainView::mnuTagsP_Click()
-{
-    m_main.mnuTagsP_Click();
-}
-
-void MainView::mnuTagsSUB_Click()
-{
-    m_main.mnuTagsSUB_Click();
-}
-
-void MainView::mnuTagssup_Click()
-{
-    m_main.mnuTagssup_Click();
-}
-
-void MainView::mnuTagsunderline_Click()
-{
-    m_main.mnuTagsunderline_Click();
-}
-
-void MainView::mnuTagsnbsp_Click()
-{
-    m_main.mnuTagsnbsp_Click();
-}
-
-void MainView::mnuPopupCopy_Click()
-{
-    m_main.mnuPopupCopy_Click();
-}
-
-void MainView::mnuPopupCutnPaste_Click()
-{
-    m_main.mnuPopupCutnPaste_Click();
-}
-
-void MainView::mnuPopupPaste_Click()
-{
-    m_main.mnuPopupPaste_Click();
-}
-
-void MainView::mnuPopupDateTime_Click()
-{
-    m_main.mnuPopupDateTime_Click();
-}
-
-void MainView::mnuPopUpEmail_Click()
-{
-    m_main.mnuPopUpEmail_Click();
-}
-
-void MainView::mnuPopUpHome_Click()
-{
-    m_main.mnuPopUpHome_Click();
-}
-
-void MainView::mnuPopupSig_Click()
-{
-    m_main.mnuPopupSig_Click();
-}
-
-void MainView::mnuPopUpPreview_Click()
-{
-    m_main.mnuPopUpPreview_Click();
-}
-
 void MainView::Option_Click(int n)
 {
     m_main.Frame7->Option_Click(n);
-}
-
-void MainView::mnuFontSize_Click(int n)
-{
-    m_main.mnuFontSize_Click(n);
-}
-
-void MainView::mnuFontFontstyle_Click(int n)
-{
-    m_main.mnuFontFontstyle_Click(n);
-}
-
-void MainView::mnuPopUpFontstyles_Click()
-{
-    m_main.mnuPopUpFontstyles_Click();
-}
-
-void MainView::mnuPopupPasteQuote_Click()
-{
-    m_main.mnuPopupPasteQuote_Click();
-}
-
-void MainView::mnuDateTime_Click()
-{
-    m_main.mnuDateTime_Click();
-}
-
-void MainView::mnuHTMLEmail_Click()
-{
-    m_main.mnuHTMLEmail_Click();
-}
-
-void MainView::mnuHTMLhomepage_Click()
-{
-    m_main.mnuHTMLhomepage_Click();
-}
-
-void MainView::mnuSig_Click()
-{
-    m_main.mnuSig_Click();
 }
 
 void MainView::Label1_Click()
@@ -568,21 +351,6 @@ void MainView::waitForPicture()
     loop.exec();
 }
 
-void MainView::mnuSoundsMidi_Click()
-{
-    m_main.mnuSoundsMidi_Click();
-}
-
-void MainView::mnuSoundsWave_Click()
-{
-    m_main.mnuSoundsWave_Click();
-}
-
-void MainView::mnuImages_Click()
-{
-    m_main.mnuImages_Click();
-}
-
 void MainView::imgImage_Click()
 {
     m_main.media->imgImage_Click();
@@ -596,51 +364,6 @@ void MainView::Image2_Click()
 void MainView::Image3_Click()
 {
     m_main.media->Image3_Click();
-}
-
-void MainView::mnuPreview_Click()
-{
-    m_main.mnuPreview_Click();
-}
-
-void MainView::mnuMessageEdit_Click()
-{
-    m_main.mnuMessageEdit_Click();
-}
-
-void MainView::mnuSetupHeader_Click()
-{
-    m_main.mnuSetupHeader_Click();
-}
-
-void MainView::mnuSetupHTML_Click()
-{
-    m_main.mnuSetupHTML_Click();
-}
-
-void MainView::mnuSetupSig_Click()
-{
-    m_main.mnuSetupSig_Click();
-}
-
-void MainView::mnuEditOrnaquilini_Click()
-{
-    m_main.mnuEditOrnaquilini_Click();
-}
-
-void MainView::mnuHelpAbout_Click()
-{
-    m_main.mnuHelpAbout_Click();
-}
-
-void MainView::mnuHelpCheck_Click()
-{
-    m_main.mnuHelpCheck_Click();
-}
-
-void MainView::mnuHelpHelp_Click()
-{
-    m_main.mnuHelpHelp_Click();
 }
 
 void MainView::vslKleur_Change(int index)
@@ -658,27 +381,26 @@ void MainView::lblBackcolor_Click()
     m_main.Frame7->lblBackcolor_Click();
 }
 
-void MainView::mnuFontFontcolor_Click()
+QAction* MainView::command(const char* name) const
 {
-    m_main.mnuFontFontcolor_Click();
+    QAction* action = m_main.command(QLatin1String(name));
+    if (!action)
+        qFatal("the main window has no command %s", name);
+    return action;
 }
 
-void MainView::mnuTables_Click()
+QMenu* MainView::menu(const char* name) const
 {
-    m_main.mnuTables_Click();
+    QMenu* found = m_main.menu(QLatin1String(name));
+    if (!found)
+        qFatal("the main window has no menu %s", name);
+    return found;
 }
 
-void MainView::mnuPopupTables_Click()
+void MainView::trigger(const char* name) const
 {
-    m_main.mnuPopupTables_Click();
-}
-
-void MainView::mnuCrollingtext_Click()
-{
-    m_main.mnuCrollingtext_Click();
-}
-
-void MainView::mnuPopUpScrollingtext_Click()
-{
-    m_main.mnuPopUpScrollingtext_Click();
+    command(name)->trigger();
+    // The preview page is written on a thread of its own; the steps after this one look at it.
+    [[maybe_unused]] const bool written =
+        QTest::qWaitFor([] { return !preview::isWritingPage(); }, 10000);
 }

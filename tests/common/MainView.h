@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window as a test drives it: every control and menu item under the name the user
 // knows it by, and every handler, wherever in the window's panels it now lives. The tests of
@@ -94,92 +97,19 @@ public:
     LineControl* Line1 = nullptr;
 
     // ---- Menus ----------------------------------------------------------------------------
-    QMenu* mnuFile = nullptr;
-    QMenu* mnuSetup = nullptr;
-    QMenu* mnuSetupEdit = nullptr;
-    QAction* mnuSetupHeader = nullptr;
-    QAction* mnuSetupHTML = nullptr;
-    QAction* mnuSetupSig = nullptr;
-    QAction* mnuEditOrnaquilini = nullptr;
-    QAction* mnuPersonal = nullptr;
-    QAction* mnuSetPathtozendrel = nullptr;
-    QAction* mnuFileExit = nullptr;
-
-    QMenu* mnuMessage = nullptr; // "&Edit"
-    QAction* mnuSendMessage = nullptr;
-    QAction* mnuMessageEdit = nullptr;
-
-    QMenu* mnuAdditionaltokens = nullptr; // hidden
-
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuDateTime = nullptr;
-    QAction* mnuHTMLEmail = nullptr;
-    QAction* mnuHTMLhomepage = nullptr;
-    QAction* mnuCrollingtext = nullptr;
-    QAction* mnuPreview = nullptr;
-    QAction* mnuSig = nullptr;
-    QAction* mnuTables = nullptr;
-    QAction* mnuLivePreview = nullptr;
-    QAction* mnuCheckReferences = nullptr;
-
-    QMenu* mnufontsize = nullptr; // "Fo&nts"
-    QAction* mnuFontFontcolor = nullptr;
-    QMenu* mnuFontFontsize = nullptr;
-    QAction* mnuFontSize1 = nullptr;
-    QAction* MnuFontsize2 = nullptr;
-    QAction* mnufontsize3 = nullptr;
-    QAction* mnuFontsize4 = nullptr;
-    QAction* mnuFontSize5 = nullptr;
-    QAction* mnufontSize6 = nullptr;
-    QAction* mnufontsize7 = nullptr;
-    QMenu* mnuFontfontstyle = nullptr;
-    QAction* mnuFontFontstyle1 = nullptr;
-    QAction* mnuFontfontstyle2 = nullptr;
-    QAction* mnuFontfontstyle3 = nullptr;
-    QAction* mnuFontfontstyle4 = nullptr;
-    QAction* mnuFontfontstyle5 = nullptr;
-
-    QMenu* mnuTags = nullptr;
-    QAction* mnuTagsBold = nullptr;
-    QAction* mnuTagsCenter = nullptr;
-    QAction* mnuTagsHR = nullptr;
-    QAction* mnuTagsItalic = nullptr;
-    QAction* mnuTagsLi = nullptr;
-    QAction* mnuTagsP = nullptr;
-    QAction* mnuTagsSUB = nullptr;
-    QAction* mnuTagssup = nullptr;
-    QAction* mnuTagsunderline = nullptr;
-    QAction* mnuTagsnbsp = nullptr;
-
-    QAction* mnuImages = nullptr; // a menu-bar title without items: the title is the command
-    QMenu* mnuSounds = nullptr;
-    QAction* mnuSoundsMidi = nullptr;
-    QAction* mnuSoundsWave = nullptr;
-
-    QMenu* mnuInfo = nullptr; // "&Help"
-    QAction* mnuHelpAbout = nullptr;
-    QAction* mnuHelpCheck = nullptr;
-    QAction* mnuHelpHelp = nullptr;
-
-    QMenu* mnuPopup = nullptr; // the editor's right-click menu (never in the menu bar)
-    QAction* mnuPopupCopy = nullptr;
-    QAction* mnuPopupCutnPaste = nullptr;
-    QAction* mnuPopupDateTime = nullptr;
-    QAction* mnuPopUpEmail = nullptr;
-    QAction* mnuPopUpFontstyles = nullptr;
-    QAction* mnuPopUpHome = nullptr;
-    QAction* mnuPopUpScrollingtext = nullptr;
-    QAction* mnuPopupPaste = nullptr;
-    QAction* mnuPopupPasteQuote = nullptr;
-    QAction* mnuPopUpPreview = nullptr;
-    QAction* mnuPopupSig = nullptr;
-    QAction* mnuPopupTables = nullptr;
-    QMenu* mnuPopUp1 = nullptr; // the frame's right-click menu
-    QAction* mnuPopUp1SendMessage = nullptr;
+    // A command or a menu of the window by its object name ("mnuTables"), as the window's table
+    // of commands made it; the test fails at once for a name the window has no command of.
+    QAction* command(const char* name) const;
+    QMenu* menu(const char* name) const;
+    // Chooses the command as the user does: through its menu item and the wiring behind it (a
+    // command that is disabled does nothing).
+    void trigger(const char* name) const;
+    // Edit, Edit a Message, waiting until the header dialog shows the address book.
+    void editMessage();
 
     std::array<QRadioButton*, 7> sizeButtons() const;
-    std::array<QAction*, 7> sizeItems() const;
-    std::array<QAction*, 5> faceItems() const;
+    const QList<QAction*>& sizeItems() const;
+    const QList<QAction*>& faceItems() const;
     Elastic* elastic() const;
     bool programEnded() const;
 
@@ -210,16 +140,10 @@ public:
     void focusEditor();
     void insertGuarded(const QString& text);
     QString editorText() const;
-    QString szReplace(const QString& szText, const QString& szFind, const QString& szRepl) const;
     void Form_Load();
     void Form_Resize();
     void Form_Unload();
-    void mnuFileExit_Click();
-    void mnuPersonal_Click();
-    void mnuSetPathtozendrel_Click();
     void endProgram();
-    void mnuSendMessage_Click();
-    void mnuPopUp1SendMessage_Click();
     // The panels themselves, for what only they offer.
     SendFrame& sendFrame();
     EditorFrame& editorFrame();
@@ -236,62 +160,19 @@ public:
     void lblI_Click();
     void lblU_Click();
     void lblP_Click();
-    void mnuTagsBold_Click();
-    void mnuTagsCenter_Click();
-    void mnuTagsHR_Click();
-    void mnuTagsItalic_Click();
-    void mnuTagsLi_Click();
-    void mnuTagsP_Click();
-    void mnuTagsSUB_Click();
-    void mnuTagssup_Click();
-    void mnuTagsunderline_Click();
-    void mnuTagsnbsp_Click();
-    void mnuPopupCopy_Click();
-    void mnuPopupCutnPaste_Click();
-    void mnuPopupPaste_Click();
-    void mnuPopupDateTime_Click();
-    void mnuPopUpEmail_Click();
-    void mnuPopUpHome_Click();
-    void mnuPopupSig_Click();
-    void mnuPopUpPreview_Click();
     void Option_Click(int n);
-    void mnuFontSize_Click(int n);
-    void mnuFontFontstyle_Click(int n);
-    void mnuPopUpFontstyles_Click();
-    void mnuPopupPasteQuote_Click();
-    void mnuDateTime_Click();
-    void mnuHTMLEmail_Click();
-    void mnuHTMLhomepage_Click();
-    void mnuSig_Click();
     void Label1_Click();
     void Drive1_Change();
     void Dir1_Change();
     // Clicks the file and waits until its thumbnail (if a picture) is shown.
     void File1_Click();
     void waitForPicture();
-    void mnuSoundsMidi_Click();
-    void mnuSoundsWave_Click();
-    void mnuImages_Click();
     void imgImage_Click();
     void Image2_Click();
     void Image3_Click();
-    void mnuPreview_Click();
-    void mnuMessageEdit_Click();
-    void mnuSetupHeader_Click();
-    void mnuSetupHTML_Click();
-    void mnuSetupSig_Click();
-    void mnuEditOrnaquilini_Click();
-    void mnuHelpAbout_Click();
-    void mnuHelpCheck_Click();
-    void mnuHelpHelp_Click();
     void vslKleur_Change(int index);
     void lblMixer_Click();
     void lblBackcolor_Click();
-    void mnuFontFontcolor_Click();
-    void mnuTables_Click();
-    void mnuPopupTables_Click();
-    void mnuCrollingtext_Click();
-    void mnuPopUpScrollingtext_Click();
 
 private:
     frmOrnaquil& m_main;

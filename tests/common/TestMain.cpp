@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TestRegistry.h"
 
+#include "app/Language.h"
 #include "controls/ClassicLook.h"
 
 #include <QApplication>
@@ -32,6 +36,8 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("Ornaquil"));
     // The same faces as the program, so windows are tested as users see them.
     classiclook::installDesignFont();
+    // English whatever the machine's language, with its plural forms.
+    language::install(QStringLiteral("en"));
     int failedClasses = 0;
     for (const auto& [name, factory] : testsupport::registry()) {
         std::unique_ptr<QObject> test(factory());

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder list reads its subfolders on a worker thread, with its own walk and sort; what it
 // lists must be what the toolkit's sorted folder listing gives.
 

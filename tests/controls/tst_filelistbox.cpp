@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file list reads its folder on a worker thread, with its own name test and sort; what it
 // shows must be what the toolkit's sorted folder listing gives.
 
@@ -205,6 +208,32 @@ private slots:
         QTRY_COMPARE(list.model()->rowCount(), 20000);
         QVERIFY(list.setFileName(QStringLiteral("picture 12345.jpg")));
         QCOMPARE(list.fileName(), QStringLiteral("picture 12345.jpg"));
+    }
+
+    void followsTheFolderFromTheMove()
+    {
+        // Files coming and going just after the list moves to a folder, while it is read, and
+        // later, are all seen.
+        const QString folder = m_root.filePath(QStringLiteral("followed"));
+        QDir().mkpath(folder);
+        for (int i = 0; i < 2000; ++i)
+            touch(QDir(folder).filePath(QStringLiteral("old %1.jpg").arg(i)));
+        FileListBox list;
+        list.setPattern(mediaPattern);
+        list.show();
+        QVERIFY(list.setPath(folder));
+        touch(QDir(folder).filePath(QStringLiteral("early.gif")));
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("old 7.jpg"))));
+        const auto listed = [&list](const QString& name) {
+            return list.model()
+                ->match(list.model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly)
+                .size();
+        };
+        QTRY_COMPARE(listed(QStringLiteral("early.gif")), 1);
+        QTRY_COMPARE(listed(QStringLiteral("old 7.jpg")), 0);
+        QCOMPARE(list.model()->rowCount(), 2000);
+        touch(QDir(folder).filePath(QStringLiteral("late.wav")));
+        QTRY_COMPARE(listed(QStringLiteral("late.wav")), 1);
     }
 };
 

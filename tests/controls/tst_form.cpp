@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a window opens over or beside its owner.
 
 #include "TestRegistry.h"
@@ -16,9 +19,8 @@ class Registry : public WindowRegistry
 {
 public:
     Registry() : WindowRegistry(QString()) {}
-    QString hostFolder() override { return {}; }
-    QString hostFolderListed() override { return {}; }
     void askForHostFolder() override {}
+    void askForPersonal() override {}
 };
 
 } // namespace

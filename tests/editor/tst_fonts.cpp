@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "MainView.h"
 #include "TestRegistry.h"
@@ -127,12 +130,12 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         setFaces(w, {"A&B Sans", "Two", "Three", "Four", "Five"});
-        QCOMPARE(w.mnuFontFontstyle1->text(), QStringLiteral("A&&B Sans"));
-        QCOMPARE(faceitems::caption(w.mnuFontFontstyle1), QStringLiteral("A&B Sans"));
+        QCOMPARE(w.command("mnuFontFontstyle1")->text(), QStringLiteral("A&&B Sans"));
+        QCOMPARE(faceitems::caption(w.command("mnuFontFontstyle1")), QStringLiteral("A&B Sans"));
         QCOMPARE(fx.forms().frmFontstyles().Label1->text(), QStringLiteral("A&B Sans"));
         // A caption set directly, without the helper, is taken as it stands.
-        w.mnuFontfontstyle2->setText(QStringLiteral("Plain&Set"));
-        QCOMPARE(faceitems::caption(w.mnuFontfontstyle2), QStringLiteral("Plain&Set"));
+        w.command("mnuFontfontstyle2")->setText(QStringLiteral("Plain&Set"));
+        QCOMPARE(faceitems::caption(w.command("mnuFontfontstyle2")), QStringLiteral("Plain&Set"));
     }
 
     void fontstylesWindow_data()
@@ -156,12 +159,12 @@ private slots:
         const QStringList names = {"Courier New", "", "Arial Black", "Times New Roman", "<b>x</b>"};
         setFaces(w, names);
 
-        w.mnuPopUpFontstyles->trigger();
+        w.command("mnuPopUpFontstyles")->trigger();
         frmFontstyles* window = fx.forms().loaded<frmFontstyles>();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         // At most one: choosing the item again shows the same window.
-        w.mnuPopUpFontstyles_Click();
+        w.trigger("mnuPopUpFontstyles");
         QCOMPARE(fx.forms().loaded<frmFontstyles>(), window);
         ClickLabel* labels[5] = {window->Label1, window->Label2, window->Label3, window->Label4,
                                  window->Label5};
@@ -175,7 +178,7 @@ private slots:
         if (editorShown)
             QTRY_VERIFY(w.txtSendMessage->hasFocus());
 
-        w.mnuPopUpFontstyles_Click();
+        w.trigger("mnuPopUpFontstyles");
         frmFontstyles* again = fx.forms().loaded<frmFontstyles>();
         QVERIFY(again);
         QCOMPARE(again->Label2->text(), QString());
@@ -212,12 +215,13 @@ private slots:
         Fixture fx;
         fx.writeIni(Fixture::readFile(fx.iniFile()) + "[HTML]\r\nFONTSTYLE_2=Lucida Console\r\n");
         MainView& w = fx.start();
-        QCOMPARE(faceitems::caption(w.mnuFontfontstyle2), QStringLiteral("Lucida Console"));
-        QCOMPARE(faceitems::caption(w.mnuFontFontstyle1), QStringLiteral("Arial"));
-        QCOMPARE(faceitems::caption(w.mnuFontfontstyle5), QStringLiteral("Verdana"));
+        QCOMPARE(faceitems::caption(w.command("mnuFontfontstyle2")),
+                 QStringLiteral("Lucida Console"));
+        QCOMPARE(faceitems::caption(w.command("mnuFontFontstyle1")), QStringLiteral("Arial"));
+        QCOMPARE(faceitems::caption(w.command("mnuFontfontstyle5")), QStringLiteral("Verdana"));
 
-        w.mnuFontfontstyle2->trigger();
-        w.mnuPopUpFontstyles_Click();
+        w.command("mnuFontfontstyle2")->trigger();
+        w.trigger("mnuPopUpFontstyles");
         frmFontstyles* window = fx.forms().loaded<frmFontstyles>();
         QVERIFY(window);
         QCOMPARE(window->Label2->text(), QStringLiteral("Lucida Console"));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "MainView.h"
 #include "TestRegistry.h"
@@ -5,6 +8,7 @@
 #include "controls/EditorBox.h"
 #include "editor/InsertTexts.h"
 #include "editor/frmHTMLtags.h"
+#include "forms/Settings.h"
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
@@ -64,14 +68,15 @@ private slots:
         QCOMPARE(inserttexts::timeStamp(when, locale), expected);
     }
 
-    // The command reads the services' clock and names things in the system's language; it
-    // does not move the focus and does nothing with no message being written.
+    // The command reads the services' clock and names the day and month in English, as the
+    // stamp's own words are, whatever the system's language; it does not move the focus and does
+    // nothing with no message being written.
     void dateTimeCommand()
     {
         Fixture fx;
         fx.fake().clock = QDateTime(QDate(2027, 11, 2), QTime(14, 5, 9));
         MainView& w = fx.start();
-        w.mnuDateTime->trigger();
+        w.command("mnuDateTime")->trigger();
         QCOMPARE(w.editorText(), QString());
 
         fx.showEditor();
@@ -79,13 +84,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.widget()));
         w.Option3->setFocus();
         w.txtSendMessage->insertAtCaret(QStringLiteral("Hi "));
-        w.mnuDateTime->trigger();
-        const QLocale system = QLocale::system();
-        const QString expected = "Hi Message timed: " + system.dayName(Qt::Tuesday) + ", " +
-                                 system.monthName(11, QLocale::ShortFormat) + " 2 2027  14";
-        QVERIFY2(w.editorText().startsWith(expected), qPrintable(w.editorText()));
-        QVERIFY(w.editorText().endsWith(QStringLiteral("05") + inserttexts::timeSeparator(system) +
-                                        QStringLiteral("09\r\n")));
+        w.command("mnuDateTime")->trigger();
+        QCOMPARE(w.editorText(),
+                 QStringLiteral("Hi Message timed: Tuesday, Nov 2 2027  14:05:09\r\n"));
         QVERIFY(w.Option3->hasFocus());
     }
 
@@ -115,9 +116,13 @@ private slots:
         QFETCH(QString, expected);
         Fixture fx;
         MainView& w = fx.start();
-        QAction* menuItem = email ? w.mnuHTMLEmail : w.mnuHTMLhomepage;
-        QAction* popupItem = email ? w.mnuPopUpEmail : w.mnuPopUpHome;
-        (email ? w.lblEmail : w.lblURL)->setText(address);
+        QAction* menuItem = email ? w.command("mnuHTMLEmail") : w.command("mnuHTMLhomepage");
+        QAction* popupItem = email ? w.command("mnuPopUpEmail") : w.command("mnuPopUpHome");
+        Settings& settings = fx.forms().settings();
+        if (email)
+            settings.setPersonal(settings.homepage(), address, settings.callsign());
+        else
+            settings.setPersonal(address, settings.email(), settings.callsign());
 
         menuItem->trigger();
         QCOMPARE(w.editorText(), QString());
@@ -163,7 +168,7 @@ private slots:
         c.setPosition(1);
         w.txtSendMessage->setTextCursor(c);
 
-        w.mnuSig->trigger();
+        w.command("mnuSig")->trigger();
 
         QCOMPARE(w.editorText(), "[" + expected + "]");
         // The caret ends after the last line.
@@ -181,11 +186,11 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         const QString path = fx.programFile(QStringLiteral("sig.txt"));
-        w.mnuPopupSig->trigger();
+        w.command("mnuPopupSig")->trigger();
         QVERIFY(!QFileInfo::exists(path));
 
         fx.showEditor();
-        w.mnuPopupSig->trigger();
+        w.command("mnuPopupSig")->trigger();
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(QFileInfo(path).size(), 0);
         QCOMPARE(w.editorText(), QString());
@@ -208,7 +213,7 @@ private slots:
         fx.showEditor();
 
         if (fileName == QLatin1String("sig.txt"))
-            w.mnuSig_Click();
+            w.trigger("mnuSig");
         else
             w.Label1_Click();
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "MainView.h"
 #include "TestRegistry.h"
@@ -102,7 +105,7 @@ private slots:
         MainView& w = fx.start();
         setClipboard(hasText ? &clipboard : nullptr);
 
-        w.mnuPopupPasteQuote->trigger();
+        w.command("mnuPopupPasteQuote")->trigger();
 
         QCOMPARE(w.editorText(), expected);
         // The clipboard is only read.
@@ -143,7 +146,7 @@ private slots:
         w.txtSendMessage->setTextCursor(c);
         QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
 
-        w.mnuPopupPasteQuote_Click();
+        w.trigger("mnuPopupPasteQuote");
 
         QCOMPARE(w.editorText(), expected);
         QVERIFY(!w.txtSendMessage->hasSelection());
@@ -157,12 +160,12 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-        w.mnuPopupPasteQuote_Click();
+        w.trigger("mnuPopupPasteQuote");
         QVERIFY(w.editorText().contains(QStringLiteral("<B>QUOTE</B>")));
 
         fx.writeIni(Fixture::readFile(fx.iniFile()) + "[QUOTE]\r\nTEXT=Zitat\r\n");
         w.txtSendMessage->setText(QString());
-        w.mnuPopupPasteQuote_Click();
+        w.trigger("mnuPopupPasteQuote");
         QCOMPARE(w.editorText(),
                  QString(defaultHead)
                          .replace(QStringLiteral("<B>QUOTE</B>"), QStringLiteral("<B>Zitat</B>")) +

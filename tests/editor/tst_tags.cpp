@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "MainView.h"
 #include "TestRegistry.h"
+#include "app/frmOrnaquil.h"
 #include "controls/ClickLabel.h"
 #include "controls/EditorBox.h"
 #include "controls/SystemColors.h"
@@ -12,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -40,7 +45,7 @@ ClickLabel* label(MainView& w, const QString& name)
 
 QAction* tagsItem(MainView& w, const QString& name)
 {
-    for (QAction* a : w.mnuTags->actions())
+    for (QAction* a : w.menu("mnuTags")->actions())
         if (a->objectName() == name)
             return a;
     return nullptr;
@@ -66,7 +71,7 @@ QStringList tagStates(MainView& w)
         states
             << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->backColor().name(), l->toolTip());
     }
-    for (QAction* a : w.mnuTags->actions())
+    for (QAction* a : w.menu("mnuTags")->actions())
         states << a->objectName() + QLatin1Char(' ') + a->text();
     return states;
 }
@@ -201,41 +206,41 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("toggles");
         QTest::newRow("Bold") << "mnuTagsBold"
-                              << "Bold"
+                              << "&Bold"
                               << "<B>"
                               << "</B>" << true;
         QTest::newRow("Center") << "mnuTagsCenter"
-                                << "Center"
+                                << "&Center"
                                 << "<CENTER>"
                                 << "</CENTER>" << true;
         QTest::newRow("Hard Return") << "mnuTagsHR"
-                                     << "Hard Return" << hrOpen << "</HR>" << true;
+                                     << "&Hard Return" << hrOpen << "</HR>" << true;
         QTest::newRow("Italic") << "mnuTagsItalic"
-                                << "Italic"
+                                << "&Italic"
                                 << "<I>"
                                 << "</I>" << true;
         QTest::newRow("List") << "mnuTagsLi"
-                              << "List"
+                              << "&List"
                               << "<LI>"
                               << "</LI>" << true;
         QTest::newRow("Paragraph") << "mnuTagsP"
-                                   << "Paragraph"
+                                   << "&Paragraph"
                                    << "<P>"
                                    << "</P>" << true;
         QTest::newRow("Subscript") << "mnuTagsSUB"
-                                   << "Subscript"
+                                   << "&Subscript"
                                    << "<SUB>"
                                    << "</SUB>" << true;
         QTest::newRow("Superscript") << "mnuTagssup"
-                                     << "Superscript"
+                                     << "Supe&rscript"
                                      << "<SUP>"
                                      << "</SUP>" << true;
         QTest::newRow("Underline") << "mnuTagsunderline"
-                                   << "Underline"
+                                   << "&Underline"
                                    << "<U>"
                                    << "</U>" << true;
         QTest::newRow("nbsp every use") << "mnuTagsnbsp"
-                                        << "nbsp;"
+                                        << "&nbsp;"
                                         << "&nbsp;"
                                         << "&nbsp;" << false;
     }
@@ -269,6 +274,23 @@ private slots:
         QCOMPARE(w.editorText(), first + second + first);
     }
 
+    // Every item of the Tags menu is reached by a key of its own.
+    void tagsMenuAccessKeys()
+    {
+        Fixture fx;
+        MainView& w = startShown(fx);
+        QSet<QChar> keys;
+        const QList<QAction*> items = w.window().menu("mnuTags")->actions();
+        QCOMPARE(items.size(), 10);
+        for (const QAction* item : items) {
+            const QString text = item->text();
+            const qsizetype amp = text.indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            keys.insert(text.at(amp + 1).toLower());
+        }
+        QCOMPARE(keys.size(), items.size());
+    }
+
     void labelAndMenuKeepSeparateStates()
     {
         Fixture fx;
@@ -278,14 +300,14 @@ private slots:
         use(w, QStringLiteral("mnuTagsBold"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B>"));
         QCOMPARE(w.lblB->backColor(), systemcolors::openToggle());
-        QCOMPARE(w.mnuTagsBold->text(), QStringLiteral("End Bold"));
+        QCOMPARE(w.command("mnuTagsBold")->text(), QStringLiteral("End &Bold"));
         use(w, QStringLiteral("mnuTagsBold"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B></B>"));
         QCOMPARE(w.lblB->backColor(), systemcolors::openToggle());
         QCOMPARE(w.lblB->toolTip(), QStringLiteral("End Bold"));
         use(w, QStringLiteral("lblB"));
         QCOMPARE(w.editorText(), QStringLiteral("<B><B></B></B>"));
-        QCOMPARE(w.mnuTagsBold->text(), QStringLiteral("Bold"));
+        QCOMPARE(w.command("mnuTagsBold")->text(), QStringLiteral("&Bold"));
     }
 
     void tagReplacesSelection()
@@ -354,7 +376,7 @@ private slots:
         use(w, QStringLiteral("mnuTagsItalic"));
         QCOMPARE(w.editorText(), QStringLiteral("</CENTER></I>"));
         QCOMPARE(w.lblC->backColor(), systemcolors::inactiveBorder());
-        QCOMPARE(w.mnuTagsItalic->text(), QStringLiteral("Italic"));
+        QCOMPARE(w.command("mnuTagsItalic")->text(), QStringLiteral("&Italic"));
     }
 
     // ---- Enter and the send icon ------------------------------------------------------------
@@ -422,7 +444,7 @@ private slots:
             w.txtSendMessage->setText(QString());
         } else {
             select(w.txtSendMessage, 0, 4);
-            w.mnuPopupCutnPaste_Click();
+            w.trigger("mnuPopupCutnPaste");
         }
         QVERIFY(w.Image1->isEnabled());
     }
@@ -471,7 +493,7 @@ private slots:
         }
         w.txtSendMessage->setText(start);
         select(w.txtSendMessage, from, to);
-        w.mnuPopupPaste_Click();
+        w.trigger("mnuPopupPaste");
         QCOMPARE(w.editorText(), expected);
         QVERIFY(!w.txtSendMessage->hasSelection());
     }
@@ -507,9 +529,9 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         select(w.txtSendMessage, from, to);
         if (cut)
-            w.mnuPopupCutnPaste_Click();
+            w.trigger("mnuPopupCutnPaste");
         else
-            w.mnuPopupCopy_Click();
+            w.trigger("mnuPopupCopy");
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(w.editorText(), text);
     }
@@ -523,9 +545,9 @@ private slots:
         const QString body = QString::fromUtf16(u"a\u00A0b\r\nc");
         w.txtSendMessage->setText(body);
         select(w.txtSendMessage, 0, 5);
-        w.mnuPopupCopy_Click();
+        w.trigger("mnuPopupCopy");
         w.txtSendMessage->moveCaretToEnd();
-        w.mnuPopupPaste_Click();
+        w.trigger("mnuPopupPaste");
         QCOMPARE(w.editorText(), body + QLatin1Char(' ') + body);
     }
 
@@ -545,7 +567,7 @@ private slots:
 
         PopupWatcher watcher(w);
         rightPress(w.txtSendMessage->viewport());
-        QCOMPARE(watcher.menu, w.mnuPopup);
+        QCOMPARE(watcher.menu, w.menu("mnuPopup"));
         QCOMPARE(watcher.opened, 1);
         QVERIFY(!watcher.editorEnabled);
         QVERIFY(!watcher.frameUpdates);
@@ -568,14 +590,14 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         bool enabledDuring = true;
         bool updatesDuring = true;
-        connect(w.mnuPopupPaste, &QAction::triggered, this, [&] {
+        connect(w.command("mnuPopupPaste"), &QAction::triggered, this, [&] {
             enabledDuring = w.txtSendMessage->isEnabled();
             updatesDuring = w.Frame5->updatesEnabled();
         });
 
-        PopupWatcher watcher(w, w.mnuPopupPaste);
+        PopupWatcher watcher(w, w.command("mnuPopupPaste"));
         rightPress(w.txtSendMessage->viewport());
-        QCOMPARE(watcher.menu, w.mnuPopup);
+        QCOMPARE(watcher.menu, w.menu("mnuPopup"));
         QCOMPARE(w.editorText(), QStringLiteral("x pasted"));
         QVERIFY(!enabledDuring);
         QVERIFY(!updatesDuring);
@@ -603,13 +625,13 @@ private slots:
             w.Label3->show();
         PopupWatcher watcher(w);
         rightPress(onNotice ? static_cast<QWidget*>(w.Label3) : w.Frame5, QPoint(3, 3));
-        QCOMPARE(watcher.menu, w.mnuPopUp1);
+        QCOMPARE(watcher.menu, w.menu("mnuPopUp1"));
         QCOMPARE(watcher.opened, 1);
         QVERIFY(watcher.editorEnabled); // only the editor's own menu disables it
         QVERIFY(!watcher.frameUpdates);
         QVERIFY(w.Frame5->updatesEnabled());
-        QCOMPARE(w.mnuPopUp1->actions().size(), 1);
-        QCOMPARE(w.mnuPopUp1->actions().at(0)->text(), QStringLiteral("Edit a Message"));
+        QCOMPARE(w.menu("mnuPopUp1")->actions().size(), 1);
+        QCOMPARE(w.menu("mnuPopUp1")->actions().at(0)->text(), QStringLiteral("Edit a Message"));
     }
 
     void otherButtonsOpenNoMenu_data()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "MainView.h"
 #include "TestRegistry.h"
@@ -18,7 +21,7 @@
 #include <QTest>
 #include <QWindow>
 
-using platform::twips;
+using platform::pixelsFromTwips;
 
 namespace {
 
@@ -83,7 +86,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuFontFontcolor_Click();
+        w.trigger("mnuFontFontcolor");
         auto* picker = fx.forms().loaded<frmColorpicker>();
         QVERIFY(picker);
         QVERIFY(!picker->isHidden());
@@ -92,8 +95,9 @@ private slots:
         QCOMPARE(picker->lblColor->backColor(), QColor(162, 162, 162));
         QVERIFY(!fx.forms().isLoaded<frmTables>()); // placing did not load the table dialog
         const QRect tables = frmTables::initialOuterRect(fx.forms());
-        QCOMPARE(twips(picker->outerLeft()), twips(tables.left() + tables.width()));
-        QCOMPARE(twips(picker->outerTop()), twips(tables.top()));
+        QCOMPARE(pixelsFromTwips(picker->outerLeft()),
+                 pixelsFromTwips(tables.left() + tables.width()));
+        QCOMPARE(pixelsFromTwips(picker->outerTop()), pixelsFromTwips(tables.top()));
 
         click(picker->lblColor);
         QCOMPARE(w.editorText(), QStringLiteral("<FONT COLOR=\"#A2A2A2\">"));
@@ -162,8 +166,8 @@ private slots:
         MainView& w = fx.start();
         if (editorShown)
             fx.showEditor();
-        w.mnuPopupTables_Click();
-        w.mnuPopUpScrollingtext_Click();
+        w.trigger("mnuPopupTables");
+        w.trigger("mnuPopUpScrollingtext");
         frmTables* tables = fx.forms().loaded<frmTables>();
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(tables && marquee);
@@ -181,7 +185,7 @@ private slots:
         else
             marquee->lblBGcolor_Click();
         if (opener == QLatin1String("mnuFontFontcolor"))
-            w.mnuFontFontcolor_Click();
+            w.trigger("mnuFontFontcolor");
         else if (opener == QLatin1String("tables Label1"))
             tables->Label1_Click();
         else if (opener == QLatin1String("tables Label3"))
@@ -224,7 +228,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPopUpScrollingtext_Click();
+        w.trigger("mnuPopUpScrollingtext");
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee);
         marquee->lblBGcolor_Click();
@@ -244,21 +248,22 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPopupTables_Click();
+        w.trigger("mnuPopupTables");
         frmTables* tables = fx.forms().loaded<frmTables>();
         tables->moveOuter(900, 600);
         click(tables->Label1);
         QPointer<frmColorpicker> picker = fx.forms().loaded<frmColorpicker>();
         QVERIFY(picker);
         // A new picker stands against the open table dialog's right edge.
-        QCOMPARE(twips(picker->outerLeft()), twips(tables->outerLeft() + tables->outerWidth()));
-        QCOMPARE(twips(picker->outerTop()), twips(tables->outerTop()));
+        QCOMPARE(pixelsFromTwips(picker->outerLeft()),
+                 pixelsFromTwips(tables->outerLeft() + tables->outerWidth()));
+        QCOMPARE(pixelsFromTwips(picker->outerTop()), pixelsFromTwips(tables->outerTop()));
         QCOMPARE(picker->lblColor->text(), QStringLiteral("TABLE BGCOLOR"));
         setBars(picker->vslKleur, 1, 2, 3);
         picker->moveOuter(300, 450);
         const QPoint place(picker->outerLeft(), picker->outerTop());
 
-        w.mnuFontFontcolor_Click();
+        w.trigger("mnuFontFontcolor");
         QCOMPARE(fx.forms().loaded<frmColorpicker>(), picker.data());
         QCOMPARE(picker->lblColor->text(), QStringLiteral("COLOR"));
         QCOMPARE(picker->vslKleur[0]->value(), 1);
@@ -275,9 +280,10 @@ private slots:
         frmColorpicker& picker =
             frmColorpicker::open(fx.forms(), QStringLiteral("COLOR"), QPoint(600, 900));
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        const QSize fixed(twips(1650), twips(3400));
+        const QSize fixed(pixelsFromTwips(1650), pixelsFromTwips(3400));
         auto outerPx = [&picker] {
-            return QSize(twips(picker.outerWidth()), twips(picker.outerHeight()));
+            return QSize(pixelsFromTwips(picker.outerWidth()),
+                         pixelsFromTwips(picker.outerHeight()));
         };
         QCOMPARE(outerPx(), fixed);
 
@@ -296,7 +302,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuTables_Click();
+        w.trigger("mnuTables");
         QVERIFY(!fx.forms().isLoaded<frmTables>()); // "&Tables" is guarded
 
         fx.showEditor();
@@ -304,7 +310,7 @@ private slots:
         QTextCursor c = w.txtSendMessage->textCursor();
         c.setPosition(5);
         w.txtSendMessage->setTextCursor(c);
-        w.mnuTables_Click();
+        w.trigger("mnuTables");
         frmTables* tables = fx.forms().loaded<frmTables>();
         QVERIFY(tables && !tables->isHidden());
         click(tables->cmdOK);
@@ -319,7 +325,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuPopupTables_Click();
+        w.trigger("mnuPopupTables");
         frmTables* tables = fx.forms().loaded<frmTables>();
         tables->Text3->clear();
         tables->Check1->setChecked(true);
@@ -338,7 +344,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPopupTables_Click(); // the right-click item is not guarded
+        w.trigger("mnuPopupTables"); // the right-click item is not guarded
         frmTables* tables = fx.forms().loaded<frmTables>();
         QVERIFY(tables && !tables->isHidden());
         click(tables->cmdOK);
@@ -360,7 +366,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuTables_Click();
+        w.trigger("mnuTables");
         frmTables* tables = fx.forms().loaded<frmTables>();
         click(tables->Label3);
         QVERIFY(fx.forms().isLoaded<frmColorpicker>());
@@ -379,10 +385,10 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         QVERIFY(!fx.forms().isLoaded<frmScrollingtext>()); // "&Marquee" is guarded
         fx.showEditor();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee && !marquee->isHidden());
         QCOMPARE(marquee->cboAlign->currentText(), QStringLiteral("ALIGN"));
@@ -394,7 +400,7 @@ private slots:
 
         // Typed texts, even an attribute name in lower case, are written as they stand.
         w.txtSendMessage->setText(QString());
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         marquee = fx.forms().loaded<frmScrollingtext>();
         marquee->cboAlign->lineEdit()->clear();
         QTest::keyClicks(marquee->cboAlign->lineEdit(), QStringLiteral("align"));
@@ -438,7 +444,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee);
         auto* combo = marquee->findChild<QComboBox*>(box);
@@ -461,7 +467,7 @@ private slots:
     {
         Fixture fx;
         MainView& w = fx.start();
-        w.mnuPopUpScrollingtext_Click(); // the right-click item is not guarded
+        w.trigger("mnuPopUpScrollingtext"); // the right-click item is not guarded
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         QVERIFY(marquee && !marquee->isHidden());
         marquee->cboDirection->setEditText(QStringLiteral("Right"));
@@ -508,15 +514,16 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         fx.showEditor();
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         frmScrollingtext* marquee = fx.forms().loaded<frmScrollingtext>();
         marquee->moveOuter(1500, 1200);
         click(marquee->lblBGcolor);
         frmColorpicker* picker = fx.forms().loaded<frmColorpicker>();
         QVERIFY(picker && !picker->isHidden());
         QCOMPARE(picker->lblColor->text(), QStringLiteral("Marquee BG-Color"));
-        QCOMPARE(twips(picker->outerLeft()), twips(marquee->outerLeft() + marquee->outerWidth()));
-        QCOMPARE(twips(picker->outerTop()), twips(marquee->outerTop()));
+        QCOMPARE(pixelsFromTwips(picker->outerLeft()),
+                 pixelsFromTwips(marquee->outerLeft() + marquee->outerWidth()));
+        QCOMPARE(pixelsFromTwips(picker->outerTop()), pixelsFromTwips(marquee->outerTop()));
         setBars(picker->vslKleur, 1, 2, 3);
 
         click(marquee->cmdCancel);
@@ -529,7 +536,7 @@ private slots:
         QCOMPARE(marquee->txtBgcolor->text(), QStringLiteral("#010203"));
         QCOMPARE(marquee->sampleBackground(), QColor(1, 2, 3));
 
-        w.mnuCrollingtext_Click();
+        w.trigger("mnuCrollingtext");
         QCOMPARE(fx.forms().loaded<frmScrollingtext>(), marquee);
         QVERIFY(!marquee->isHidden());
         // OK leaves an open picker open as well.

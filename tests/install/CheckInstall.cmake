@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks the tree a Linux desktop expects: the
 # program, its data folder, the menu entry, the icons, the metainfo and the man page.
 # Run by CTest: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DBINDIR=...
@@ -15,7 +17,10 @@ set(expected
     "${BINDIR}/ornaquil"
     "${DATADIR}/ornaquil/header.txt" "${DATADIR}/ornaquil/sig.txt"
     "${DATADIR}/ornaquil/htmltags.txt" "${DATADIR}/ornaquil/ornaquil.htm"
+    "${DATADIR}/ornaquil/ornaquil_de.htm" "${DATADIR}/ornaquil/ornaquil_nl.htm"
     "${desktop_file}" "${metainfo}" "${MANDIR}/man1/ornaquil.1"
+    "${MANDIR}/de/man1/ornaquil.1" "${MANDIR}/nl/man1/ornaquil.1"
+    "${DATADIR}/doc/ornaquil/copyright"
     "${DATADIR}/icons/hicolor/scalable/apps/ornaquil.svg")
 # Metafiles are drawn by a helper program that has to lie beside the program.
 if(WMF)
@@ -62,7 +67,7 @@ endif()
 # The installed program answers from its installed place.
 execute_process(COMMAND "${PREFIX}/${BINDIR}/ornaquil" --version
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "Ornaquil ${VERSION}\n")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^Ornaquil ${VERSION}\n.*License GPL-3.0-or-later")
     message(SEND_ERROR "installed ornaquil --version gave ${rc}: ${out}${err}")
 endif()
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FakeServices.h"
 #include "TestRegistry.h"
 #include "layout/Elastic.h"
@@ -200,7 +203,8 @@ QSize frameExtra(const QWidget* w)
 void setOuterTwips(QWidget* w, double height, double width)
 {
     const QSize extra = frameExtra(w);
-    w->resize(platform::twips(width) - extra.width(), platform::twips(height) - extra.height());
+    w->resize(platform::pixelsFromTwips(width) - extra.width(),
+              platform::pixelsFromTwips(height) - extra.height());
 }
 
 int outerHeightTwips(const QWidget* w)
@@ -260,12 +264,12 @@ struct Fixture
 
     explicit Fixture(bool show = true)
     {
-        frame->setGeometry(platform::twipsRect(120, 240, 1815, 735));
-        inFrame->setGeometry(platform::twipsRect(120, 240, 1575, 375));
-        editorFrame->setGeometry(platform::twipsRect(2040, 2880, 7455, 3255));
-        rich->setGeometry(platform::twipsRect(120, 240, 7215, 2835));
+        frame->setGeometry(platform::pixelRectFromTwips(120, 240, 1815, 735));
+        inFrame->setGeometry(platform::pixelRectFromTwips(120, 240, 1575, 375));
+        editorFrame->setGeometry(platform::pixelRectFromTwips(2040, 2880, 7455, 3255));
+        rich->setGeometry(platform::pixelRectFromTwips(120, 240, 7215, 2835));
         rich->setProperty("rightMargin", 600);
-        unmarked->setGeometry(platform::twipsRect(3000, 300, 600, 600));
+        unmarked->setGeometry(platform::pixelRectFromTwips(3000, 300, 600, 600));
         mark(frame);
         mark(inFrame);
         mark(editorFrame);
@@ -387,7 +391,7 @@ private slots:
             QCOMPARE(int(e.SavedWidth[i]), 0);
         }
         // Init moves nothing.
-        QCOMPARE(f.frame->geometry(), platform::twipsRect(120, 240, 1815, 735));
+        QCOMPARE(f.frame->geometry(), platform::pixelRectFromTwips(120, 240, 1815, 735));
     }
 
     void firstResizeAfterInitIsIgnored()
@@ -572,16 +576,16 @@ private slots:
         // A container of width 0 that can't be resized: no horizontal ratio, heights still scale.
         QWidget top;
         auto* frm = new QWidget(&top);
-        frm->setGeometry(0, 0, platform::twips(3000), platform::twips(2400));
+        frm->setGeometry(0, 0, platform::pixelsFromTwips(3000), platform::pixelsFromTwips(2400));
         auto* child = new QWidget(frm);
         mark(child);
-        child->setGeometry(platform::twipsRect(300, 600, 900, 300));
+        child->setGeometry(platform::pixelRectFromTwips(300, 600, 900, 300));
         Elastic e;
         e.Init(frm);
         e.FormResize(frm);
         frm->setWindowState(Qt::WindowMaximized);
         frm->setMinimumSize(0, 0);
-        frm->resize(0, platform::twips(4400));
+        frm->resize(0, platform::pixelsFromTwips(4400));
         const QRect before = child->geometry();
 
         e.FormResize(frm);
@@ -599,8 +603,8 @@ private slots:
         Fixture f;
         auto* far = new QWidget(f.frm.get());
         mark(far);
-        far->setGeometry(platform::twips(40000), platform::twips(300), platform::twips(600),
-                         platform::twips(450));
+        far->setGeometry(platform::pixelsFromTwips(40000), platform::pixelsFromTwips(300),
+                         platform::pixelsFromTwips(600), platform::pixelsFromTwips(450));
         Elastic e;
         e.Init(f.frm.get());
         const int index = int(Elastic::controlsOf(f.frm.get()).indexOf(far));
@@ -611,7 +615,7 @@ private slots:
         setOuterTwips(f.frm.get(), e.StartHeight, 2 * e.StartWidth);
         e.FormResize(f.frm.get());
         // Its place couldn't be recorded, so it isn't put at 0; its size still scales.
-        QCOMPARE(far->x(), platform::twips(40000));
+        QCOMPARE(far->x(), platform::pixelsFromTwips(40000));
         COMPARE_NEAR(twipsOf(far).width, 1200);
     }
 
@@ -627,7 +631,7 @@ private slots:
         setOuterTwips(f.frm.get(), 400 + 2 * (e.StartHeight - 400), 20000);
         e.FormResize(f.frm.get());
         QCOMPARE(f.frame->x(), leftBefore);
-        QCOMPARE(outerWidthTwips(f.frm.get()), platform::toTwips(platform::twips(20000)));
+        QCOMPARE(outerWidthTwips(f.frm.get()), platform::toTwips(platform::pixelsFromTwips(20000)));
         COMPARE_NEAR(twipsOf(f.frame).top, 480);
     }
 
@@ -687,7 +691,7 @@ private slots:
         // children) must not shift the recorded places onto other controls.
         auto* added = new QWidget(f.frame);
         mark(added);
-        added->setGeometry(platform::twipsRect(15, 15, 150, 150));
+        added->setGeometry(platform::pixelRectFromTwips(15, 15, 150, 150));
         delete f.inFrame;
         f.inFrame = nullptr;
         f.frame->raise();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PictureFiles.h"
 
 #include <QBuffer>
@@ -70,6 +73,21 @@ QByteArray wmf(QSize size, QColor fill)
     record(records, 0x012D, {0});                                                 // SelectObject(0)
     record(records, 0x041B, {h, w, 0, 0}); // Rectangle(bottom, right, top, left)
     record(records, 0x0000, {});           // end
+    return placeableMetafile(w, h, records, 1);
+}
+
+QByteArray wmfRepainted(QSize size, int times)
+{
+    const int w = size.width();
+    const int h = size.height();
+    QByteArray records;
+    record(records, 0x020B, {0, 0});
+    record(records, 0x020C, {h, w});
+    record(records, 0x02FC, {0, 0x00FF, 0x0000, 0});
+    record(records, 0x012D, {0});
+    for (int i = 0; i < times; ++i)
+        record(records, 0x041B, {h, w, 0, 0});
+    record(records, 0x0000, {});
     return placeableMetafile(w, h, records, 1);
 }
 

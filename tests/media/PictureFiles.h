@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Picture files for the media tests, made in memory: every format the browser shows, whole,
 // cut short or with a garbled header.
@@ -24,6 +27,9 @@ QByteArray garbled(const QByteArray& whole, int round);
 // A metafile of the given size in pixels at 96 per inch: a rectangle over the whole picture,
 // filled with `fill`.
 QByteArray wmf(QSize size, QColor fill);
+// A metafile of the given size that paints the whole picture red `times` times over: costly
+// to draw when large.
+QByteArray wmfRepainted(QSize size, int times);
 // A metafile of a white picture with an ellipse filled with `fill` touching its four sides.
 QByteArray wmfEllipse(QSize size, QColor fill);
 // A metafile that deletes a brush, makes a pen in its slot and draws: libwmf goes on using the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media browser in the main window: start-up state, file clicks with the thumbnail and the
 // sound panel, the sound folder switch and the way back, the tags, the speaker, damaged
 // pictures, and the file list following its folder.
@@ -6,7 +9,6 @@
 #include "MainView.h"
 #include "PictureFiles.h"
 #include "TestRegistry.h"
-#include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
@@ -56,12 +58,12 @@ bool soundPanel(const MainView& w)
 
 bool soundsMenuShown(const MainView& w)
 {
-    return w.mnuSounds->menuAction()->isVisible() && !w.mnuImages->isVisible();
+    return w.menu("mnuSounds")->menuAction()->isVisible() && !w.command("mnuImages")->isVisible();
 }
 
 bool imagesMenuShown(const MainView& w)
 {
-    return !w.mnuSounds->menuAction()->isVisible() && w.mnuImages->isVisible();
+    return !w.menu("mnuSounds")->menuAction()->isVisible() && w.command("mnuImages")->isVisible();
 }
 
 void putPicture(Fixture& fx, const QString& relative, QSize size, QColor fill = QColor(200, 30, 30))
@@ -156,14 +158,14 @@ private slots:
         w.Image3->show();
         w.lblSounds->show();
         w.imgImage->hide();
-        w.mnuImages->setVisible(true);
-        w.mnuSounds->menuAction()->setVisible(false);
+        w.command("mnuImages")->setVisible(true);
+        w.menu("mnuSounds")->menuAction()->setVisible(false);
 
         QVERIFY(choose(w, file));
         QVERIFY(picturePanel(w));
         QVERIFY(soundsMenuShown(w));
         QCOMPARE(w.imgImage->geometry(),
-                 platform::twipsRect(300, 300, thumbnail.width(), thumbnail.height()));
+                 platform::pixelRectFromTwips(300, 300, thumbnail.width(), thumbnail.height()));
         QVERIFY(!w.Picture2->pixmap().isNull());
         QVERIFY(w.Picture2->isHidden());
         const QColor middle = middleOf(w.imgImage->pixmap());
@@ -178,9 +180,10 @@ private slots:
         putPicture(fx, QStringLiteral("HTMLIB/photo.jpg"), QSize(6000, 4000));
         MainView& w = fx.start();
         QVERIFY(choose(w, QStringLiteral("photo.jpg")));
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1500));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1500));
         const QSize held = w.Picture2->pixmap().size();
-        QVERIFY2(held.width() <= 2 * platform::twips(2250) && held.width() >= platform::twips(2250),
+        QVERIFY2(held.width() <= 2 * platform::pixelsFromTwips(2250) &&
+                     held.width() >= platform::pixelsFromTwips(2250),
                  qPrintable(QStringLiteral("%1x%2").arg(held.width()).arg(held.height())));
     }
 
@@ -203,8 +206,8 @@ private slots:
         MainView& w = fx.start();
         QVERIFY(choose(w, QStringLiteral("first.jpg")));
         const QRect thumbnail = w.imgImage->geometry();
-        w.mnuImages->setVisible(imagesOffered);
-        w.mnuSounds->menuAction()->setVisible(!imagesOffered);
+        w.command("mnuImages")->setVisible(imagesOffered);
+        w.menu("mnuSounds")->menuAction()->setVisible(!imagesOffered);
 
         QVERIFY(choose(w, file));
         QVERIFY(soundPanel(w));
@@ -219,7 +222,7 @@ private slots:
         putPicture(fx, QStringLiteral("HTMLWAV/odd one.gif"), QSize(60, 30));
         Fixture::writeFile(fx.hostFile(QStringLiteral("HTMLWAV/bell.wav")), "RIFF");
         MainView& w = fx.start();
-        w.mnuSoundsWave_Click();
+        w.trigger("mnuSoundsWave");
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLWAV"))));
         QCOMPARE(w.File1->fileNames(), QStringList({"bell.wav", "odd one.gif"}));
         QVERIFY(soundPanel(w));
@@ -229,7 +232,7 @@ private slots:
         QVERIFY(choose(w, QStringLiteral("odd one.gif")));
         QVERIFY(picturePanel(w));
         QVERIFY(soundsMenuShown(w));
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1125));
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLWAV"))));
     }
 
@@ -255,7 +258,7 @@ private slots:
         Fixture fx;
         MainView& w = fx.start();
         const QString pictures = clean(fx.hostFile(QStringLiteral("HTMLIB")));
-        auto sounds = [&] { midi ? w.mnuSoundsMidi_Click() : w.mnuSoundsWave_Click(); };
+        auto sounds = [&] { midi ? w.trigger("mnuSoundsMidi") : w.trigger("mnuSoundsWave"); };
 
         sounds();
         QVERIFY(QFileInfo(fx.hostFile(folder)).isDir());
@@ -265,7 +268,7 @@ private slots:
         QVERIFY(soundPanel(w));
         QVERIFY(imagesMenuShown(w));
 
-        w.mnuImages_Click();
+        w.trigger("mnuImages");
         QVERIFY(soundsMenuShown(w));
         sounds();
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(folder)));
@@ -279,9 +282,9 @@ private slots:
         Fixture fx;
         QDir(fx.hostFolder()).mkdir(QStringLiteral("HTMLMID"));
         MainView& w = fx.start();
-        w.mnuSoundsMidi_Click();
+        w.trigger("mnuSoundsMidi");
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLMID"))));
-        w.mnuImages_Click();
+        w.trigger("mnuImages");
         QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLIB"))));
         QCOMPARE(w.File1->path(), w.Dir1->path());
         QVERIFY(soundsMenuShown(w));
@@ -296,16 +299,17 @@ private slots:
         MainView& w = fx.start();
         const QString gone = QDir(fx.programFolder()).filePath(QStringLiteral("gone"));
         QVERIFY(QDir().mkdir(gone));
-        QCOMPARE(fx.forms().frmPath2Zendrel().Dir1->setPath(gone), DirListBox::SetPathResult::Ok);
+        fx.forms().settings().setHostFolder(gone);
+        const QString listed = w.Dir1->path();
         QVERIFY(QDir(gone).removeRecursively());
 
-        w.mnuSoundsWave_Click();
+        w.trigger("mnuSoundsWave");
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(
                      QDir::toNativeSeparators(QDir(gone).filePath(QStringLiteral("HTMLWAV")))),
                  qPrintable(fx.fake().messageBoxes.first()));
         QVERIFY(!QFileInfo::exists(gone));
-        QCOMPARE(w.Dir1->path(), clean(fx.hostFile(QStringLiteral("HTMLIB"))));
+        QCOMPARE(w.Dir1->path(), listed);
     }
 
     void pictureFolderMissingOnTheWayBack()
@@ -313,9 +317,9 @@ private slots:
         Fixture fx;
         QDir(fx.hostFolder()).mkdir(QStringLiteral("HTMLWAV"));
         MainView& w = fx.start();
-        w.mnuSoundsWave_Click();
+        w.trigger("mnuSoundsWave");
         QVERIFY(QDir(fx.hostFile(QStringLiteral("HTMLIB"))).removeRecursively());
-        w.mnuImages_Click();
+        w.trigger("mnuImages");
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(
                      QDir::toNativeSeparators(fx.hostFile(QStringLiteral("HTMLIB")))),
@@ -504,11 +508,11 @@ private slots:
         QVERIFY(choose(w, QStringLiteral("good.jpg")));
         const QImage good = w.Picture2->pixmap().toImage();
         const QRect placed = w.imgImage->geometry();
-        QCOMPARE(placed, platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(placed, platform::pixelRectFromTwips(300, 300, 2250, 1125));
 
         w.Image2->show(); // even from the sound panel
-        w.mnuImages->setVisible(true);
-        w.mnuSounds->menuAction()->setVisible(false);
+        w.command("mnuImages")->setVisible(true);
+        w.menu("mnuSounds")->menuAction()->setVisible(false);
         QVERIFY(choose(w, file));
         QCOMPARE(w.Picture2->pixmap().toImage(), good);
         QCOMPARE(w.imgImage->pixmap().toImage(), good);
@@ -537,14 +541,14 @@ private slots:
         select(QStringLiteral("a.jpg"));
         select(QStringLiteral("b.jpg"));
         w.waitForPicture();
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1125));
         QVERIFY(middleOf(w.imgImage->pixmap()).blue() > 180);
 
         select(QStringLiteral("a.jpg"));
         select(QStringLiteral("c.wav"));
         w.waitForPicture();
         QVERIFY(soundPanel(w));
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1125));
     }
 
     void clickOnTheSelectedFileShowsItAgain()
@@ -557,14 +561,14 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(choose(w, QStringLiteral("a.gif")));
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 2250, 1125));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 2250, 1125));
         putPicture(fx, QStringLiteral("HTMLIB/a.gif"), QSize(100, 200), QColor(20, 40, 220));
 
         const QRect row = w.File1->visualRect(w.File1->model()->index(0, 0));
         QTest::mouseClick(w.File1->viewport(), Qt::LeftButton, {}, row.center());
         QVERIFY(w.File1->selectionModel()->isSelected(w.File1->model()->index(0, 0)));
         w.waitForPicture();
-        QCOMPARE(w.imgImage->geometry(), platform::twipsRect(300, 300, 1400, 2800));
+        QCOMPARE(w.imgImage->geometry(), platform::pixelRectFromTwips(300, 300, 1400, 2800));
         QVERIFY(middleOf(w.imgImage->pixmap()).blue() > 180);
     }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser's arithmetic and texts: thumbnail sizes, the kinds of names, the tags and notices.
 
 #include "TestRegistry.h"
@@ -35,7 +38,7 @@ private slots:
     {
         const QSize thumb = media::thumbnailSize(QSize(6000, 4000));
         const QSize big = media::decodeSize(QSize(6000, 4000), thumb, 1.0);
-        QCOMPARE(big, QSize(platform::twips(2250), platform::twips(1500)));
+        QCOMPARE(big, QSize(platform::pixelsFromTwips(2250), platform::pixelsFromTwips(1500)));
         QCOMPARE(media::decodeSize(QSize(6000, 4000), thumb, 2.0), big * 2);
         QCOMPARE(media::decodeSize(QSize(40, 20), media::thumbnailSize(QSize(40, 20)), 1.0),
                  QSize(40, 20));

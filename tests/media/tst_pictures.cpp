@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading the browser's pictures: every format whole, cut short and garbled, and decoding at
 // the size the thumbnail needs.
 

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "HeaderSteps.h"
 
 #include "Fixture.h"
 #include "MainView.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QComboBox>
@@ -15,8 +19,9 @@ namespace headersteps {
 void writeHeader(Fixture& fx, const QStringList& fields)
 {
     MainView& main = fx.main();
-    main.lblCall->setText(QStringLiteral("PA3XYZ"));
-    main.mnuSendMessage_Click();
+    Settings& settings = fx.forms().settings();
+    settings.setPersonal(settings.homepage(), settings.email(), QStringLiteral("PA3XYZ"));
+    main.editMessage();
     frmWritemessage& dialog = fx.forms().frmWritemessage();
     QTest::keyClicks(dialog.txtType, fields.value(0));
     if (!fields.value(1).isEmpty())

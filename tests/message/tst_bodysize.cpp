@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running byte count of the editor's text against the bytes a queued file gets for it.
 
 #include "TestRegistry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draft file: whatever the fields and body hold comes back exactly; a cut file never does.
 
 #include "TestRegistry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When the draft reaches the disk, and that it goes when the message does.
 
 #include "TestRegistry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outbox window: the outgoing folder listed and followed, totals, and a message withdrawn
 // back into the editor and queued again.
 
@@ -43,8 +46,11 @@ void queue(Fixture& fx, const QStringList& fields, const QString& body, int numb
 
 frmOutbox& openOutbox(Fixture& fx)
 {
-    fx.window().mnuOutbox->trigger();
-    return fx.forms().frmOutbox();
+    fx.window().command("mnuOutbox")->trigger();
+    frmOutbox& box = fx.forms().frmOutbox();
+    // Read off the window's thread: the list follows.
+    box.waitForListing();
+    return box;
 }
 
 QStringList column(const frmOutbox& box, int c)
@@ -106,9 +112,13 @@ private slots:
         QVERIFY(box.lblTotal->text().contains(QStringLiteral("1 other file not counted")));
         QVERIFY(column(box, frmOutbox::Airtime).last().contains(u'/'));
 
-        // The host picks one up: it leaves the list by itself.
+        // The host picks one up: it leaves the list by itself, and only its row changes.
+        QVERIFY(box.select(QStringLiteral("G2222222.txt")));
+        const QTreeWidgetItem* kept = box.lstOutbox->currentItem();
         QVERIFY(QFile::remove(send + QStringLiteral("/G3333333.txt")));
         QTRY_COMPARE(box.lstOutbox->topLevelItemCount(), 3);
+        QCOMPARE(box.lstOutbox->currentItem(), kept);
+        QVERIFY(kept->isSelected());
         QVERIFY(box.lblTotal->text().startsWith(QStringLiteral("2 messages")));
 
         // Withdrawn while no message is being written: back in the header and the editor.
@@ -116,6 +126,7 @@ private slots:
         const QByteArray original = Fixture::readFile(send + QStringLiteral("/G1111111.txt"));
         QVERIFY(box.select(QStringLiteral("G1111111.txt")));
         box.cmdWithdraw_Click();
+        QVERIFY(box.waitForWithdrawal());
         QVERIFY(!QFile::exists(send + QStringLiteral("/G1111111.txt")));
         QCOMPARE(Fixture::readFile(fx.programFile(QStringLiteral("Withdrawn/G1111111 (2).txt"))),
                  original);
@@ -139,13 +150,14 @@ private slots:
         QTRY_COMPARE(box.lstOutbox->topLevelItemCount(), 3);
 
         // Withdrawn while a message is being written: moved, not opened.
-        main.mnuSendMessage_Click();
+        main.editMessage();
         frmWritemessage& next = fx.forms().frmWritemessage(); // queueing closed the other
         next.txtTitle->setText(QStringLiteral("New"));
         next.cmdOK->click();
         main.txtSendMessage->setText(QStringLiteral("keep me"));
         QVERIFY(box.select(QStringLiteral("G2222222.txt")));
         box.cmdWithdraw_Click();
+        QVERIFY(box.waitForWithdrawal());
         QVERIFY(QFile::exists(fx.programFile(QStringLiteral("Withdrawn/G2222222.txt"))));
         QCOMPARE(main.txtSendMessage->text(), QStringLiteral("keep me"));
         QVERIFY(box.lblStatus->text().contains(QStringLiteral("not opened")));
@@ -169,6 +181,7 @@ private slots:
         QVERIFY(QFile::rename(send + QStringLiteral("/G4444444.txt"),
                               fx.hostFile(QStringLiteral("G4444444.sent"))));
         box.cmdWithdraw_Click();
+        QVERIFY(box.waitForWithdrawal());
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY(fx.fake().messageBoxes.first().contains(QStringLiteral("no longer")));
         QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("G4444444.sent"))), sent);
@@ -177,11 +190,28 @@ private slots:
         // Host lines, but not this program's page: withdrawn whole, the editor left alone.
         QVERIFY(box.select(QStringLiteral("G1.txt")));
         box.cmdWithdraw_Click();
+        QVERIFY(box.waitForWithdrawal());
         QCOMPARE(Fixture::readFile(fx.programFile(QStringLiteral("Withdrawn/G1.txt"))), foreign);
         QVERIFY(box.lblStatus->text().contains(QStringLiteral("not a message in this program")));
         QVERIFY(fx.main().txtSendMessage->isHidden());
         QCOMPARE(box.lstOutbox->topLevelItemCount(), 0);
         QVERIFY(box.lblTotal->text().startsWith(QStringLiteral("0 messages, 0 bytes")));
+    }
+
+    // A copy left by a withdrawal that was cut short is given its own name when the outbox
+    // opens, never removed.
+    void leftoverCopyRecovered()
+    {
+        Fixture fx;
+        const QString withdrawn = fx.programFile(QStringLiteral("Withdrawn"));
+        Fixture::writeFile(withdrawn + QStringLiteral("/G5.txt"), "older");
+        Fixture::writeFile(withdrawn + QStringLiteral("/.withdrawing-G5.txt"), "cut short");
+        openOutbox(fx);
+        QCOMPARE(Fixture::readFile(withdrawn + QStringLiteral("/G5 (2).txt")),
+                 QByteArray("cut short"));
+        QCOMPARE(Fixture::readFile(withdrawn + QStringLiteral("/G5.txt")), QByteArray("older"));
+        QCOMPARE(QDir(withdrawn).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"G5 (2).txt", "G5.txt"}));
     }
 
     void missingFolder()
@@ -196,6 +226,7 @@ private slots:
         // Made afterwards, it is listed at the next look.
         Fixture::writeFile(fx.hostFile(QStringLiteral("Mail/SEND/G7.txt")), "x");
         box.refresh();
+        QVERIFY(box.waitForListing());
         QCOMPARE(box.lstOutbox->topLevelItemCount(), 1);
     }
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Queueing a message through the send icon: the file in the outgoing folder byte for byte, the
 // windows afterwards, and what happens when a step fails.
 
@@ -7,16 +10,19 @@
 
 #include "HeaderSteps.h"
 #include "MainView.h"
+#include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
 #include "controls/EditorBox.h"
 #include "editor/EditorFrame.h"
+#include "forms/Settings.h"
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 #include "platform/AnsiCodec.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -250,6 +256,35 @@ private slots:
         QVERIFY(fx.fake().messageBoxes.isEmpty());
     }
 
+    // Ctrl+Return typed in the message queues the very file the icon's click does.
+    void keyboardQueuesWhatTheIconDoes()
+    {
+        QByteArray files[2];
+        for (const bool byKey : {false, true}) {
+            Fixture fx;
+            Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")),
+                               "<P><subject></P>\r\n");
+            writeMessage(fx, personal, QStringLiteral("Line one<BR>\r\nLine two"));
+            fx.fake().randoms = {randomFor(42)};
+            MainView& main = fx.main();
+            if (byKey) {
+                main.show();
+                main.widget()->activateWindow();
+                QVERIFY(
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == main.widget(); }));
+                main.txtSendMessage->setFocus();
+                QTest::keyClick(main.txtSendMessage, Qt::Key_Return, Qt::ControlModifier);
+                main.waitForQueueing();
+            } else {
+                main.Image1_Click();
+            }
+            QCOMPARE(queued(fx), QStringList{QStringLiteral("G429.txt")});
+            files[byKey] = Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt")));
+        }
+        QVERIFY(files[0].contains("Line one<BR>\r\nLine two\r\n</BODY>"));
+        QCOMPARE(files[1], files[0]);
+    }
+
     void pastedLineBreaks()
     {
         // A pasted title with line breaks fits the field's 26 characters; the host still finds
@@ -257,7 +292,7 @@ private slots:
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "<subject>\r\n");
         MainView& main = fx.main();
-        main.mnuSendMessage_Click();
+        main.editMessage();
         frmWritemessage& dialog = fx.forms().frmWritemessage();
         QTest::keyClicks(dialog.txtType, QStringLiteral("p"));
         dialog.txtCall->setText(QStringLiteral("dl1abc"));
@@ -294,8 +329,8 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmWritemessage>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // goes quietly
         QVERIFY(!main.Image1->isEnabled());
-        QVERIFY(main.mnuSendMessage->isEnabled());
-        QVERIFY(!main.mnuMessageEdit->isEnabled());
+        QVERIFY(main.command("mnuSendMessage")->isEnabled());
+        QVERIFY(!main.command("mnuMessageEdit")->isEnabled());
 
         // The icon is off now: another click queues nothing.
         main.Image1_Click();
@@ -422,7 +457,7 @@ private slots:
             host = shm.path();
 #endif
             QVERIFY(QDir(host).mkpath(QStringLiteral("Mail/SEND")));
-            fx.forms().frmPath2Zendrel().Dir1->setPath(host);
+            fx.forms().settings().setHostFolder(host);
         }
         const QString send = host + QStringLiteral("/Mail/SEND");
         Fixture::writeFile(send + QStringLiteral("/G429.txt"), "waiting message");
@@ -485,7 +520,7 @@ private slots:
         QCOMPARE(main.editorText(), QStringLiteral("my text"));
         QVERIFY(!main.txtSendMessage->isHidden());
         QVERIFY(main.Image1->isEnabled());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
         QVERIFY(fx.forms().isLoaded<frmWritemessage>());
     }
 
@@ -541,7 +576,7 @@ private slots:
         Fixture::writeFile(shm.path() + QStringLiteral("/Mail/SEND/~Ornaquil.tmp"), "half");
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
         writeMessage(fx, personal, QStringLiteral("body"));
-        fx.forms().frmPath2Zendrel().Dir1->setPath(shm.path());
+        fx.forms().settings().setHostFolder(shm.path());
         QCOMPARE(fx.forms().hostFolder(), shm.path());
         fx.fake().randoms = {randomFor(42)};
         fx.main().Image1_Click();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Media references in a message body, and which of them the host's folders lack.
 
 #include "TestRegistry.h"
@@ -12,13 +15,13 @@
 class TestReferences : public QObject
 {
     Q_OBJECT
-    QTemporaryDir host_;
+    QTemporaryDir m_host;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(host_.isValid());
-        QDir dir(host_.path());
+        QVERIFY(m_host.isValid());
+        QDir dir(m_host.path());
         for (const char* f : {"HTMLIB/Sky.JPG", "HTMLIB/my picture.gif", "HTMLWAV/hello.wav",
                               "HTMLMID/tune.mid", "HTMLIB/sub/deep.png"}) {
             const QString path = dir.filePath(QString::fromUtf8(f));
@@ -82,13 +85,13 @@ private slots:
         QFETCH(QString, body);
         QFETCH(QStringList, found);
         QFETCH(QStringList, missing);
-        const auto refs = media::findReferences(body);
+        const auto refs = references::findReferences(body);
         QStringList texts;
         for (const auto& r : refs)
             texts << r.text();
         QCOMPARE(texts, found);
         texts.clear();
-        for (const auto& r : media::missingReferences(refs, host_.path()))
+        for (const auto& r : references::missingReferences(refs, m_host.path()))
             texts << r.text();
         QCOMPARE(texts, missing);
     }

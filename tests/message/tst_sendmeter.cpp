@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The send frame's meter: the size it shows against the file the send icon then queues, byte
 // for byte, as the message is written; the [AIRTIME] settings; the over-limit warning.
 
@@ -12,6 +15,7 @@
 #include "controls/EditorBox.h"
 #include "message/AirtimeSettings.h"
 #include "message/SendFrame.h"
+#include "message/SendMeter.h"
 #include "message/frmWritemessage.h"
 
 #include <QComboBox>
@@ -170,22 +174,24 @@ private slots:
     void settings_data()
     {
         QTest::addColumn<QByteArray>("ini");
-        QTest::addColumn<QList<qint64>>("expected"); // baud1, baud2, paclen, maxframe, txdelay,
-                                                     // digipeaters, maxsize
-        const QList<qint64> defaults{1200, 9600, 128, 2, 300, 0, 99999};
+        // baud1, baud2, paclen, maxframe, txdelay, digipeaters, maxsize, txtail, slottime, persist
+        QTest::addColumn<QList<qint64>>("expected");
+        const QList<qint64> defaults{1200, 9600, 128, 2, 300, 0, 99999, 100, 100, 63};
         QTest::newRow("none") << QByteArray() << defaults;
         QTest::newRow("all set")
             << QByteArray("[AIRTIME]\r\nBAUD1=300\r\nBAUD2 = 19200\r\nPACLEN=\"256\"\r\n"
-                          "MAXFRAME=7\r\nTXDELAY=150\r\nDIGIPEATERS=2\r\nMAXSIZE=0\r\n")
-            << QList<qint64>{300, 19200, 256, 7, 150, 2, 0};
+                          "MAXFRAME=7\r\nTXDELAY=150\r\nDIGIPEATERS=2\r\nMAXSIZE=0\r\n"
+                          "TXTAIL=30\r\nSLOTTIME=10\r\nPERSIST=255\r\n")
+            << QList<qint64>{300, 19200, 256, 7, 150, 2, 0, 30, 10, 255};
         QTest::newRow("nonsense keeps the default")
             << QByteArray("[AIRTIME]\r\nBAUD1=fast\r\nBAUD2=-9600\r\nPACLEN=0\r\nMAXFRAME=2.5\r\n"
-                          "TXDELAY=1e9\r\nDIGIPEATERS=9\r\nMAXSIZE=-1\r\n")
+                          "TXDELAY=1e9\r\nDIGIPEATERS=9\r\nMAXSIZE=-1\r\n"
+                          "TXTAIL=-1\r\nSLOTTIME=x\r\nPERSIST=256\r\n")
             << defaults;
         QTest::newRow("another section") << QByteArray("[PATH]\r\nPACLEN=64\r\n") << defaults;
         QTest::newRow("whole number with a point")
             << QByteArray("[airtime]\r\nbaud1=2400.0\r\n")
-            << QList<qint64>{2400, 9600, 128, 2, 300, 0, 99999};
+            << QList<qint64>{2400, 9600, 128, 2, 300, 0, 99999, 100, 100, 63};
     }
     void settings()
     {
@@ -195,9 +201,18 @@ private slots:
         fx.writeIni(Fixture::readFile(fx.iniFile()) + ini);
         fx.start();
         const AirtimeSettings s = fx.window().Frame6->airtimeSettings();
-        const QList<qint64> got{s.slow.baud,    s.fast.baud,        s.slow.paclen, s.slow.maxframe,
-                                s.slow.txdelay, s.slow.digipeaters, s.maxSize};
+        const QList<qint64> got{s.slow.baud,     s.fast.baud,        s.slow.paclen, s.slow.maxframe,
+                                s.slow.txdelay,  s.slow.digipeaters, s.maxSize,     s.slow.txtail,
+                                s.slow.slottime, s.slow.persist};
         QCOMPARE(got, expected);
+        QCOMPARE(s.fast.persist, s.slow.persist);
+        // The details name exactly what was read.
+        const QString details = SendMeter::details(SendMeter::figures(1000, s), std::nullopt);
+        QVERIFY2(details.contains(QStringLiteral("TXTAIL %1 ms, SLOTTIME %2 ms, PERSIST %3")
+                                      .arg(s.slow.txtail)
+                                      .arg(s.slow.slottime)
+                                      .arg(s.slow.persist)),
+                 qPrintable(details));
         QCOMPARE(s.fast.paclen, s.slow.paclen);
         QCOMPARE(s.fast.digipeaters, s.slow.digipeaters);
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message header dialog: its type rules, the topic box, the address book, OK and Cancel,
 // and the main window's states around it.
 
@@ -10,11 +13,14 @@
 #include "controls/ClickLabel.h"
 #include "controls/DirListBox.h"
 #include "controls/EditorBox.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,7 +32,7 @@ namespace {
 
 frmWritemessage& openDialog(Fixture& fx)
 {
-    fx.main().mnuSendMessage_Click();
+    fx.main().editMessage();
     return fx.forms().frmWritemessage();
 }
 
@@ -62,7 +68,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Write a message"));
         QVERIFY(main.Label3->isHidden());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
         QVERIFY(main.txtSendMessage->isHidden());
         // The designed header, and the address book as read, sorted without regard to case.
         QCOMPARE(dialog.txtType->text(), QStringLiteral("P"));
@@ -93,6 +99,29 @@ private slots:
         QCOMPARE(dialog.txtCall->text(), QStringLiteral("PA0LNG"));
         QCOMPARE(dialog.txtAt->text(), QStringLiteral("NNNNNNNNNNNNNPI8LNG.#ZH.NLD.EU"));
         QVERIFY(dialog.txtName->text().startsWith(QStringLiteral("xnnn")));
+    }
+
+    void addressBookChangedBetweenOpenings()
+    {
+        // The book is kept between openings only while the file stays as it was: a book
+        // rewritten with the same size, and then a missing one, are both seen at the next opening.
+        Fixture fx;
+        const QString book = fx.hostFile(QStringLiteral("Address.txt"));
+        Fixture::writeFile(book, "DL1ABC Hans\r\nG4XYZ  Peter\r\n");
+        openDialog(fx).cmdCancel->click();
+        openDialog(fx).cmdCancel->click(); // the kept copy
+        Fixture::writeFile(book, "ON4AAA Luc\r\nDL1ABC Hans\r\n");
+        QFile file(book);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        frmWritemessage& dialog = openDialog(fx);
+        QCOMPARE(items(dialog.liAddress), (QStringList{"DL1ABC Hans", "ON4AAA Luc"}));
+        dialog.cmdCancel->click();
+        QVERIFY(QFile::remove(book));
+        QCOMPARE(openDialog(fx).liAddress->count(), 0);
+        QVERIFY(fx.forms().frmPath2Zendrel().isVisible());
     }
 
     void missingAddressBook()
@@ -228,18 +257,18 @@ private slots:
         QCOMPARE(dialog.cboTo->currentText(), QStringLiteral("all"));
         QCOMPARE(fx.fake().beeps, 1);
 
-        // Every visit reads the list anew, from the host folder kept when the dialog loaded,
-        // even after another host folder has been chosen.
-        Fixture::writeFile(fx.hostFile(QStringLiteral("Bulls/topics.txt")), "NEWS\n");
+        // Every visit reads the list anew, from the host folder in force: a host folder chosen
+        // while the dialog is open brings its own topics.
         QTemporaryDir other;
-        fx.forms().frmPath2Zendrel().Dir1->setPath(other.path());
-        QVERIFY(fx.forms().hostFolder() != fx.hostFolder());
+        Fixture::writeFile(other.filePath(QStringLiteral("Bulls/topics.txt")), "NEWS\n");
+        fx.forms().settings().setHostFolder(other.path());
+        QCOMPARE(dialog.hostFolder(), other.path());
         dialog.cboTo_GotFocus();
         QCOMPARE(items(dialog.cboTo), QStringList{"NEWS"});
         QCOMPARE(dialog.cboTo->currentText(), QString());
-        QVERIFY(!fx.forms().frmPath2Zendrel().isVisible());
+        QVERIFY(!fx.forms().isLoaded<frmPath2Zendrel>());
 
-        QVERIFY(QFile::remove(fx.hostFile(QStringLiteral("Bulls/topics.txt"))));
+        QVERIFY(QFile::remove(other.filePath(QStringLiteral("Bulls/topics.txt"))));
         dialog.cboTo_GotFocus();
         QCOMPARE(dialog.cboTo->count(), 0);
         QVERIFY(fx.forms().frmPath2Zendrel().isVisible());
@@ -334,8 +363,8 @@ private slots:
         QCOMPARE(dialog.focusWidget(), dialog.txtTitle);
         QCOMPARE(dialog.txtCall->text(), QStringLiteral("DL1ABC"));
         QVERIFY(main.txtSendMessage->isHidden());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
-        QVERIFY(!main.mnuMessageEdit->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
+        QVERIFY(!main.command("mnuMessageEdit")->isEnabled());
     }
 
     void okAndShownAgain()
@@ -348,15 +377,15 @@ private slots:
         QVERIFY(dialog->isHidden());
         QVERIFY(!main.txtSendMessage->isHidden());
         QVERIFY(main.txtSendMessage->isEmpty());
-        QVERIFY(main.mnuMessageEdit->isVisible());
-        QVERIFY(main.mnuMessageEdit->isEnabled());
-        QVERIFY(!main.mnuSendMessage->isEnabled());
+        QVERIFY(main.command("mnuMessageEdit")->isVisible());
+        QVERIFY(main.command("mnuMessageEdit")->isEnabled());
+        QVERIFY(!main.command("mnuSendMessage")->isEnabled());
         QVERIFY(main.Label3->isHidden());
 
         // Shown again from the frame's menu while writing: the fields are kept, and OK empties
         // the editor again.
         main.txtSendMessage->setText(QStringLiteral("a body"));
-        main.mnuPopUp1SendMessage_Click();
+        main.trigger("mnuPopUp1SendMessage");
         QCOMPARE(fx.forms().loaded<frmWritemessage>(), dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->txtTitle->text(), QStringLiteral("Hello"));
@@ -378,7 +407,7 @@ private slots:
         MainView& main = fx.main();
         fx.beginMessage();
         main.txtSendMessage->setText(QStringLiteral("a body"));
-        main.mnuPopUp1SendMessage_Click();
+        main.trigger("mnuPopUp1SendMessage");
         frmWritemessage& dialog = fx.forms().frmWritemessage();
         if (closeBox)
             dialog.close();
@@ -388,8 +417,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // goes quietly
         QVERIFY(main.txtSendMessage->isHidden());
         QCOMPARE(main.editorText(), QStringLiteral("a body"));
-        QVERIFY(main.mnuSendMessage->isEnabled());
-        QVERIFY(!main.mnuMessageEdit->isVisible());
+        QVERIFY(main.command("mnuSendMessage")->isEnabled());
+        QVERIFY(!main.command("mnuMessageEdit")->isVisible());
     }
 };
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chunks made on several threads are read in order, as often as needed; a stop leaves what was
 // not begun unmade; a file written from them as they come fails part way with the system's
 // reason.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A helper program talked to over its standard input and output: the exchange, its end, and a
 // helper that hangs or fails, which is stopped instead of holding up the caller.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TestRegistry.h"
 #include "platform/SingleInstance.h"
 
@@ -267,6 +270,100 @@ private slots:
         QVERIFY(later.activatePrevious());
         QTRY_COMPARE(raised.count(), 1);
     }
+#ifdef Q_OS_UNIX
+    // Without a runtime folder the socket's folder in the temporary folder may have been taken
+    // first by someone else: as a file, as a folder open to all, as a link, or (seen only by a
+    // user other than root, so the check runs as "nobody" where the test may) as another
+    // user's folder. The guard then still works, from a private folder of the user's own; and
+    // where no such folder can be had, it says so instead of running unguarded.
+    void hostileSocketFolder_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<bool>("dataFolder");
+        for (const char* taken :
+             {"file", "open folder", "link to a private folder", "other's private folder"})
+            QTest::newRow(taken) << taken << true;
+        QTest::newRow("and no data folder") << "open folder" << false;
+    }
+    void hostileSocketFolder()
+    {
+        QFETCH(QString, taken);
+        QFETCH(bool, dataFolder);
+        const bool asNobody = ::getuid() == 0;
+        if (taken == QLatin1String("other's private folder") && !asNobody)
+            QSKIP("another user's folder can be made only by root");
+        const uid_t uid = asNobody ? 65534 : ::getuid();
+        const gid_t gid = asNobody ? 65534 : ::getgid();
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        const QByteArray tmp = QFile::encodeName(base.filePath(QStringLiteral("tmp")));
+        const QByteArray data = QFile::encodeName(base.filePath(QStringLiteral("data")));
+        QVERIFY(::mkdir(tmp.constData(), 0777) == 0 && ::chmod(tmp.constData(), 01777) == 0);
+        const QByteArray usual = tmp + "/ornaquil-" + QByteArray::number(qulonglong(uid));
+        if (taken == QLatin1String("file")) {
+            QVERIFY(QFile(QFile::decodeName(usual)).open(QIODevice::WriteOnly));
+        } else if (taken == QLatin1String("open folder")) {
+            QVERIFY(::mkdir(usual.constData(), 0777) == 0 && ::chmod(usual.constData(), 0777) == 0);
+        } else if (taken == QLatin1String("link to a private folder")) {
+            const QByteArray target = tmp + "/elsewhere";
+            QVERIFY(::mkdir(target.constData(), 0700) == 0);
+            QVERIFY(::chown(target.constData(), uid, gid) == 0);
+            QVERIFY(::symlink(target.constData(), usual.constData()) == 0);
+        } else {
+            QVERIFY(::mkdir(usual.constData(), 0700) == 0); // root's, as the stranger
+        }
+        if (dataFolder) {
+            QVERIFY(::mkdir(data.constData(), 0700) == 0 &&
+                    ::chown(data.constData(), uid, gid) == 0);
+        } else {
+            // A folder of someone else's where the data folder should be, that can't be made.
+            QVERIFY(::mkdir(data.constData(), 0555) == 0);
+            if (!asNobody)
+                QSKIP("a data folder that can't be made needs another user");
+        }
+        const QString program = base.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+
+        // The checks run in a child, as that user; its exit code names the one that failed.
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (asNobody && (::setgid(gid) != 0 || ::setuid(uid) != 0))
+                ::_exit(10);
+            qunsetenv("XDG_RUNTIME_DIR");
+            qputenv("TMPDIR", tmp);
+            qputenv("XDG_DATA_HOME", data + (dataFolder ? "" : "/sub"));
+            qputenv("HOME", data + "/sub");
+            platform::SingleInstance first(program);
+            const QString socket = first.serverName();
+            if (!dataFolder)
+                ::_exit(socket.isEmpty() && !first.unguarded().isEmpty() ? 0 : 11);
+            if (socket.isEmpty() || !first.unguarded().isEmpty())
+                ::_exit(12);
+            if (socket.startsWith(QFile::decodeName(usual) + u'/'))
+                ::_exit(13);
+            struct stat info
+            {
+            };
+            if (::lstat(QFile::encodeName(QFileInfo(socket).path()).constData(), &info) != 0 ||
+                !S_ISDIR(info.st_mode) || info.st_uid != uid || (info.st_mode & 077) != 0)
+                ::_exit(14);
+            if (first.activatePreviousOrListen(500))
+                ::_exit(15);
+            // A second start finds the first.
+            platform::SingleInstance second(program);
+            if (second.serverName() != socket || !second.activatePrevious(1000))
+                ::_exit(16);
+            ::_exit(0);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+#endif
+
     // A server that ends takes its socket file along, but not one another instance has put
     // there since.
     void socketFileGoesWithItsServer()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TestRegistry.h"
 #include "platform/Twips.h"
 
@@ -9,8 +12,8 @@ class TestTwips : public QObject
 private slots:
     void roundTrip()
     {
-        QCOMPARE(platform::toTwips(platform::twips(9585)), 9585);
-        QCOMPARE(platform::twips(0), 0);
+        QCOMPARE(platform::toTwips(platform::pixelsFromTwips(9585)), 9585);
+        QCOMPARE(platform::pixelsFromTwips(0), 0);
     }
 };
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "TestRegistry.h"
 
@@ -60,13 +63,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
         main.moveOuter(left, top);
 
-        main.mnuHelpAbout->trigger();
+        main.command("mnuHelpAbout")->trigger();
         frmAbout* about = fx.forms().loaded<frmAbout>();
         QVERIFY(about);
         QVERIFY(!about->isHidden());
         QVERIFY(!about->isModal());
-        QCOMPARE(about->x(), platform::twips(main.outerLeft() + 4000));
-        QCOMPARE(about->y(), platform::twips(main.outerTop() + 1500));
+        QCOMPARE(about->x(), platform::pixelsFromTwips(main.outerLeft() + 4000));
+        QCOMPARE(about->y(), platform::pixelsFromTwips(main.outerTop() + 1500));
         QVERIFY(about->Label1->text().contains(QStringLiteral("Ornaquil")));
         QCOMPARE(about->windowTitle(), QStringLiteral("About Ornaquil"));
         QCOMPARE(about->windowType(), Qt::Tool);

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The live preview: what it draws, when it draws again, where it is built and where its pictures
 // come from.
 
 #include "TestRegistry.h"
 
+#include "message/HtmlCheck.h"
 #include "preview/LivePage.h"
 #include "preview/PageDocument.h"
 #include "preview/frmLivePreview.h"
@@ -11,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,9 +25,47 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// How deep the page's tables go, and the most cells one of them has.
+void tableShape(QTextFrame* frame, int depth, int& deepest, int& mostCells)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            deepest = std::max(deepest, depth + 1);
+            mostCells = std::max(mostCells, table->rows() * table->columns());
+            tableShape(child, depth + 1, deepest, mostCells);
+        } else {
+            tableShape(child, depth, deepest, mostCells);
+        }
+    }
+}
+
+std::unique_ptr<PageDocument> parsedOnWorker(const QString& body)
+{
+    std::unique_ptr<PageDocument> page;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        page = LivePage::parse({QString(), body, QApplication::font().toString(), {}}, {});
+        page->moveToThread(QCoreApplication::instance()->thread());
+    }));
+    worker->start();
+    worker->wait();
+    return page;
+}
+
+QString nested(int depth, const QString& inside)
+{
+    return QStringLiteral("<TABLE><TR><TD>").repeated(depth) + inside +
+           QStringLiteral("</TD></TR></TABLE>").repeated(depth);
+}
+
+} // namespace
 
 class TestLivePreview : public QObject
 {
@@ -73,6 +117,23 @@ private slots:
         // ... and the page follows within the pause.
         QTRY_COMPARE_WITH_TIMEOUT(w.txtPage->toPlainText(), QStringLiteral("Second version"),
                                   frmLivePreview::pauseMs * 5);
+    }
+
+    // Below the page, the faults of the HTML with their lines; none, nothing shown.
+    void listsTheFaults()
+    {
+        if (!htmlcheck::available())
+            QSKIP("built without HTML Tidy");
+        QString body = QStringLiteral("Hello\r\n<TABLE><TR><TD>cell");
+        frmLivePreview w([&body] { return frmLivePreview::Page{QString(), body, QString()}; });
+        w.refresh();
+        QTRY_VERIFY(w.isSettled());
+        QVERIFY(!w.lblFaults->isHidden());
+        QCOMPARE(w.lblFaults->text(), QStringLiteral("Line 2: <TABLE> is opened and never closed"));
+        body += QStringLiteral("</TD></TR></TABLE>");
+        w.refresh();
+        QTRY_VERIFY(w.isSettled());
+        QVERIFY(w.lblFaults->isHidden());
     }
 
     // The page is built away from the window's thread and handed over; the window goes back to
@@ -215,6 +276,113 @@ private slots:
         // Not from the host's folders: a placeholder, never the named file.
         QVERIFY(w.txtPage->loadResource(QTextDocument::ImageResource, QUrl("/etc/x.jpg")).isNull());
         QVERIFY(sizes.last().width() < 40);
+    }
+    // Tables nested too deep, or of too many cells, are shown flat with a note: the view lays a
+    // table out whole, at a cost that doubles with every level. What the page says stays.
+    void tablesWithinBounds_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("note");
+        const QString row = QStringLiteral("<TR>") + QStringLiteral("<TD>c</TD>").repeated(300) +
+                            QStringLiteral("</TR>");
+        QTest::newRow("20 nested") << nested(20, QStringLiteral("deep")) << "nested more than";
+        QTest::newRow("nested, left open")
+            << QStringLiteral("<table><tr><td>").repeated(12) + "open"
+            << "nested more than";
+        QTest::newRow("300 x 300") << "<TABLE BORDER=1>" + row.repeated(300) + "</TABLE>"
+                                   << "more than 500 cells";
+        QTest::newRow("rows without a table") << row.repeated(3) << "more than 500 cells";
+        QTest::newRow("within bounds")
+            << nested(LivePage::kMaxTableDepth - 1,
+                      QStringLiteral("<TABLE BORDER=1>") +
+                          QStringLiteral("<TR><TD>a</TD><TD>b</TD></TR>").repeated(250) +
+                          QStringLiteral("</TABLE>"))
+            << QString();
+    }
+    void tablesWithinBounds()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, note);
+        const std::unique_ptr<PageDocument> page = parsedOnWorker(body);
+        int deepest = 0;
+        int mostCells = 0;
+        tableShape(page->rootFrame(), 0, deepest, mostCells);
+        QVERIFY(deepest <= LivePage::kMaxTableDepth);
+        QVERIFY(mostCells <= LivePage::kMaxTableCells);
+        QTextDocument plain;
+        plain.setHtml(body);
+        // Every word of the page is still there, in its order.
+        const QString words = plain.toPlainText().simplified();
+        const QString shown = page->toPlainText().simplified();
+        if (note.isEmpty()) {
+            QCOMPARE(LivePage::html(QString(), body), body);
+            QCOMPARE(deepest, LivePage::kMaxTableDepth);
+        } else {
+            QVERIFY2(shown.contains(note), qPrintable(shown.left(200)));
+            QCOMPARE(QString(shown)
+                         .remove(QRegularExpression(QStringLiteral("\\(.*\\) ?")))
+                         .remove(u' '),
+                     QString(words).remove(u' '));
+        }
+    }
+
+    // A page of 20 nested tables is shown, flattened below the bound, and the window goes on.
+    void twentyNestedTablesShown()
+    {
+        const QString body = nested(20, QStringLiteral("innermost"));
+        frmLivePreview w([&body] { return frmLivePreview::Page{QString(), body, QString()}; });
+        w.show();
+        w.refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isSettled() && w.txtPage->document(), 60000);
+        QVERIFY(w.txtPage->toPlainText().contains(QStringLiteral("innermost")));
+        int deepest = 0;
+        int mostCells = 0;
+        tableShape(w.txtPage->document()->rootFrame(), 0, deepest, mostCells);
+        QCOMPARE(deepest, LivePage::kMaxTableDepth);
+    }
+
+    // A paragraph of megabytes is cut at spaces into paragraphs the view lays out one by one.
+    void longParagraphCut()
+    {
+        const QString body = QStringLiteral("a few words on one long line ").repeated(10000);
+        const std::unique_ptr<PageDocument> page = parsedOnWorker(body);
+        QVERIFY(page->blockCount() > 10);
+        for (QTextBlock b = page->begin(); b.isValid(); b = b.next())
+            QVERIFY(b.length() <= 16385);
+        // The spaces the cuts took are the breaks between the parts.
+        QCOMPARE(page->toPlainText().replace(u'\n', u' '), body);
+    }
+    // A change of a paragraph or two is put into the page shown, which is not laid out again
+    // whole; the page then reads and measures as one drawn afresh. A change in a table is drawn
+    // afresh.
+    void changedParagraphsOnly()
+    {
+        QString body = QStringLiteral("first line<BR>\r\n") +
+                       QStringLiteral("middle <B>bold</B> words<BR>\r\n").repeated(200) +
+                       QStringLiteral("<TABLE BORDER=1><TR><TD>cell</TD></TR></TABLE>last");
+        frmLivePreview w([&body] { return frmLivePreview::Page{QString(), body, QString()}; });
+        w.show();
+        w.refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isSettled() && w.txtPage->document(), 30000);
+        const QTextDocument* first = w.txtPage->document();
+        const auto sameAsFresh = [&] {
+            const std::unique_ptr<PageDocument> fresh = parsedOnWorker(body);
+            fresh->setDefaultFont(w.txtPage->document()->defaultFont());
+            fresh->setPageSize(QSizeF(w.txtPage->pageWidth(), -1));
+            QCOMPARE(w.txtPage->toPlainText(), fresh->toPlainText());
+            QCOMPARE(w.txtPage->document()->size(), fresh->size());
+            QCOMPARE(w.txtPage->document()->blockCount(), fresh->blockCount());
+        };
+        body.replace(QStringLiteral("first line"), QStringLiteral("first <I>new</I> line"));
+        body.replace(500, 6, QStringLiteral("centre<BR>\r\nsplit"));
+        w.refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isSettled(), 30000);
+        QCOMPARE(w.txtPage->document(), first);
+        sameAsFresh();
+        body.replace(QStringLiteral(">cell<"), QStringLiteral(">other cell<"));
+        w.refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isSettled() && w.txtPage->document() != first, 30000);
+        sameAsFresh();
     }
 };
 

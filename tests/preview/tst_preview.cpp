@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preview page: its bytes, where it lands, and what happens when it can't be written.
 
 #include "Fixture.h"
@@ -5,6 +8,7 @@
 
 #include "MainView.h"
 #include "controls/EditorBox.h"
+#include "forms/Settings.h"
 #include "message/frmWritemessage.h"
 
 #include <QComboBox>
@@ -22,8 +26,9 @@ void writeMessage(Fixture& fx, const QString& type, const QString& topic, const 
                   const QString& title, const QString& body)
 {
     MainView& main = fx.main();
-    main.lblCall->setText(QStringLiteral("pa3xyz"));
-    main.mnuSendMessage_Click();
+    Settings& settings = fx.forms().settings();
+    settings.setPersonal(settings.homepage(), settings.email(), QStringLiteral("pa3xyz"));
+    main.editMessage();
     frmWritemessage& dialog = fx.forms().frmWritemessage();
     QTest::keyClicks(dialog.txtType, type);
     if (!topic.isEmpty())
@@ -89,7 +94,7 @@ private slots:
         const QString call = topic.isEmpty() ? QStringLiteral("dl1abc") : QString();
         writeMessage(fx, type, topic, call, QStringLiteral("Hello World"), body);
         MainView& main = fx.main();
-        main.mnuPreview_Click();
+        main.trigger("mnuPreview");
 
         const QString pagePath = fx.hostFile(QStringLiteral("Temp/preview.htm"));
         QCOMPARE(Fixture::readFile(pagePath), expected);
@@ -103,7 +108,7 @@ private slots:
     {
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "T");
-        fx.main().mnuPreview_Click();
+        fx.main().trigger("mnuPreview");
         QVERIFY(!QFileInfo::exists(fx.hostFile(QStringLiteral("Temp/preview.htm"))));
         QVERIFY(fx.fake().opened.isEmpty());
         QVERIFY(fx.fake().messageBoxes.isEmpty());
@@ -114,7 +119,7 @@ private slots:
         Fixture fx;
         writeMessage(fx, QStringLiteral("p"), QString(), QStringLiteral("dl1abc"),
                      QStringLiteral("Hello"), QStringLiteral("body"));
-        fx.main().mnuPreview_Click();
+        fx.main().trigger("mnuPreview");
         const QString header = fx.programFile(QStringLiteral("header.txt"));
         QVERIFY(QFileInfo::exists(header));
         QCOMPARE(QFileInfo(header).size(), 0);
@@ -142,9 +147,9 @@ private slots:
         writeMessage(fx, QStringLiteral("p"), QString(), QString(), QStringLiteral("Hello"),
                      QStringLiteral("first"));
         MainView& main = fx.main();
-        main.mnuPreview_Click();
+        main.trigger("mnuPreview");
         main.txtSendMessage->setText(QStringLiteral("second"));
-        main.mnuPreview_Click();
+        main.trigger("mnuPreview");
 
         const QString folder = fx.hostFile(existing.isEmpty() ? QStringLiteral("Temp") : existing);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"preview.htm"});
@@ -170,7 +175,7 @@ private slots:
         writeMessage(fx, QStringLiteral("p"), QString(), QString(), QStringLiteral("Hello"),
                      QStringLiteral("my text"));
         MainView& main = fx.main();
-        main.mnuPreview_Click();
+        main.trigger("mnuPreview");
 
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes[0].contains(QStringLiteral("preview.htm")),

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "TestRegistry.h"
 
 #include "FakeServices.h"
 #include "MainView.h"
 #include "app/Forms.h"
+#include "forms/Settings.h"
 
 #include <QAction>
 #include <QDir>
@@ -44,8 +48,8 @@ struct OddProgramFolder
 
 QAction* setupItem(MainView& main, const QString& name)
 {
-    for (QAction* item :
-         {main.mnuSetupHeader, main.mnuSetupHTML, main.mnuSetupSig, main.mnuEditOrnaquilini})
+    for (QAction* item : {main.command("mnuSetupHeader"), main.command("mnuSetupHTML"),
+                          main.command("mnuSetupSig"), main.command("mnuEditOrnaquilini")})
         if (item->objectName() == name)
             return item;
     return nullptr;
@@ -104,7 +108,7 @@ private slots:
         Fixture fx;
         MainView& main = fx.start();
         fx.fake().editSucceeds = false;
-        main.mnuSetupSig->trigger();
+        main.command("mnuSetupSig")->trigger();
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY(fx.fake().messageBoxes.first().contains(QDir::toNativeSeparators(
             QDir(fx.forms().programFolder()).filePath(QStringLiteral("sig.txt")))));
@@ -124,10 +128,10 @@ private slots:
         odd.services.fake.openSucceeds = opens;
         MainView main(odd.forms->frmOrnaquil());
 
-        main.mnuHelpHelp->trigger();
+        main.command("mnuHelpHelp")->trigger();
         const QString address = QStringLiteral("http://example.org/a b/Ornaquil?v=1;x=\"2\"&y");
-        main.lblDownloadURL->setText(address);
-        main.mnuHelpCheck->trigger();
+        odd.forms->settings().setDownloadPage(address);
+        main.command("mnuHelpCheck")->trigger();
 
         const QString help =
             QDir(odd.forms->programFolder()).filePath(QStringLiteral("ornaquil.htm"));

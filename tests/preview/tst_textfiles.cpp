@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Fixture.h"
 #include "TestRegistry.h"
 
@@ -49,11 +52,11 @@ private slots:
         Fixture::writeFile(fx.programFile(QStringLiteral("c.doc")), "z");
         MainView& main = fx.start();
 
-        main.mnuMessageEdit->trigger();
+        main.command("mnuMessageEdit")->trigger();
         QVERIFY(!fx.forms().isLoaded<frmOpenFile>());
 
         fx.showEditor();
-        main.mnuMessageEdit->trigger();
+        main.command("mnuMessageEdit")->trigger();
         frmOpenFile* dialog = fx.forms().loaded<frmOpenFile>();
         QVERIFY(dialog);
         QVERIFY(!dialog->isHidden());
@@ -119,7 +122,7 @@ private slots:
         main.txtSendMessage->setTextCursor(cursor);
 
         for (int i = 0; i < clicks; ++i) {
-            main.mnuMessageEdit->trigger();
+            main.command("mnuMessageEdit")->trigger();
             frmOpenFile* dialog = fx.forms().loaded<frmOpenFile>();
             QVERIFY(dialog);
             clickFile(*dialog, QStringLiteral("add.txt"));
@@ -148,7 +151,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
         fx.showEditor();
-        main.mnuMessageEdit->trigger();
+        main.command("mnuMessageEdit")->trigger();
         frmOpenFile* dialog = fx.forms().loaded<frmOpenFile>();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -178,7 +181,7 @@ private slots:
         MainView& main = fx.start();
         fx.showEditor();
         main.txtSendMessage->setText(QStringLiteral("my message"));
-        main.mnuMessageEdit->trigger();
+        main.command("mnuMessageEdit")->trigger();
         frmOpenFile* dialog = fx.forms().loaded<frmOpenFile>();
         QVERIFY(dialog);
 

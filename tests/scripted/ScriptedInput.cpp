@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An input plugin for tests of the real program: loaded into it by Qt's generic plugin
 // mechanism (QT_QPA_GENERIC_PLUGINS=ornaquilscript), it reads one command a line from the
 // program's standard input and answers one line on its standard output. It types with key
