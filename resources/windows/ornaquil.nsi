@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: for the current user (no administrator needed) or for all users, with
 ; a Start-menu entry and an uninstaller. Made by scripts/windows with
 ;   makensis -DVERSION=... -DSOURCE=<folder to install> -DFILES=<list of deletions> -DICON=... -DOUTFILE=...

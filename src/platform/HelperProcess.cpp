@@ -416,7 +416,7 @@ struct Transfer
     bool ok = false;
 };
 
-DWORD WINAPI transfer(void* argument)
+DWORD WINAPI transferOnThread(void* argument)
 {
     auto* t = static_cast<Transfer*>(argument);
     while (t->size > 0) {
@@ -442,7 +442,7 @@ bool HelperProcess::move(void* pipe, char* data, qint64 size, bool writing)
     if (size <= 0)
         return true;
     Transfer t{pipe, data, size, writing};
-    HANDLE thread = CreateThread(nullptr, 0, transfer, &t, 0, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, transferOnThread, &t, 0, nullptr);
     if (!thread) {
         kill();
         return false;
@@ -479,7 +479,7 @@ bool HelperProcess::finish()
     char extra = 0;
     DWORD n = 0;
     Transfer t{m_outPipe, &extra, 1, false};
-    HANDLE thread = CreateThread(nullptr, 0, transfer, &t, 0, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, transferOnThread, &t, 0, nullptr);
     if (!thread) {
         kill();
         return false;

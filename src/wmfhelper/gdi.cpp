@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ornaquil developers <ornaquil@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ornaquil-wmf for Windows: draws one Windows metafile with the system's own GDI (metafile
 // playback into a bitmap), for the media browser. It runs in a process of its own, in a job
 // object that bounds its memory and processor time and ends it with the program, so a garbled
