@@ -94,6 +94,8 @@ private:
     };
     // The steps of queueing, in order.
     std::optional<QString> readTemplate() const;
+    // Takes the next slice of the body; once it is whole, starts its check.
+    void takeSome(const std::shared_ptr<Sending>& sending, int budgetMs);
     // The check's answer, on the window's thread; takes its own hold like attemptDone.
     void checkDone(std::shared_ptr<Sending> sending);
     // Not queued after all: the editor is the user's again.
