@@ -5,7 +5,7 @@
 // until the page is written and handed to the desktop, the longest the window's thread is kept
 // from its event loop (the command itself, or one turn of the loop), and the whole time.
 // And the send icon's click with the same messages: the longest block from the click until the
-// message is queued and the window has heard. Medians over the runs.
+// message is checked, queued and the window has heard. Medians over the runs.
 //
 //   QT_QPA_PLATFORM=offscreen bench_preview
 
@@ -15,6 +15,7 @@
 #include "app/frmOrnaquil.h"
 #include "controls/EditorBox.h"
 #include "editor/EditorFrame.h"
+#include "message/DraftKeeper.h"
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 
@@ -141,7 +142,12 @@ void BM_SendClick(benchmark::State& state)
         state.PauseTiming();
         setup->beginMessage();
         setup->main->Frame5->txtSendMessage->setText(text);
-        settle();
+        // A message written, then sent: what the typing's pause brings (the meter's count, the
+        // draft) is over before the click, and is not the click's.
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < DraftKeeper::pauseMs + 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         state.ResumeTiming();
         QElapsedTimer all;
         all.start();

@@ -14,14 +14,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <utility>
 
 using classiclook::designFont;
@@ -126,6 +130,38 @@ QString EditorFrame::rawText() const
 {
     // toRawText, not toPlainText: that one turns non-breaking spaces into blanks.
     return txtSendMessage->document()->toRawText();
+}
+
+MessageText::RawTextReader EditorFrame::rawTextReader() const
+{
+    QPointer<EditorBox> box = txtSendMessage;
+    QPointer<QTextDocument> doc = txtSendMessage->document();
+    const int revision = doc->revision();
+    // The whole text but the last paragraph's break, as toRawText() has it; a selection's text
+    // keeps every character as the document holds it (each paragraph break a U+2029).
+    const int end = doc->characterCount() - 1;
+    int at = 0;
+    return [box, doc, revision, end, at](QString& into, int budgetMs) mutable {
+        // The positions are good only as long as the document is, unchanged.
+        if (!box || !doc || box->document() != doc || doc->revision() != revision)
+            return Slice::Changed;
+        // A piece copies in well under a millisecond.
+        constexpr int kPiece = 256 * 1024;
+        if (at == 0)
+            into.reserve(end);
+        QElapsedTimer spent;
+        spent.start();
+        QTextCursor piece(doc);
+        while (at < end) {
+            piece.setPosition(at);
+            at = std::min(end, at + kPiece);
+            piece.setPosition(at, QTextCursor::KeepAnchor);
+            into += piece.selectedText();
+            if (spent.elapsed() >= budgetMs)
+                break;
+        }
+        return at < end ? Slice::More : Slice::Whole;
+    };
 }
 
 void EditorFrame::holdForQueueing()

@@ -41,6 +41,7 @@ public:
     void focus() override;
     QString text() const override;
     QString rawText() const override;
+    RawTextReader rawTextReader() const override;
     void holdForQueueing() override;
     void endQueueing() override;
     void insertGuarded(const QString& text) override;

@@ -118,10 +118,17 @@ QString Speller::displayName(const QString& name)
     const QLocale locale(name);
     if (locale.language() == QLocale::C)
         return name;
-    QString text = QLocale::languageToString(locale.language());
-    if (name.contains(u'_'))
-        text += QStringLiteral(" (") + QLocale::territoryToString(locale.territory()) +
-                QStringLiteral(")");
+    // Each dictionary by its language's own name, as the languages of Options, Language are:
+    // "Deutsch (Deutschland)" reads the same whatever language the program speaks.
+    QString text = locale.nativeLanguageName();
+    if (text.isEmpty())
+        text = QLocale::languageToString(locale.language());
+    if (name.contains(u'_')) {
+        QString territory = locale.nativeTerritoryName();
+        if (territory.isEmpty())
+            territory = QLocale::territoryToString(locale.territory());
+        text += QStringLiteral(" (") + territory + QStringLiteral(")");
+    }
     return text;
 }
 

@@ -31,7 +31,7 @@ public:
     // The dictionary for the system's language: the same name ("de_DE"), else the same language
     // ("de_AT" for "de_DE"), else American English, else the first; empty when there is none.
     static QString defaultLanguage(const QStringList& names, const QString& systemName);
-    // The name of a dictionary in the user's language ("German (Germany)").
+    // The name of a dictionary in its own language ("Deutsch (Deutschland)").
     static QString displayName(const QString& name);
 
     // Loads the pair; false (and nothing loaded) when it can't be read.

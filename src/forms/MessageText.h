@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class MessageText
 {
 public:
@@ -22,6 +24,13 @@ public:
     // The whole text as the editor keeps it, in one copy: line breaks are '\n', U+2028 or
     // U+2029 (QTextDocument::toRawText). For a reader that converts the breaks itself.
     virtual QString rawText() const = 0;
+    // The same text taken a few paragraphs at a time, for a caller that keeps the window
+    // answering meanwhile (megabytes take a while): each call of the reader adds to `into` for
+    // about `budgetMs` (a paragraph at least) and says whether the text is whole. Changed: the
+    // text changed or went away since the first call, and what was read is of no use.
+    enum class Slice { More, Whole, Changed };
+    using RawTextReader = std::function<Slice(QString& into, int budgetMs)>;
+    virtual RawTextReader rawTextReader() const = 0;
 
     // The text has been taken to be queued and the queueing goes on: until it ends the text
     // can't be typed into, and what commands insert meanwhile is held back, to land after it

@@ -44,30 +44,32 @@ QString listed(const QList<references::Reference>& references)
     return lines.join(u'\n');
 }
 
-bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView body)
+Findings find(QStringView body, const QString& hostFolder)
 {
     // The HTML is read on a thread of its own meanwhile: megabytes take Tidy a while.
     std::future<QList<htmlcheck::Finding>> checked =
         std::async(std::launch::async, [body] { return htmlcheck::check(body); });
-    const QList<references::Reference> missing =
-        references::missingReferences(references::findReferences(body), windows.hostFolder());
-    const QList<htmlcheck::Finding> faults = checked.get();
-    if (missing.isEmpty() && faults.isEmpty())
+    Findings found;
+    found.missing = references::missingReferences(references::findReferences(body), hostFolder);
+    found.faults = checked.get();
+    return found;
+}
+
+bool askToQueue(WindowRegistry& windows, const Findings& findings)
+{
+    if (findings.clean())
         return true;
     QStringList parts;
-    if (!missing.isEmpty())
-        parts << notThere(windows, missing);
-    if (!faults.isEmpty())
-        parts << htmlFaults(faults);
-    if (platform::services().ask(
-            QCoreApplication::translate("referencecheck", "%1\n\nQueue the message anyway?")
-                .arg(parts.join(QStringLiteral("\n\n"))),
-            QCoreApplication::translate("referencecheck", "&Queue anyway"),
-            QCoreApplication::translate("referencecheck", "&Back to the editor"),
-            platform::Services::Default::Second))
-        return true;
-    message.focus();
-    return false;
+    if (!findings.missing.isEmpty())
+        parts << notThere(windows, findings.missing);
+    if (!findings.faults.isEmpty())
+        parts << htmlFaults(findings.faults);
+    return platform::services().ask(
+        QCoreApplication::translate("referencecheck", "%1\n\nQueue the message anyway?")
+            .arg(parts.join(QStringLiteral("\n\n"))),
+        QCoreApplication::translate("referencecheck", "&Queue anyway"),
+        QCoreApplication::translate("referencecheck", "&Back to the editor"),
+        platform::Services::Default::Second);
 }
 
 void showCheck(WindowRegistry& windows, const MessageText& message)

@@ -6,6 +6,7 @@
 // body names is looked up in the host's folders, and its HTML is checked for faults the readers
 // would see, before the message is queued and on request from the Options menu.
 
+#include "message/HtmlCheck.h"
 #include "message/References.h"
 
 #include <QList>
@@ -20,11 +21,22 @@ namespace referencecheck {
 // The references of the list, one a line, as the body writes them.
 QString listed(const QList<references::Reference>& references);
 
-// Before queueing: true when every reference of `body` (the editor's text as it keeps it, taken
-// once for the queueing) names a file there and its HTML has no fault, or the user chose to
+// What the check before queueing found in a body (the editor's text as it keeps it).
+struct Findings
+{
+    QList<references::Reference> missing; // name no file in the host's folders
+    QList<htmlcheck::Finding> faults;     // of the HTML
+    bool clean() const { return missing.isEmpty() && faults.isEmpty(); }
+};
+
+// Reads the body for both; megabytes take a while, so the queueing runs it away from the
+// window. Safe on any thread.
+Findings find(QStringView body, const QString& hostFolder);
+
+// Before queueing, on the window's thread: true when nothing was found, or the user chose to
 // queue the message anyway after one question listing both; false sends the user back to the
 // editor.
-bool readyToQueue(WindowRegistry& windows, MessageText& message, QStringView body);
+bool askToQueue(WindowRegistry& windows, const Findings& findings);
 
 // The references that name no file, or that all of them do, and the faults of the HTML.
 void showCheck(WindowRegistry& windows, const MessageText& message);

@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -48,6 +50,9 @@ QString drawNumber()
 {
     return MessageFile::numberText(MessageFile::numberFromRandom(platform::services().random()));
 }
+
+// How long one slice of taking the body out of the editor may keep the window (ms).
+constexpr int kSliceMs = 8;
 
 // How often the meter looks at what can change without the editor: the header, the header
 // template, the sender. Each look costs a file's status and a few small strings.
@@ -143,6 +148,14 @@ struct SendFrame::Sending
     std::optional<MessageFile::Queued> frame; // the file but its body
     std::optional<Route> route;
     MessageFile::Delivery delivery;
+    // The body is taken out of the editor, then checked, then the tries follow.
+    enum Stage { Taking, Checking, Writing };
+    Stage stage = Taking;
+    MessageText::RawTextReader reader;
+    QString text; // as taken so far
+    // What the check before queueing found.
+    referencecheck::Findings findings;
+    // The worker's answer (the check's or a try's) is there for the window to take.
     std::atomic_bool done{false};
 };
 
@@ -154,27 +167,74 @@ void SendFrame::messageChanged()
 void SendFrame::Image1_Click()
 {
     // A disabled icon takes no clicks: nothing has changed since the last message was queued.
-    // Nor does it while the message it sent is still being written.
+    // Nor does it while the message it sent is still being checked or written.
     if (!Image1->isEnabled() || isQueueing())
         return;
     // A message nobody can answer is said before anything else.
     if (!sendercheck::readyToQueue(m_windows, m_personal.callsign()))
         return;
-    // The body is taken out of the editor once: megabytes, and the check and the file both
-    // read it. Its encoding starts at once, on threads of its own, and is dropped again if the
-    // message is not queued after all.
-    const QString body = m_message.rawText();
-    std::unique_ptr<platform::ChunkedBytes> encoded =
-        MessageFile::encodeEditorBody(body, m_encoders, m_encoders.maxThreadCount());
-    // Pictures and sounds that won't arrive are said before anything is written.
-    if (!referencecheck::readyToQueue(m_windows, m_message, body))
+    auto sending = std::make_shared<Sending>();
+    m_sending = sending;
+    // What is checked is what is queued: from here on nothing typed reaches the text, and what
+    // commands insert meanwhile lands after the queueing.
+    m_message.holdForQueueing();
+    // The body is taken out of the editor once, a slice at a time between the window's other
+    // work: megabytes, and the check and the file both read it.
+    sending->reader = m_message.rawTextReader();
+    takeSome(sending, kSliceMs);
+}
+
+void SendFrame::takeSome(const std::shared_ptr<Sending>& sending, int budgetMs)
+{
+    if (sending != m_sending || sending->stage != Sending::Taking)
         return;
+    switch (sending->reader(sending->text, budgetMs)) {
+    case MessageText::Slice::More:
+        QTimer::singleShot(0, this, [this, sending] { takeSome(sending, kSliceMs); });
+        return;
+    case MessageText::Slice::Changed:
+        // Nothing held it after all: what was taken is not the message any more.
+        endUnqueued();
+        return;
+    case MessageText::Slice::Whole:
+        break;
+    }
+    sending->reader = nullptr;
+    sending->stage = Sending::Checking;
+    const QString body = std::exchange(sending->text, QString());
+    // The body's encoding starts at once, on threads of its own, and is dropped again if the
+    // message is not queued after all.
+    sending->body = MessageFile::encodeEditorBody(body, m_encoders, m_encoders.maxThreadCount());
+    // Pictures and sounds that won't arrive, and faults of the HTML, are looked for away from
+    // the window; the click goes on when they are known (checkDone).
+    const QString hostFolder = m_windows.hostFolder();
+    m_pool.start([this, sending, body, hostFolder] {
+        sending->findings = referencecheck::find(body, hostFolder);
+        sending->done = true;
+        QMetaObject::invokeMethod(
+            this, [this, sending] { checkDone(sending); }, Qt::QueuedConnection);
+    });
+}
+
+void SendFrame::checkDone(std::shared_ptr<Sending> sending)
+{
+    // Answers already dealt with (finishQueueing took it first) are dropped.
+    if (sending != m_sending || sending->stage != Sending::Checking ||
+        !sending->done.exchange(false))
+        return;
+    sending->stage = Sending::Writing;
+    // Asked here, after the check, exactly as before it ran away from the window.
+    if (!referencecheck::askToQueue(m_windows, sending->findings)) {
+        endUnqueued();
+        m_message.focus();
+        return;
+    }
     const QString number = drawNumber();
     const std::optional<QString> templateText = readTemplate();
-    if (!templateText)
+    if (!templateText) {
+        endUnqueued();
         return;
-
-    auto sending = std::make_shared<Sending>();
+    }
     // Referring to the dialog loads it with its designed values when it was closed meanwhile.
     sending->header = m_windows.window<frmWritemessage>().header();
     sending->from = m_personal.callsign();
@@ -182,16 +242,19 @@ void SendFrame::Image1_Click()
         MessageFile::fillTemplate(*templateText, sending->header, sending->from);
     sending->hostFolder = m_windows.hostFolder();
     sending->workFile = m_windows.programFile(QStringLiteral("Message.txt"));
-    sending->body = std::move(encoded);
     sending->number = number;
     if (m_lastRoute && m_lastRoute->hostFolder == sending->hostFolder &&
         m_lastRoute->places.workFile == sending->workFile)
         sending->route = m_lastRoute;
-    m_sending = sending;
-    // Nothing typed while the file is written can be lost with the text that is queued.
-    m_message.holdForQueueing();
     // Last: the writer's thread gets going sooner once this one is idle.
     startAttempt(sending);
+}
+
+void SendFrame::endUnqueued()
+{
+    m_sending.reset();
+    m_message.endQueueing();
+    emit queueingEnded();
 }
 
 void SendFrame::startAttempt(const std::shared_ptr<Sending>& sending)
@@ -234,9 +297,19 @@ void SendFrame::attempt(const std::shared_ptr<Sending>& sending)
 
 void SendFrame::finishQueueing()
 {
+    // The check's answer is taken here as the event loop would have: its question, when it has
+    // one, is asked, and a message the user lets go is queued and waited for as well.
     while (m_sending) {
+        const std::shared_ptr<Sending> sending = m_sending;
+        if (sending->stage == Sending::Taking) {
+            takeSome(sending, std::numeric_limits<int>::max());
+            continue;
+        }
         m_pool.waitForDone();
-        attemptDone(m_sending);
+        if (sending->stage == Sending::Checking)
+            checkDone(sending);
+        else
+            attemptDone(sending);
     }
 }
 

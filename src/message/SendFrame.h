@@ -68,10 +68,12 @@ public:
     // How long the typing must pause before the figure is made again (ms).
     static constexpr int meterPauseMs = 250;
 
-    // The file is built and written away from the window; the click only starts it. While it
-    // goes on, the icon takes no second click.
+    // The message is checked, then the file built and written, away from the window; the click
+    // only starts it, and holds the editor until it ends. While it goes on, the icon takes no
+    // second click.
     bool isQueueing() const { return m_sending != nullptr; }
-    // Waits here for a queueing under way to end (Exit does, before it looks at the editor).
+    // Waits here for a queueing under way to end, the check's question asked when it has one
+    // (Exit does, before it looks at the editor).
     void finishQueueing();
 
 signals:
@@ -92,6 +94,12 @@ private:
     };
     // The steps of queueing, in order.
     std::optional<QString> readTemplate() const;
+    // Takes the next slice of the body; once it is whole, starts its check.
+    void takeSome(const std::shared_ptr<Sending>& sending, int budgetMs);
+    // The check's answer, on the window's thread; takes its own hold like attemptDone.
+    void checkDone(std::shared_ptr<Sending> sending);
+    // Not queued after all: the editor is the user's again.
+    void endUnqueued();
     void startAttempt(const std::shared_ptr<Sending>& sending);
     // One try, on the writer's thread.
     void attempt(const std::shared_ptr<Sending>& sending);

@@ -16,6 +16,7 @@
 #include "controls/DirListBox.h"
 #include "controls/EditorBox.h"
 #include "editor/EditorFrame.h"
+#include "forms/MessageText.h"
 #include "forms/Settings.h"
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <sys/stat.h>
@@ -159,6 +161,53 @@ private slots:
         QCOMPARE(Fixture::readFile(fx.hostFile(QStringLiteral("Mail/SEND/G429.txt"))),
                  personalFile("H\r\na\r\nb<BR>\r\nc\xa0"
                               "d"));
+    }
+
+    // The send takes the body out of the editor a few paragraphs at a time; put together it is
+    // the editor's text exactly, and a text changed between the slices is never taken.
+    void bodyTakenInSlices_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed"); // with Shift+Return breaks and a non-breaking space
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one line") << "abc"
+                                  << "";
+        QTest::newRow("lines, empty ones and a last one empty") << "a\r\n\r\nb\r\n"
+                                                                << "";
+        QTest::newRow("line breaks inside a paragraph")
+            << "first\r\nsecond" << QString::fromUtf8("x\u2028y\u00A0z\u2028");
+        // Longer than one piece: the pieces end inside paragraphs.
+        QString many;
+        for (int i = 0; i < 30000; ++i)
+            many += QStringLiteral("line %1 \U0001F600 <BR>\r\n").arg(i);
+        QTest::newRow("many pieces") << many << QString::fromUtf8("\U0001F600");
+    }
+    void bodyTakenInSlices()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        Fixture fx;
+        MainView& main = fx.main();
+        writeMessage(fx, personal, text);
+        QTextCursor cursor(main.txtSendMessage->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(typed);
+        const QString whole = main.editorFrame().rawText();
+        for (const bool changed : {false, true}) {
+            const MessageText::RawTextReader reader = main.editorFrame().rawTextReader();
+            QString taken;
+            MessageText::Slice slice = reader(taken, 0);
+            if (changed && slice == MessageText::Slice::More) {
+                cursor.insertText(QStringLiteral("!"));
+                QCOMPARE(reader(taken, 0), MessageText::Slice::Changed);
+                continue;
+            }
+            while (slice == MessageText::Slice::More)
+                slice = reader(taken, 0);
+            QCOMPARE(slice, MessageText::Slice::Whole);
+            QCOMPARE(taken, whole);
+        }
     }
 
     void inFlight_data()

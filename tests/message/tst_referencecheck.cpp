@@ -12,7 +12,9 @@
 #include "controls/ClickLabel.h"
 #include "controls/EditorBox.h"
 #include "message/HtmlCheck.h"
+#include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
+#include "preview/frmSaveFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -141,6 +143,49 @@ private slots:
             QCOMPARE(fx.forms().isLoaded<frmPersonal>() && fx.forms().frmPersonal().isVisible(),
                      !queueAnyway);
         }
+    }
+
+    // The click goes on once the check has answered; meanwhile the message is held: neither a
+    // second click nor the send command starts another queueing, typing doesn't reach the
+    // text, and Exit takes the check's answer first, so the message is queued once or stays
+    // to be saved.
+    void pendingCheck_data()
+    {
+        QTest::addColumn<bool>("queueAnyway");
+        QTest::newRow("queued anyway, then the program ends") << true;
+        QTest::newRow("back to the editor, then the save dialog") << false;
+    }
+    void pendingCheck()
+    {
+        QFETCH(bool, queueAnyway);
+        Fixture fx;
+        const QString body =
+            QStringLiteral("<IMG SRC=\"../HTMLIB/gone.gif\">\r\n") + QString(300000, u'x');
+        writeMessage(fx, body);
+        fx.fake().answers = {queueAnyway};
+        MainView& main = fx.main();
+        main.sendFrame().Image1_Click();
+        QVERIFY(main.sendFrame().isQueueing());
+        main.sendFrame().Image1_Click();
+        main.command("mnuQueueMessage")->trigger();
+        QTest::keyClicks(main.txtSendMessage, QStringLiteral("typed"));
+        QCOMPARE(main.txtSendMessage->text(), body);
+        QVERIFY(fx.fake().asked.isEmpty()); // not asked before the check has answered
+
+        main.command("mnuFileExit")->trigger();
+        QCOMPARE(fx.fake().asked.size(), 1);
+        QVERIFY2(fx.fake().asked.first().contains(QStringLiteral("\n../HTMLIB/gone.gif")),
+                 qPrintable(fx.fake().asked.first()));
+        QVERIFY(!main.sendFrame().isQueueing());
+        QCOMPARE(queued(fx), queueAnyway ? 1 : 0);
+        QCOMPARE(main.programEnded(), queueAnyway);
+        if (queueAnyway)
+            return;
+        // The message is still there, to be saved or written on.
+        QVERIFY(fx.forms().frmSaveFile().isVisible());
+        QCOMPARE(main.txtSendMessage->text(), body);
+        QVERIFY(!main.txtSendMessage->isReadOnly());
+        QVERIFY(main.Image1->isEnabled());
     }
 
     void fromTheOptionsMenu_data()
