@@ -9,6 +9,7 @@
 // as the event that opens the menu (a local around QTest::keyClick and the like).
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -33,8 +34,11 @@ private:
     void poll()
     {
         if (!m_acted) {
+            // Up and focused: the window system's word that it is shown has been taken in, so
+            // it can't come in after the menu has closed and take the focus from the window.
             auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!open || !open->isVisible())
+            if (!open || !open->isVisible() || !open->windowHandle() ||
+                QGuiApplication::focusWindow() != open->windowHandle())
                 return;
             m_acted = true;
             m_menu = open;
