@@ -63,12 +63,13 @@ void frmOrnaquil::Form_Load()
     // A hidden window gets its resize events only when shown; this call takes the place of
     // the first one, which the layout skips, so the stored size is laid out at show.
     Form_Resize();
-    media->Drive1->setDrive(media->Dir1->path());
     Frame5->txtSendMessage->hide();
     for (QScrollBar* bar : Frame7->vslKleur)
         bar->setValue(235);
     // A host without a picture folder leaves the media list at the stored media folder.
     media->Dir1->setPath(platform::joinPath(forms().hostFolder(), QStringLiteral("HTMLIB")));
+    // The drive list shows the drive of the folder the media list starts on.
+    media->Drive1->setDrive(media->Dir1->path());
     // From now on a new host folder is followed at once.
     connect(&forms().settings(), &Settings::hostFolderChanged, media,
             &MediaBrowser::showHostFolder);

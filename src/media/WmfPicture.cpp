@@ -10,7 +10,7 @@
 
 namespace media::wmf {
 
-#ifdef ORNAQUIL_HAVE_LIBWMF
+#ifdef ORNAQUIL_HAVE_WMF_HELPER
 
 namespace {
 

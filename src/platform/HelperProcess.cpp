@@ -21,6 +21,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 extern char** environ;
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+
+#include <string>
 #endif
 
 namespace platform {
@@ -232,6 +236,273 @@ bool HelperProcess::finish()
     ::close(m_out);
     m_out = -1;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+#elif defined(Q_OS_WIN)
+
+namespace {
+
+// The helper's limits travel on its command line (--cpu SECONDS, --memory BYTES); here they
+// become the limits of the job it runs in.
+qint64 limitArgument(const QStringList& arguments, const QString& name)
+{
+    const qsizetype at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toLongLong() : 0;
+}
+
+// Quotes one argument the way the C run-time's command-line parser reads it back.
+QString quoted(const QString& argument)
+{
+    if (!argument.isEmpty() && !argument.contains(QLatin1Char(' ')) &&
+        !argument.contains(QLatin1Char('\t')) && !argument.contains(QLatin1Char('"')))
+        return argument;
+    QString out = QStringLiteral("\"");
+    int backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('\\')) {
+            ++backslashes;
+            continue;
+        }
+        if (c == QLatin1Char('"'))
+            backslashes = backslashes * 2 + 1;
+        out += QString(backslashes, QLatin1Char('\\')) + c;
+        backslashes = 0;
+    }
+    out += QString(backslashes * 2, QLatin1Char('\\')) + QLatin1Char('"');
+    return out;
+}
+
+void closeHandle(void*& handle)
+{
+    if (handle) {
+        CloseHandle(handle);
+        handle = nullptr;
+    }
+}
+
+} // namespace
+
+HelperProcess::HelperProcess(const QString& program, const QStringList& arguments, int wallMs)
+    : m_wallMs(wallMs)
+{
+    m_clock.start();
+    if (program.isEmpty())
+        return;
+    // The job ends the helper when we close it, and so when we end, however we end.
+    m_job = CreateJobObjectW(nullptr, nullptr);
+    if (!m_job)
+        return;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION job{};
+    job.BasicLimitInformation.LimitFlags =
+        JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
+    if (const qint64 seconds = limitArgument(arguments, QStringLiteral("--cpu")); seconds > 0) {
+        // In units of 100 ns.
+        job.BasicLimitInformation.PerProcessUserTimeLimit.QuadPart = seconds * 10000000LL;
+        job.BasicLimitInformation.LimitFlags |= JOB_OBJECT_LIMIT_PROCESS_TIME;
+    }
+    if (const qint64 bytes = limitArgument(arguments, QStringLiteral("--memory")); bytes > 0) {
+        job.ProcessMemoryLimit = SIZE_T(bytes);
+        job.BasicLimitInformation.LimitFlags |= JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+    }
+    if (!SetInformationJobObject(m_job, JobObjectExtendedLimitInformation, &job, sizeof job))
+        return;
+
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE inRead = nullptr;
+    HANDLE inWrite = nullptr;
+    HANDLE outRead = nullptr;
+    HANDLE outWrite = nullptr;
+    if (!CreatePipe(&inRead, &inWrite, &inherit, 0))
+        return;
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0)) {
+        CloseHandle(inRead);
+        CloseHandle(inWrite);
+        return;
+    }
+    // Our ends stay ours.
+    SetHandleInformation(inWrite, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                             OPEN_EXISTING, 0, nullptr);
+
+    QString commandLine = quoted(QDir::toNativeSeparators(program));
+    for (const QString& a : arguments)
+        commandLine += QLatin1Char(' ') + quoted(a);
+    std::wstring line = commandLine.toStdWString();
+    const std::wstring path = QDir::toNativeSeparators(program).toStdWString();
+
+    // Only these three handles go to the helper.
+    HANDLE handles[3] = {inRead, outWrite, nul};
+    const DWORD handleCount = nul != INVALID_HANDLE_VALUE ? 3 : 2;
+    SIZE_T attributeSize = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &attributeSize);
+    std::vector<char> attributeBuffer(attributeSize);
+    auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributeBuffer.data());
+    bool ok = InitializeProcThreadAttributeList(attributes, 1, 0, &attributeSize) &&
+              UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
+                                        handleCount * sizeof(HANDLE), nullptr, nullptr);
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = inRead;
+    startup.StartupInfo.hStdOutput = outWrite;
+    startup.StartupInfo.hStdError = nul != INVALID_HANDLE_VALUE ? nul : outWrite;
+    startup.lpAttributeList = attributes;
+    PROCESS_INFORMATION process{};
+    // Started suspended, so it runs no instruction outside the job.
+    ok = ok && CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE,
+                              CREATE_SUSPENDED | CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT,
+                              nullptr, nullptr, &startup.StartupInfo, &process);
+    DeleteProcThreadAttributeList(attributes);
+    CloseHandle(inRead);
+    CloseHandle(outWrite);
+    if (nul != INVALID_HANDLE_VALUE)
+        CloseHandle(nul);
+    if (!ok) {
+        CloseHandle(inWrite);
+        CloseHandle(outRead);
+        return;
+    }
+    if (!AssignProcessToJobObject(m_job, process.hProcess)) {
+        TerminateProcess(process.hProcess, 1);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        CloseHandle(inWrite);
+        CloseHandle(outRead);
+        return;
+    }
+    ResumeThread(process.hThread);
+    CloseHandle(process.hThread);
+    m_process = process.hProcess;
+    m_pid = process.dwProcessId;
+    m_inPipe = inWrite;
+    m_outPipe = outRead;
+    // Each read and write runs on a thread of its own that can be stopped when the time is up.
+}
+
+HelperProcess::~HelperProcess()
+{
+    kill();
+    closeHandle(m_job);
+}
+
+int HelperProcess::remainingMs() const
+{
+    return int(std::max<qint64>(0, m_wallMs - m_clock.elapsed()));
+}
+
+void HelperProcess::kill()
+{
+    if (m_process) {
+        TerminateProcess(m_process, 1);
+        WaitForSingleObject(m_process, 5000);
+    }
+    closeHandle(m_inPipe);
+    closeHandle(m_outPipe);
+    closeHandle(m_process);
+    m_pid = -1;
+}
+
+namespace {
+
+// Anonymous pipes have no time-outs: the transfer runs on a worker thread, and a helper whose
+// time is up is killed, which breaks its pipes and so ends the transfer.
+struct Transfer
+{
+    HANDLE pipe;
+    char* data;
+    qint64 size;
+    bool writing;
+    bool ok = false;
+};
+
+DWORD WINAPI transferOnThread(void* argument)
+{
+    auto* t = static_cast<Transfer*>(argument);
+    while (t->size > 0) {
+        DWORD n = 0;
+        const DWORD chunk = DWORD(std::min<qint64>(t->size, 1 << 20));
+        const BOOL done = t->writing ? WriteFile(t->pipe, t->data, chunk, &n, nullptr)
+                                     : ReadFile(t->pipe, t->data, chunk, &n, nullptr);
+        if (!done || n == 0)
+            return 0;
+        t->data += n;
+        t->size -= n;
+    }
+    t->ok = true;
+    return 0;
+}
+
+} // namespace
+
+bool HelperProcess::move(void* pipe, char* data, qint64 size, bool writing)
+{
+    if (!pipe)
+        return false;
+    if (size <= 0)
+        return true;
+    Transfer t{pipe, data, size, writing};
+    HANDLE thread = CreateThread(nullptr, 0, transferOnThread, &t, 0, nullptr);
+    if (!thread) {
+        kill();
+        return false;
+    }
+    if (WaitForSingleObject(thread, DWORD(remainingMs())) != WAIT_OBJECT_0) {
+        // Killing the helper breaks the pipe the thread waits on.
+        kill();
+        CancelSynchronousIo(thread);
+        WaitForSingleObject(thread, INFINITE);
+    }
+    CloseHandle(thread);
+    if (t.ok)
+        return true;
+    kill();
+    return false;
+}
+
+bool HelperProcess::write(const char* data, qint64 size)
+{
+    return move(m_inPipe, const_cast<char*>(data), size, true);
+}
+
+bool HelperProcess::read(char* data, qint64 size)
+{
+    return move(m_outPipe, data, size, false);
+}
+
+bool HelperProcess::finish()
+{
+    if (!m_process)
+        return false;
+    closeHandle(m_inPipe);
+    // Nothing may follow the exchange: its output ends with the helper.
+    char extra = 0;
+    DWORD n = 0;
+    Transfer t{m_outPipe, &extra, 1, false};
+    HANDLE thread = CreateThread(nullptr, 0, transferOnThread, &t, 0, nullptr);
+    if (!thread) {
+        kill();
+        return false;
+    }
+    const bool ended = WaitForSingleObject(thread, DWORD(remainingMs())) == WAIT_OBJECT_0;
+    if (!ended) {
+        kill();
+        CancelSynchronousIo(thread);
+        WaitForSingleObject(thread, INFINITE);
+    }
+    CloseHandle(thread);
+    if (!ended || t.ok || !m_process ||
+        WaitForSingleObject(m_process, DWORD(remainingMs())) != WAIT_OBJECT_0) {
+        kill();
+        return false;
+    }
+    DWORD code = 1;
+    GetExitCodeProcess(m_process, &code);
+    Q_UNUSED(n);
+    closeHandle(m_outPipe);
+    closeHandle(m_process);
+    m_pid = -1;
+    return code == 0;
 }
 
 #else

@@ -27,6 +27,22 @@ bool wouldRun(const QFileInfo& info)
     if (info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0 ||
         type.inherits(QStringLiteral("application/x-desktop")))
         return true;
+#ifdef Q_OS_WIN
+    // Windows runs what its name says it is, executable or not: programs, scripts, installers,
+    // shortcuts and settings files all start something when opened.
+    static const QStringList runs{
+        QStringLiteral("exe"),      QStringLiteral("com"), QStringLiteral("bat"),
+        QStringLiteral("cmd"),      QStringLiteral("scr"), QStringLiteral("pif"),
+        QStringLiteral("cpl"),      QStringLiteral("msi"), QStringLiteral("msp"),
+        QStringLiteral("msc"),      QStringLiteral("vbs"), QStringLiteral("vbe"),
+        QStringLiteral("js"),       QStringLiteral("jse"), QStringLiteral("wsf"),
+        QStringLiteral("wsh"),      QStringLiteral("ps1"), QStringLiteral("hta"),
+        QStringLiteral("lnk"),      QStringLiteral("url"), QStringLiteral("reg"),
+        QStringLiteral("inf"),      QStringLiteral("jar"), QStringLiteral("application"),
+        QStringLiteral("appref-ms")};
+    if (runs.contains(info.suffix(), Qt::CaseInsensitive))
+        return true;
+#endif
     if (!info.isExecutable())
         return false;
     if (type.isDefault()) // no known type: nothing tells it from a program
@@ -49,7 +65,9 @@ OpenTarget localFile(const QString& path, const QString& asGiven)
                            .arg(QDir::toNativeSeparators(asGiven)));
     if (wouldRun(info))
         return refused(QCoreApplication::translate("platform", "Ornaquil doesn't open programs: %1")
-                           .arg(QDir::toNativeSeparators(asGiven)));
+                           .arg(asGiven.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+                                    ? asGiven
+                                    : QDir::toNativeSeparators(asGiven)));
     return {OpenTarget::Kind::Open, QUrl::fromLocalFile(info.absoluteFilePath()), QString()};
 }
 

@@ -9,6 +9,10 @@
 
 #if defined(Q_OS_UNIX)
 #include <dirent.h>
+#elif defined(Q_OS_WIN)
+#include <qt_windows.h>
+
+#include <string>
 #endif
 
 namespace platform {
@@ -43,6 +47,20 @@ QString child(const QString& folder, const QString& name)
 QString matchEntry(const QString& folder, const QString& name)
 {
     const QString exact = child(folder, name);
+#if defined(Q_OS_WIN)
+    // The file system matches names without regard to case already; it tells the spelling it
+    // keeps. A wildcard is no part of a Windows name.
+    if (name.contains(u'*') || name.contains(u'?') || name == QLatin1String(".."))
+        return name;
+    WIN32_FIND_DATAW found{};
+    const std::wstring pattern = QDir::toNativeSeparators(exact).toStdWString();
+    const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return name;
+    FindClose(search);
+    return QString::fromWCharArray(found.cFileName);
+#endif
     if (QFileInfo::exists(exact))
         return name;
 #if defined(Q_OS_UNIX)
@@ -117,6 +135,8 @@ QString localPath(const QString& storedPath)
 #ifdef Q_OS_WIN
     if (hasDrive && path.size() == 2)
         return path + u'/'; // "D:" alone is the drive's root, not its current folder
+    if (hasDrive && (path[2] == u'/' || path[2] == u'\\'))
+        return joinPath(path.left(2) + u'/', path.mid(3)); // in the spelling on disk
     return QDir::cleanPath(QDir::fromNativeSeparators(path));
 #else
     if (hasDrive) {

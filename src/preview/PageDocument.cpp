@@ -175,8 +175,10 @@ std::unique_ptr<PageDocument> parse(const Source& source, const QImage& placehol
     // Without a page size nothing is laid out here.
     doc->setHtml(html(source.filledTemplate, source.body));
     splitLines(*doc);
-    // The layout object comes into being here too (it walks the whole page once); without a
-    // page size it measures nothing yet.
+    // The layout object comes into being here too (it walks the whole page once). With a null
+    // page size it stops there: it neither measures nor starts its timers, which would belong
+    // to this thread and fail once the window's thread owns the page.
+    doc->setPageSize(QSizeF(0, 0));
     doc->documentLayout();
     doc->measureParagraphs();
     return doc;

@@ -25,7 +25,9 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using apptest::ini;
 
@@ -131,8 +133,12 @@ private slots:
     void unwritableSettings()
     {
         QFETCH(bool, personal);
+#ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             QSKIP("permissions don't bind the super-user");
+#else
+        QSKIP("a folder made read-only through its mode bits; POSIX only");
+#endif
         Fixture fx;
         MainView& w = fx.start();
         const QByteArray before = Fixture::readFile(fx.iniFile());

@@ -29,9 +29,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -294,6 +296,9 @@ private slots:
     // A writer killed after writing and before the rename leaves the last whole draft.
     void killedWriterLeavesTheOldDraft()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("kills a forked writer; POSIX only");
+#else
         Fixture fx;
         const QString path = fx.programFile(Draft::fileName());
         const QByteArray before = Draft::serialize(sample());
@@ -317,6 +322,7 @@ private slots:
         // Nothing else is left beside it.
         QCOMPARE(QDir(fx.programFolder()).entryList({Draft::fileName() + u'*'}, QDir::Files),
                  QStringList{Draft::fileName()});
+#endif
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
@@ -23,7 +24,16 @@ class TestExecutable : public QObject
     static QProcessEnvironment offscreen()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The platform the test itself runs on (offscreen unless told otherwise).
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
+#ifdef Q_OS_WIN
+        // A copy of the program elsewhere finds Qt's libraries and plugins beside the original.
+        const QString bin =
+            QDir::toNativeSeparators(QFileInfo(QStringLiteral(ORNAQUIL_EXE)).absolutePath());
+        env.insert(QStringLiteral("PATH"), bin + u';' + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"), bin);
+#endif
         return env;
     }
 
@@ -80,7 +90,10 @@ private slots:
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), exitCode);
-        const QByteArray stdOut = p.readAllStandardOutput();
+        QByteArray stdOut = p.readAllStandardOutput();
+#ifdef Q_OS_WIN
+        stdOut.replace("\r\n", "\n"); // a console's text mode
+#endif
         const QByteArray stdErr = p.readAllStandardError();
         // The full text where it ends a line; the start of the usage or licence otherwise.
         if (out.endsWith('\n'))
@@ -96,6 +109,10 @@ private slots:
     // data folder, and leaves its bin folder alone even where it could write there.
     void installedCopyUsesTheUserDataFolder()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the user's data folder is a known folder of the system there, not to be moved for "
+              "one start (the choice itself is tested in platform_programfolder)");
+#endif
         QTemporaryDir temp;
         QVERIFY(temp.isValid());
         const QString root = QDir(temp.path()).canonicalPath();
@@ -104,7 +121,7 @@ private slots:
         const QString user = root + QStringLiteral("/data/Ornaquil");
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(QDir().mkpath(data));
-        const QString exe = bin + QStringLiteral("/ornaquil");
+        const QString exe = bin + u'/' + QFileInfo(QStringLiteral(ORNAQUIL_EXE)).fileName();
         QVERIFY(QFile::copy(QStringLiteral(ORNAQUIL_EXE), exe));
         for (const QString& name : platform::seededFiles())
             QVERIFY(QFile::copy(QStringLiteral(ORNAQUIL_RESOURCES "/") + name,
@@ -127,7 +144,7 @@ private slots:
         QVERIFY2(answers(user), "the program does not run from the user's data folder");
         for (const QString& name : platform::seededFiles())
             QVERIFY2(QFileInfo::exists(user + QLatin1Char('/') + name), qPrintable(name));
-        QCOMPARE(QDir(bin).entryList(QDir::Files), QStringList{QStringLiteral("ornaquil")});
+        QCOMPARE(QDir(bin).entryList(QDir::Files), QStringList{QFileInfo(exe).fileName()});
     }
 
     void secondStartEndsAtOnce()
@@ -135,7 +152,7 @@ private slots:
         Fixture fx;
         // The program folder is the executable's own folder, so the program is copied there
         // (a link would resolve to the build folder).
-        const QString exe = fx.programFile(QStringLiteral("ornaquil"));
+        const QString exe = fx.programFile(QFileInfo(QStringLiteral(ORNAQUIL_EXE)).fileName());
         QVERIFY(QFile::copy(QStringLiteral(ORNAQUIL_EXE), exe));
         const QByteArray settings =
             Fixture::readFile(fx.iniFile()) + "[PROGRAM_DONT_CHANGE]\r\nWIDTH=8400\r\n";
@@ -173,7 +190,7 @@ private slots:
     void simultaneousStartsLeaveOne()
     {
         Fixture fx;
-        const QString exe = fx.programFile(QStringLiteral("ornaquil"));
+        const QString exe = fx.programFile(QFileInfo(QStringLiteral(ORNAQUIL_EXE)).fileName());
         QVERIFY(QFile::copy(QStringLiteral(ORNAQUIL_EXE), exe));
         for (int attempt = 0; attempt < 20; ++attempt) {
             QProcess starts[2];

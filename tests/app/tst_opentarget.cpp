@@ -66,7 +66,11 @@ private slots:
         QTest::addColumn<QString>("said");   // the message box, or empty
         const QString page = makeFile("page.htm", "<HTML></HTML>", false);
         const QString sound = makeFile("sound.wav", "RIFF\0\0\0\0WAVE", true);
+#ifdef Q_OS_WIN
+        const QString script = makeFile("run.bat", "@echo hello\r\n", true);
+#else
         const QString script = makeFile("run.sh", "#!/bin/sh\necho hello\n", true);
+#endif
         const QString entry = makeFile("app.desktop", "[Desktop Entry]\nExec=xterm\n", false);
         const QString missing = m_dir.filePath(QStringLiteral("gone.htm"));
 

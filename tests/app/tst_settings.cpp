@@ -50,6 +50,10 @@ class TestSettings : public QObject
 private slots:
     void defaultsWithoutFile()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("finds C:\\Zendrel in Wine's drive C: of a home of its own; POSIX only (on "
+              "Windows the default is the system's own C:\\Zendrel, which a test must not make)");
+#endif
         Fixture fx(false);
         ScopedHome home;
         const QString zendrel = QDir(home.wineC()).filePath(QStringLiteral("Zendrel"));

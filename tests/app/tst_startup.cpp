@@ -67,7 +67,7 @@ private slots:
         QVERIFY(!w.command("mnuImages")->isVisible());
         QVERIFY(w.menu("mnuSounds")->menuAction()->isVisible());
         QCOMPARE(w.Dir1->path(), fx.hostFile(QStringLiteral("HTMLIB")));
-        QCOMPARE(w.Drive1->drive(), QStringLiteral("/"));
+        QCOMPARE(w.Drive1->drive(), w.Drive1->driveOf(w.Dir1->path()));
         // The host folder is a setting: no dialog is made to hold it.
         QVERIFY(!fx.forms().isLoaded<frmPath2Zendrel>());
         QCOMPARE(fx.forms().hostFolder(), fx.hostFolder());

@@ -31,7 +31,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -92,8 +94,13 @@ private slots:
         QFETCH(bool, writable);
         QFETCH(QString, inForce);
         QFETCH(bool, stays);
+#ifdef Q_OS_UNIX
         if (!writable && ::geteuid() == 0)
             QSKIP("permissions don't bind the super-user");
+#else
+        if (!writable)
+            QSKIP("a folder made read-only through its mode bits; POSIX only");
+#endif
 
         QTemporaryDir home;
         const ScopedHome scopedHome(home.path());

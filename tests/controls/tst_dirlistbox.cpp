@@ -70,6 +70,9 @@ private:
 private slots:
     void sameAsDirectoryListing()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("names that differ in case only or end in a dot need a POSIX file system");
+#endif
         const QString tricky = m_root.filePath(QStringLiteral("tricky"));
         QDir().mkpath(tricky);
         const char* const folders[] = {
@@ -119,6 +122,9 @@ private slots:
     // ends, and shows a large folder's without waiting for them.
     void leftFolderNeverShown()
     {
+#ifdef Q_OS_WIN
+        QSKIP("making its 25 000 entries takes Wine longer than a test function may run");
+#endif
         const QString big = m_root.filePath(QStringLiteral("big"));
         const QString small = m_root.filePath(QStringLiteral("small"));
         QDir().mkpath(big);

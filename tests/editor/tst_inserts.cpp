@@ -293,6 +293,8 @@ private slots:
     // The list losing the focus to the main window closes the strip; nothing is inserted.
     void tagListClosesOnFocusLoss()
     {
+        if (QGuiApplication::platformName() == QLatin1String("minimal"))
+            QSKIP("Qt's minimal platform (the Windows tests') moves no focus between windows");
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("htmltags.txt")), "<P>\r\n");
         MainView& w = fx.start();

@@ -555,6 +555,8 @@ private slots:
 
     void rightClickOnEditor()
     {
+        if (QGuiApplication::platformName() == QLatin1String("minimal"))
+            QSKIP("Qt's minimal platform (the Windows tests') moves no focus between windows");
         Fixture fx;
         MainView& w = startShown(fx);
         fx.showEditor();
@@ -577,6 +579,8 @@ private slots:
 
     void popupCommandRunsWhileEditorIsDisabled()
     {
+        if (QGuiApplication::platformName() == QLatin1String("minimal"))
+            QSKIP("Qt's minimal platform (the Windows tests') moves no focus between windows");
         Fixture fx;
         MainView& w = startShown(fx);
         fx.showEditor();

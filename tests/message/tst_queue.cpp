@@ -38,8 +38,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -82,11 +84,6 @@ QString longBody()
     for (int i = 0; i < 4000; ++i)
         lines << QString::fromUtf8("Grüße \u2192 \U0001F600 %1 ").arg(i) + QString(i % 97, u'x');
     return lines.join(QStringLiteral("\r\n"));
-}
-
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
 }
 
 } // namespace
@@ -224,6 +221,10 @@ private slots:
         QFETCH(bool, fails);
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
+#ifndef Q_OS_UNIX
+        if (fails)
+            QSKIP("a work file that is a link to /dev/full; POSIX only");
+#endif
         if (fails)
             QVERIFY(QFile::link(QStringLiteral("/dev/full"),
                                 fx.programFile(QStringLiteral("Message.txt"))));
@@ -492,6 +493,9 @@ private slots:
         Fixture fx;
         QString host = fx.hostFolder();
         if (otherFileSystem) {
+#ifndef Q_OS_UNIX
+            QSKIP("a second file system in /dev/shm; POSIX only");
+#else
             struct stat a
             {
             }, b{};
@@ -500,6 +504,7 @@ private slots:
                 a.st_dev == b.st_dev)
                 QSKIP("no /dev/shm on a file system of its own");
             host = shm.path();
+#endif
             QVERIFY(QDir(host).mkpath(QStringLiteral("Mail/SEND")));
             fx.forms().settings().setHostFolder(host);
         }
@@ -570,8 +575,13 @@ private slots:
 
     void readOnlySendFolder()
     {
-        if (runningAsRoot())
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
             QSKIP("permissions don't bind the super-user");
+#else
+        QSKIP("a folder made read-only through its mode bits; POSIX only");
+#endif
+#ifdef Q_OS_UNIX
         Fixture fx;
         Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "H");
         const QString send = fx.hostFile(QStringLiteral("Mail/SEND"));
@@ -588,10 +598,14 @@ private slots:
         QCOMPARE(main.editorText(), QStringLiteral("my text"));
         QVERIFY(main.Image1->isEnabled());
         QVERIFY(!fx.forms().frmPath2Zendrel().isVisible());
+#endif
     }
 
     void hostOnAnotherFileSystem()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("a second file system in /dev/shm; POSIX only");
+#else
         // The work file can't be renamed across file systems; the message still appears in
         // the outgoing folder whole, under its name, and nothing else is left behind.
         QTemporaryDir shm(QStringLiteral("/dev/shm/ornaquil-test-XXXXXX"));
@@ -623,6 +637,7 @@ private slots:
                  QStringList());
         QVERIFY(!QFileInfo::exists(fx.programFile(QStringLiteral("Message.txt"))));
         QVERIFY(fx.fake().messageBoxes.isEmpty());
+#endif
     }
 };
 

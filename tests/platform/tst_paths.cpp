@@ -66,6 +66,10 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+        if (relative == QLatin1String("Both/data"))
+            QSKIP("two folders whose names differ in case only need a POSIX file system");
+#endif
         const QString want = expected.isEmpty() ? m_root : m_root + u'/' + expected;
         QCOMPARE(platform::joinPath(m_root, relative), want);
         // A base with a trailing separator gives the same.
@@ -78,7 +82,9 @@ private slots:
                                                         QStringLiteral("send\\"),
                                                         QStringLiteral("G1.txt")}),
                  m_root + QStringLiteral("/Mail/SEND/G1.txt"));
+#ifndef Q_OS_WIN // a drive letter is no folder of "/"
         QCOMPARE(platform::joinPath(QStringLiteral("/"), QStringList{m_root.mid(1)}), m_root);
+#endif
     }
 
     void localPathAbsolute()

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 // Where the program keeps its files: beside itself, or in the user's data folder seeded from
 // the installed data folder (or from a read-only copy's own folder).
@@ -61,8 +63,13 @@ private slots:
         QFETCH(bool, userCreatable);
         QFETCH(bool, userHasSig);
         QFETCH(QString, expected);
+#ifdef Q_OS_UNIX
         if ((!ownWritable || !userCreatable) && geteuid() == 0)
             QSKIP("root writes into read-only folders; run the tests as an ordinary user");
+#else
+        if (!ownWritable || !userCreatable)
+            QSKIP("a folder made read-only through its mode bits; POSIX only");
+#endif
 
         QTemporaryDir temp;
         QVERIFY(temp.isValid());

@@ -30,12 +30,20 @@ struct OddProgramFolder
 
     OddProgramFolder()
     {
+#ifdef Q_OS_WIN
+        // Windows names can't hold a double quote.
+        folder = QDir(temp.path()).filePath(QStringLiteral("My Ornaquil; & %HOME% $HOME 'x'"));
+#else
         folder = QDir(temp.path()).filePath(QStringLiteral("My \"Ornaquil\"; & $HOME 'x'"));
+#endif
         QDir().mkpath(folder);
         forms = std::make_unique<Forms>(folder);
         forms->frmOrnaquil();
     }
-    ~OddProgramFolder() { forms.reset(); }
+    ~OddProgramFolder()
+    {
+        forms.reset();
+    }
 };
 
 QAction* setupItem(MainView& main, const QString& name)

@@ -186,6 +186,9 @@ private slots:
         QVERIFY(dialog);
 
         if (byPermission) {
+#ifndef Q_OS_UNIX
+            QSKIP("a file made unreadable through its mode bits; POSIX only");
+#endif
             QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
             if (canOpen(path, QIODevice::ReadOnly)) {
                 QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -234,8 +237,9 @@ private slots:
         QVERIFY(!fx.main().programEnded());
 
         // A drive's root takes the name directly, with no doubled separator.
-        QCOMPARE(dialog.Dir1->setPath(QStringLiteral("/")), DirListBox::SetPathResult::Ok);
-        QCOMPARE(dialog.targetFile(), QStringLiteral("/Ornaquil.txt"));
+        const QString root = QDir::rootPath();
+        QCOMPARE(dialog.Dir1->setPath(root), DirListBox::SetPathResult::Ok);
+        QCOMPARE(dialog.targetFile(), root + QStringLiteral("Ornaquil.txt"));
     }
 
     void save_data()
