@@ -5,6 +5,7 @@
 
 #include "preview/LivePage.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFont>
 #include <QHash>
@@ -20,6 +21,13 @@
 PageDocument::PageDocument(QImage placeholder)
     : m_placeholder(std::move(placeholder)), m_parsedOn(QThread::currentThreadId())
 {
+}
+
+void PageDocument::adopt()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    for (QObject* child : findChildren<QObject*>())
+        QCoreApplication::sendPostedEvents(child, QEvent::MetaCall);
 }
 
 QVariant PageDocument::loadResource(int type, const QUrl& name)

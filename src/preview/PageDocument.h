@@ -24,6 +24,10 @@ public:
 
     // Set on the thread that lays the page out, once it has been handed there.
     void setPictureLoader(PictureLoader loader) { m_loader = std::move(loader); }
+    // On the thread the page has been handed to (moveToThread), before anything else: the
+    // layout's timers came along and are taken up here now. Qt does that by a queued call of
+    // its own, which is lost, with what it holds, when the page goes before that call runs.
+    void adopt();
     // The thread the page was parsed on.
     Qt::HANDLE parsedOn() const { return m_parsedOn; }
 

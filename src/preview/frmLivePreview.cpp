@@ -351,6 +351,8 @@ frmLivePreview::~frmLivePreview()
         m_worker->disconnect(this);
         m_worker->wait();
         delete m_worker;
+        if (m_build->page)
+            m_build->page->adopt();
     }
 }
 
@@ -412,6 +414,7 @@ void frmLivePreview::startBuild()
         // Handed over before the thread ends: from here on the window's thread owns it.
         build->page->moveToThread(mainThread);
     });
+    m_build = build;
     connect(m_worker, &QThread::finished, this, [this, build] { built(build); });
     m_worker->start();
 }
@@ -420,6 +423,9 @@ void frmLivePreview::built(const std::shared_ptr<Build>& build)
 {
     delete m_worker;
     m_worker = nullptr;
+    m_build.reset();
+    if (build->page)
+        build->page->adopt();
     ++m_built;
     if (build->change != m_wanted) {
         // Typed on and paused again while it was parsed: the latest text wins, taken once the
@@ -555,7 +561,11 @@ void frmLivePreview::freeElsewhere(std::unique_ptr<PageDocument> page)
 {
     // Megabytes of page are given back away from the window's thread.
     PageDocument* old = page.release();
-    QThread* freer = QThread::create([old] { delete old; });
+    // Its timers go with it and are stopped there, on the thread they are then registered on.
+    QThread* freer = QThread::create([old] {
+        old->adopt();
+        delete old;
+    });
     old->moveToThread(freer);
     connect(freer, &QThread::finished, freer, &QObject::deleteLater);
     freer->start(QThread::LowPriority);

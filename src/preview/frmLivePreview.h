@@ -130,8 +130,9 @@ private:
     QTimer m_pause;
     QTimer m_slice;
     QThread* m_worker = nullptr;
-    int m_wanted = 0;   // the change the next page must show
-    int m_building = 0; // the change the page being built shows
+    std::shared_ptr<Build> m_build; // what m_worker makes
+    int m_wanted = 0;               // the change the next page must show
+    int m_building = 0;             // the change the page being built shows
     int m_built = 0;
     int m_dropped = 0;
     std::unique_ptr<PageDocument> m_layingOut;

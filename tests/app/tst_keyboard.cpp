@@ -9,6 +9,7 @@
 #include "EveryWindow.h"
 #include "Fixture.h"
 #include "MainView.h"
+#include "MenuWatch.h"
 #include "TestRegistry.h"
 #include "app/frmOrnaquil.h"
 #include "app/frmPath2Zendrel.h"
@@ -30,7 +31,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -59,29 +59,13 @@ QWidget* controlNamed(QWidget* window, const QString& name)
     return nullptr;
 }
 
-// Runs act on the first pop-up menu that opens, within a second.
-void whenMenuOpens(QObject* context, const std::function<void(QMenu*)>& act, int tries = 100)
-{
-    QTimer::singleShot(10, context, [=] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-            act(menu);
-        else if (tries > 0)
-            whenMenuOpens(context, act, tries - 1);
-    });
-}
-
 // Presses the key, runs check while the menu it opens is up, then closes the menu.
 QMenu* menuOpenedBy(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers,
                     const std::function<void(QMenu*)>& check)
 {
-    QMenu* seen = nullptr;
-    whenMenuOpens(target, [&](QMenu* menu) {
-        seen = menu;
-        check(menu);
-        menu->close();
-    });
+    MenuWatch watch(check);
     QTest::keyClick(target, key, modifiers);
-    return seen;
+    return watch.menu();
 }
 
 } // namespace
@@ -316,12 +300,12 @@ private slots:
         QCOMPARE(menu, w.menu("mnuPopup"));
         // Down to the first command and Enter runs it: Copy with no selection changes nothing,
         // Cut likewise; the date stamp is the third.
-        whenMenuOpens(w.txtSendMessage, [](QMenu* popup) {
-            for (int i = 0; i < 3; ++i)
-                QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-        QTest::keyClick(w.txtSendMessage, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        menuOpenedBy(w.txtSendMessage, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
+                     [](QMenu* popup) {
+                         for (int i = 0; i < 3; ++i)
+                             QTest::keyClick(popup, Qt::Key_Down);
+                         QTest::keyClick(popup, Qt::Key_Return);
+                     });
         QVERIFY(w.editorText().contains(QStringLiteral("Message timed: ")));
         QCOMPARE(QApplication::focusWidget(), w.txtSendMessage);
 

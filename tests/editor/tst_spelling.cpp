@@ -7,6 +7,7 @@
 
 #include "Fixture.h"
 #include "MainView.h"
+#include "MenuWatch.h"
 #include "TestRegistry.h"
 #include "app/frmOrnaquil.h"
 #include "controls/EditorBox.h"
@@ -25,9 +26,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -195,27 +193,22 @@ private slots:
         w.txtSendMessage->setTextCursor(caret);
         w.txtSendMessage->setFocus();
         QStringList offered;
-        // The menu opens inside the key press; it is looked for until it is there.
-        std::function<void(int)> whenOpen = [&](int tries) {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                if (tries > 0)
-                    QTimer::singleShot(10, &fx.window(), [&, tries] { whenOpen(tries - 1); });
-                return;
-            }
-            QAction* pick = nullptr;
-            for (QAction* a : menu->actions()) {
-                if (a->objectName() == QLatin1String("mnuSpellSuggestion"))
-                    offered << a->text();
-                if (a->text() == QLatin1String("receive"))
-                    pick = a;
-            }
-            if (pick)
-                pick->trigger();
-            menu->close();
-        };
-        QTimer::singleShot(10, &fx.window(), [&] { whenOpen(1000); });
-        QTest::keyClick(w.txtSendMessage, Qt::Key_Menu);
+        {
+            // The menu opens inside the key press and is closed once acted on.
+            MenuWatch watch([&](QMenu* menu) {
+                QAction* pick = nullptr;
+                for (QAction* a : menu->actions()) {
+                    if (a->objectName() == QLatin1String("mnuSpellSuggestion"))
+                        offered << a->text();
+                    if (a->text() == QLatin1String("receive"))
+                        pick = a;
+                }
+                if (pick)
+                    pick->trigger();
+            });
+            QTest::keyClick(w.txtSendMessage, Qt::Key_Menu);
+            QCOMPARE(watch.menu(), fx.window().mnuPopup);
+        }
         QVERIFY2(offered.contains(QStringLiteral("receive")), qPrintable(offered.join(',')));
         QCOMPARE(w.txtSendMessage->text(), QStringLiteral("We receive it"));
         // The program's own menu is whole again.

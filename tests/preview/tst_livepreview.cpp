@@ -56,6 +56,8 @@ std::unique_ptr<PageDocument> parsedOnWorker(const QString& body)
     }));
     worker->start();
     worker->wait();
+    // Taken up as the window takes up a page handed to it.
+    page->adopt();
     return page;
 }
 
