@@ -12,18 +12,20 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 #ifdef Q_OS_WIN
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <qt_windows.h>
 #else
 #include <QSocketNotifier>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -200,6 +202,40 @@ bool anyoneListens(const QString& name)
     return connected;
 }
 
+// A mutex of the session, named after the server and held from the check for a running
+// instance to the listen, so that two starts at the same moment never both find nobody and
+// both listen. Held at most until `deadline`; a start that cannot get it goes on without.
+class StartLock
+{
+public:
+    StartLock(const QString& serverName, const QDeadlineTimer& deadline)
+    {
+        const std::wstring name =
+            QString(QStringLiteral("Local\\") + serverName + QStringLiteral("-start"))
+                .toStdWString();
+        m_mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+        if (!m_mutex)
+            return;
+        const qint64 remaining = deadline.remainingTime();
+        const DWORD wait =
+            ::WaitForSingleObject(m_mutex, remaining < 0 ? INFINITE : DWORD(remaining));
+        m_held = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+    }
+    ~StartLock()
+    {
+        if (m_held)
+            ::ReleaseMutex(m_mutex);
+        if (m_mutex)
+            ::CloseHandle(m_mutex);
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+private:
+    HANDLE m_mutex = nullptr;
+    bool m_held = false;
+};
+
 void drop(QLocalSocket* socket)
 {
     socket->disconnect();
@@ -305,6 +341,11 @@ bool SingleInstance::listen()
 
 bool SingleInstance::activatePreviousOrListen(int timeoutMs)
 {
+    // Another start holds the lock only while it checks and listens; if it takes too long,
+    // this one goes on without the lock.
+    std::optional<StartLock> lock;
+    if (!m_serverName.isEmpty())
+        lock.emplace(m_serverName, QDeadlineTimer(5000));
     if (activatePrevious(timeoutMs))
         return true;
     listen();
