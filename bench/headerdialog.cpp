@@ -192,12 +192,5 @@ BENCHMARK(BM_HeaderDialog)->Arg(5000)->Arg(50000)->Iterations(15)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Setup s;
-    setup = &s;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setup = nullptr;
-    return 0;
+    return benchsupport::runWithFixture<QApplication>(argc, argv, setup);
 }

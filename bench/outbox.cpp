@@ -200,12 +200,5 @@ BENCHMARK(BM_Outbox)->Arg(1000)->Arg(10000)->Iterations(7)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Setup s;
-    setup = &s;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setup = nullptr;
-    return 0;
+    return benchsupport::runWithFixture<QApplication>(argc, argv, setup);
 }

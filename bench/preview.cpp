@@ -178,12 +178,5 @@ BENCHMARK(BM_SendClick)->Arg(10)->Arg(50)->Iterations(3)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Setup s;
-    setup = &s;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setup = nullptr;
-    return 0;
+    return benchsupport::runWithFixture<QApplication>(argc, argv, setup);
 }

@@ -6,6 +6,7 @@
 //
 //   bench_szreplace --benchmark_repetitions=5
 
+#include "BenchSupport.h"
 #include "message/MessageFile.h"
 
 #include <benchmark/benchmark.h>
@@ -61,12 +62,5 @@ BENCHMARK(BM_QStringReplace)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Setup s;
-    setup = &s;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setup = nullptr;
-    return 0;
+    return benchsupport::runWithFixture<QCoreApplication>(argc, argv, setup);
 }

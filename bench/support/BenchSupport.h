@@ -10,6 +10,8 @@
 #include <QString>
 #include <Qt>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -53,5 +55,20 @@ void write(const QString& path, const QByteArray& bytes);
 
 // The middle value; the mean of the two middle ones for an even count. 0 for none.
 double median(std::vector<double> values);
+
+// The usual main(): an application of type App, then every benchmark with one Fixture made
+// for all of them (too costly to make per run) and reached through `fixture`.
+template <typename App, typename Fixture>
+int runWithFixture(int argc, char** argv, Fixture*& fixture)
+{
+    App app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Fixture made;
+    fixture = &made;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fixture = nullptr;
+    return 0;
+}
 
 } // namespace benchsupport
