@@ -131,6 +131,9 @@ frmWelcome::frmWelcome(Forms& forms, QWidget* owner)
     connect(cmdStart, &QPushButton::clicked, this, &frmWelcome::cmdStart_Click);
     connect(cmdSkip, &QPushButton::clicked, this, &frmWelcome::cmdSkip_Click);
     connect(txtOther, &QLineEdit::textEdited, optOther, [this] { optOther->setChecked(true); });
+    // Enter in a field starts, as the button drawn as the default promises.
+    for (QLineEdit* field : {txtCall, txtBBS, txtOther})
+        connect(field, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     resize(platform::pixelsFromTwips(7200), height());
 }
 

@@ -71,20 +71,21 @@ private slots:
         QTest::addColumn<bool>("writable");   // the program folder
         QTest::addColumn<QString>("inForce"); // wine, other, demo, default
         QTest::addColumn<bool>("stays");      // the welcome is still open, nothing stored
+        QTest::addColumn<bool>("enter");      // Enter in the last field typed, not a click
 
         QTest::newRow("found host") << true << "found"
-                                    << "" << true << "wine" << false;
+                                    << "" << true << "wine" << false << false;
         QTest::newRow("none found, a folder typed") << false << "other"
-                                                    << "host" << true << "other" << false;
+                                                    << "host" << true << "other" << false << true;
         QTest::newRow("none found, a folder that isn't there")
             << false << "other"
-            << "missing" << true << "default" << true;
+            << "missing" << true << "default" << true << false;
         QTest::newRow("demo") << false << "demo"
-                              << "" << true << "demo" << false;
+                              << "" << true << "demo" << false << true;
         QTest::newRow("skipped") << true << "skip"
-                                 << "" << true << "default" << false;
+                                 << "" << true << "default" << false << false;
         QTest::newRow("demo in an unwritable folder") << false << "demo"
-                                                      << "" << false << "default" << true;
+                                                      << "" << false << "default" << true << false;
     }
     void firstStart()
     {
@@ -94,6 +95,7 @@ private slots:
         QFETCH(bool, writable);
         QFETCH(QString, inForce);
         QFETCH(bool, stays);
+        QFETCH(bool, enter);
 #ifdef Q_OS_UNIX
         if (!writable && ::geteuid() == 0)
             QSKIP("permissions don't bind the super-user");
@@ -141,8 +143,12 @@ private slots:
         const QFile::Permissions before = QFile::permissions(fx.programFolder());
         if (!writable)
             QVERIFY(QFile::setPermissions(fx.programFolder(), QFile::ReadOwner | QFile::ExeOwner));
-        QTest::mouseClick(choice == QLatin1String("skip") ? welcome.cmdSkip : welcome.cmdStart,
-                          Qt::LeftButton);
+        if (enter)
+            QTest::keyClick(choice == QLatin1String("other") ? welcome.txtOther : welcome.txtBBS,
+                            Qt::Key_Return);
+        else
+            QTest::mouseClick(choice == QLatin1String("skip") ? welcome.cmdSkip : welcome.cmdStart,
+                              Qt::LeftButton);
         QFile::setPermissions(fx.programFolder(), before);
 
         const QString demo = demohost::folderIn(fx.programFolder());
