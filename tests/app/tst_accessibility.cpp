@@ -234,6 +234,9 @@ private slots:
         QVERIFY(text->text(0, text->characterCount()).contains(QStringLiteral("A link to read")));
 
         MainView& w = fx.main();
+        if (QGuiApplication::platformName() == QLatin1String("minimal"))
+            QSKIP("the editor takes focus only in the active window, and Qt's minimal platform "
+                  "(the Windows tests') activates no window");
         w.widget()->activateWindow();
         w.txtSendMessage->setFocus();
         QTRY_VERIFY(w.txtSendMessage->hasFocus());

@@ -114,6 +114,10 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, control);
+        if (window.startsWith(QLatin1String("frmOrnaquil")) &&
+            QGuiApplication::platformName() == QLatin1String("minimal"))
+            QSKIP("Tab moves the focus only in the active window, and Qt's minimal platform (the "
+                  "Windows tests') activates no window");
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
             Fixture fx;
             QWidget* shown = everywindow::open(fx, window);

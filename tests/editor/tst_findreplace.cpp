@@ -199,6 +199,9 @@ private slots:
         QVERIFY(!fx.forms().isLoaded<frmFind>());
 
         // Find next goes on with the last search once the window is gone.
+        if (QGuiApplication::platformName() == QLatin1String("minimal"))
+            QSKIP("F3 needs the main window active again, and Qt's minimal platform (the Windows "
+                  "tests') activates no window");
         w.widget()->activateWindow();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.widget(); }));
         QTest::keyClick(w.txtSendMessage, Qt::Key_F3);

@@ -317,6 +317,9 @@ private slots:
             fx.fake().randoms = {randomFor(42)};
             MainView& main = fx.main();
             if (byKey) {
+                if (QGuiApplication::platformName() == QLatin1String("minimal"))
+                    QSKIP("the key needs the main window active, and Qt's minimal platform (the "
+                          "Windows tests') activates no window");
                 main.show();
                 main.widget()->activateWindow();
                 QVERIFY(
