@@ -5,7 +5,8 @@
 // until the page is written and handed to the desktop, the longest the window's thread is kept
 // from its event loop (the command itself, or one turn of the loop), and the whole time.
 // And the send icon's click with the same messages: the longest block from the click until the
-// message is checked, queued and the window has heard. Medians over the runs.
+// message is checked, queued and the window has heard. And Options, "Check message": the
+// longest block until its answer is shown. Medians over the runs.
 //
 //   QT_QPA_PLATFORM=offscreen bench_preview
 
@@ -133,6 +134,34 @@ void BM_Preview(benchmark::State& state)
     state.SetLabel(std::to_string(state.range(0)) + " MB");
 }
 
+// Options, "Check message": the longest block from the command until its answer is shown.
+void BM_CheckMessage(benchmark::State& state)
+{
+    setup->setBody(state.range(0) * oneMegabyte);
+    platform::FakeServices& fake = setup->services.fake;
+    std::vector<double> longest, whole;
+    for (auto _ : state) {
+        const qsizetype said = fake.messageBoxes.size();
+        QElapsedTimer all;
+        all.start();
+        QElapsedTimer turn;
+        turn.start();
+        setup->main->mnuCheckMessage_Click();
+        double block = double(turn.nsecsElapsed()) / 1e6;
+        while (fake.messageBoxes.size() == said && all.elapsed() < 60000) {
+            turn.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            block = std::max(block, double(turn.nsecsElapsed()) / 1e6);
+        }
+        whole.push_back(double(all.nsecsElapsed()) / 1e6);
+        longest.push_back(block);
+    }
+    fake.messageBoxes.clear();
+    state.counters["longest_block_ms"] = median(longest);
+    state.counters["until_said_ms"] = median(whole);
+    state.SetLabel(std::to_string(state.range(0)) + " MB");
+}
+
 void BM_SendClick(benchmark::State& state)
 {
     const qsizetype size = state.range(0) * oneMegabyte;
@@ -172,6 +201,7 @@ void BM_SendClick(benchmark::State& state)
 }
 
 BENCHMARK(BM_Preview)->Arg(10)->Arg(50)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckMessage)->Arg(10)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SendClick)->Arg(10)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -630,7 +630,7 @@ frmLivePreview* frmOrnaquil::livePreview() const
 
 void frmOrnaquil::mnuCheckMessage_Click()
 {
-    referencecheck::showCheck(forms(), *Frame5);
+    referencecheck::showCheck(forms(), *Frame5, this);
 }
 
 void frmOrnaquil::mnuTables_Click()

@@ -4,12 +4,17 @@
 #include "message/ReferenceCheck.h"
 
 #include "forms/MessageText.h"
+#include "forms/TextSlices.h"
 #include "forms/WindowRegistry.h"
 #include "message/HtmlCheck.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include <future>
 
@@ -50,7 +55,9 @@ Findings find(QStringView body, const QString& hostFolder)
     std::future<QList<htmlcheck::Finding>> checked =
         std::async(std::launch::async, [body] { return htmlcheck::check(body); });
     Findings found;
-    found.missing = references::missingReferences(references::findReferences(body), hostFolder);
+    const QList<references::Reference> all = references::findReferences(body);
+    found.named = all.size();
+    found.missing = references::missingReferences(all, hostFolder);
     found.faults = checked.get();
     return found;
 }
@@ -72,37 +79,69 @@ bool askToQueue(WindowRegistry& windows, const Findings& findings)
         platform::Services::Default::Second);
 }
 
-void showCheck(WindowRegistry& windows, const MessageText& message)
+namespace {
+
+// One check from the Options menu at a time.
+std::atomic_bool checking{false};
+
+QString checkText(WindowRegistry& windows, const QString& hostFolder, const Findings& found)
 {
-    const QString body = message.rawText();
-    const QList<references::Reference> all = references::findReferences(body);
-    const QList<references::Reference> missing =
-        references::missingReferences(all, windows.hostFolder());
     QString said;
-    if (all.isEmpty())
+    if (found.named == 0)
         said = QCoreApplication::translate(
             "referencecheck", "The message names no pictures or sounds of the host's folders.");
-    else if (missing.isEmpty())
+    else if (found.missing.isEmpty())
         said = QCoreApplication::translate(
                    "referencecheck",
                    "Every picture and sound the message names is in the folders of %1.")
-                   .arg(QDir::toNativeSeparators(windows.hostFolder()));
+                   .arg(QDir::toNativeSeparators(hostFolder));
     else
-        said = notThere(windows, missing);
+        said = notThere(windows, found.missing);
 
     QString html;
     if (!htmlcheck::available()) {
         html = QCoreApplication::translate("referencecheck",
                                            "This copy of Ornaquil was built without HTML Tidy, so "
                                            "the HTML of the message is not checked.");
-    } else if (const QList<htmlcheck::Finding> faults = htmlcheck::check(body); faults.isEmpty()) {
+    } else if (found.faults.isEmpty()) {
         html = QCoreApplication::translate(
             "referencecheck", "The HTML of the message has no faults that change what its "
                               "readers see.");
     } else {
-        html = htmlFaults(faults);
+        html = htmlFaults(found.faults);
     }
-    platform::services().messageBox(said + QStringLiteral("\n\n") + html);
+    return said + QStringLiteral("\n\n") + html;
+}
+
+} // namespace
+
+bool isChecking()
+{
+    return checking.load();
+}
+
+void showCheck(WindowRegistry& windows, const MessageText& message, QObject* window)
+{
+    if (checking.exchange(true))
+        return;
+    // The text is taken a slice at a time and read by the queueing's own check on a thread of
+    // its own: megabytes take Tidy a while.
+    textslices::take(message, window, [&windows, window](const std::optional<QString>& body) {
+        if (!body) {
+            checking = false;
+            return;
+        }
+        const QString hostFolder = windows.hostFolder();
+        auto found = std::make_shared<Findings>();
+        QThread* checker =
+            QThread::create([body = *body, hostFolder, found] { *found = find(body, hostFolder); });
+        QObject::connect(checker, &QThread::finished, checker, &QObject::deleteLater);
+        QObject::connect(checker, &QThread::finished, window, [&windows, hostFolder, found] {
+            checking = false;
+            platform::services().messageBox(checkText(windows, hostFolder, *found));
+        });
+        checker->start();
+    });
 }
 
 } // namespace referencecheck

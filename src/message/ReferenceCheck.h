@@ -14,6 +14,7 @@
 #include <QStringView>
 
 class MessageText;
+class QObject;
 class WindowRegistry;
 
 namespace referencecheck {
@@ -26,6 +27,7 @@ struct Findings
 {
     QList<references::Reference> missing; // name no file in the host's folders
     QList<htmlcheck::Finding> faults;     // of the HTML
+    qsizetype named = 0;                  // references the body makes, missing or not
     bool clean() const { return missing.isEmpty() && faults.isEmpty(); }
 };
 
@@ -38,7 +40,11 @@ Findings find(QStringView body, const QString& hostFolder);
 // editor.
 bool askToQueue(WindowRegistry& windows, const Findings& findings);
 
-// The references that name no file, or that all of them do, and the faults of the HTML.
-void showCheck(WindowRegistry& windows, const MessageText& message);
+// The references that name no file, or that all of them do, and the faults of the HTML, said
+// once the check, away from the window, answers on `window`'s thread. A request while one is
+// under way does nothing.
+void showCheck(WindowRegistry& windows, const MessageText& message, QObject* window);
+// A check from the Options menu is under way.
+bool isChecking();
 
 } // namespace referencecheck

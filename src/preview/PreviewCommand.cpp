@@ -4,6 +4,7 @@
 #include "preview/PreviewCommand.h"
 
 #include "forms/MessageText.h"
+#include "forms/TextSlices.h"
 #include "forms/WindowRegistry.h"
 #include "message/MessageFile.h"
 #include "message/frmWritemessage.h"
@@ -50,27 +51,12 @@ QString pagePath(WindowRegistry& windows)
 
 namespace {
 std::atomic_int writing{0};
-} // namespace
 
-bool isWritingPage()
+// The page written on a thread of its own, then opened; the answer on `window`'s thread.
+void writePage(const QString& from, const QString& filledTemplate, const QString& body,
+               const QString& path, QObject* window, const std::function<void()>& showLive)
 {
-    return writing.load() > 0;
-}
-
-void showPreview(WindowRegistry& windows, const MessageText& message, const QString& from,
-                 QObject* window, const std::function<void()>& showLive)
-{
-    if (!message.isBeingWritten())
-        return;
-    const QString templateText = headerTemplate(windows);
-    const MessageFile::Header header = windows.window<frmWritemessage>().header();
-    const QString filledTemplate = MessageFile::fillTemplate(templateText, header, from);
-    const QString path = pagePath(windows);
-    // Taken out of the editor once, as it keeps it; the page is made and written on a thread of
-    // its own, so that megabytes never hold up the window.
-    const QString body = message.rawText();
     auto error = std::make_shared<std::optional<platform::FileError>>();
-    ++writing;
     QThread* writer = QThread::create([from, filledTemplate, body, path, error] {
         *error =
             platform::writeAtomically(path, PreviewPage::pageOfRawText(from, filledTemplate, body));
@@ -98,6 +84,36 @@ void showPreview(WindowRegistry& windows, const MessageText& message, const QStr
             showLive();
     });
     writer->start();
+}
+
+} // namespace
+
+bool isWritingPage()
+{
+    return writing.load() > 0;
+}
+
+void showPreview(WindowRegistry& windows, const MessageText& message, const QString& from,
+                 QObject* window, const std::function<void()>& showLive)
+{
+    if (!message.isBeingWritten())
+        return;
+    const QString templateText = headerTemplate(windows);
+    const MessageFile::Header header = windows.window<frmWritemessage>().header();
+    const QString filledTemplate = MessageFile::fillTemplate(templateText, header, from);
+    const QString path = pagePath(windows);
+    // Taken out of the editor a slice at a time between the window's other work, then the page
+    // is made and written on a thread of its own, so that megabytes never hold up the window.
+    ++writing;
+    textslices::take(
+        message, window,
+        [from, filledTemplate, path, window, showLive](const std::optional<QString>& body) {
+            if (!body) {
+                --writing;
+                return;
+            }
+            writePage(from, filledTemplate, *body, path, window, showLive);
+        });
 }
 
 frmLivePreview::Page livePage(WindowRegistry& windows, const MessageText& message,

@@ -9,6 +9,7 @@
 #include "editor/EditorFrame.h"
 #include "editor/FontFrame.h"
 #include "media/MediaBrowser.h"
+#include "message/ReferenceCheck.h"
 #include "message/SendFrame.h"
 #include "message/frmWritemessage.h"
 #include "preview/PreviewCommand.h"
@@ -401,6 +402,6 @@ void MainView::trigger(const char* name) const
 {
     command(name)->trigger();
     // The preview page is written on a thread of its own; the steps after this one look at it.
-    [[maybe_unused]] const bool written =
-        QTest::qWaitFor([] { return !preview::isWritingPage(); }, 10000);
+    [[maybe_unused]] const bool written = QTest::qWaitFor(
+        [] { return !preview::isWritingPage() && !referencecheck::isChecking(); }, 10000);
 }

@@ -212,12 +212,26 @@ private slots:
             QSKIP("built without HTML Tidy");
         Fixture fx;
         writeMessage(fx, body);
-        fx.main().command("mnuCheckMessage")->trigger();
+        fx.main().trigger("mnuCheckMessage");
         QCOMPARE(fx.fake().messageBoxes.size(), 1);
         QVERIFY2(fx.fake().messageBoxes.first().contains(said),
                  qPrintable(fx.fake().messageBoxes.first()));
         QVERIFY(fx.fake().asked.isEmpty());
         QCOMPARE(queued(fx), 0);
+    }
+
+    void secondCheckWhileOneRuns()
+    {
+        // The check answers later; asking again meanwhile neither starts a second one nor
+        // says it twice.
+        Fixture fx;
+        writeMessage(fx, QStringLiteral("<U>x"));
+        fx.main().command("mnuCheckMessage")->trigger();
+        fx.main().trigger("mnuCheckMessage");
+        QCOMPARE(fx.fake().messageBoxes.size(), 1);
+        // Once it has answered, the next request checks again.
+        fx.main().trigger("mnuCheckMessage");
+        QCOMPARE(fx.fake().messageBoxes.size(), 2);
     }
 };
 

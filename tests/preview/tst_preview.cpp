@@ -8,8 +8,10 @@
 
 #include "MainView.h"
 #include "controls/EditorBox.h"
+#include "forms/MessageText.h"
 #include "forms/Settings.h"
 #include "message/frmWritemessage.h"
+#include "preview/PreviewCommand.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +43,46 @@ void writeMessage(Fixture& fx, const QString& type, const QString& topic, const 
     dialog.cmdOK_Click();
     main.txtSendMessage->setText(body);
 }
+
+// A message whose text changes while it is being taken: each reader gives the first half of its
+// version, and then says the text changed, but for the last version, which it gives whole.
+class ChangingMessage : public MessageText
+{
+public:
+    QStringList versions;
+    bool goesAway = false; // the message is no longer written once it changed
+    mutable int readers = 0;
+    mutable bool written = true;
+
+    bool isBeingWritten() const override { return written; }
+    void insertAtCaret(const QString&) override {}
+    void focus() override {}
+    QString text() const override { return versions.constLast(); }
+    QString rawText() const override { return versions.constLast(); }
+    RawTextReader rawTextReader() const override
+    {
+        const int version = std::min(readers++, int(versions.size()) - 1);
+        const bool last = version == versions.size() - 1;
+        const QString text = versions.at(version);
+        int calls = 0;
+        return [this, text, last, calls](QString& into, int) mutable -> Slice {
+            if (calls++ == 0) {
+                into += text.left(text.size() / 2);
+                return Slice::More;
+            }
+            if (!last) {
+                if (goesAway)
+                    written = false;
+                return Slice::Changed;
+            }
+            into += text.mid(text.size() / 2);
+            return Slice::Whole;
+        };
+    }
+    void holdForQueueing() override {}
+    void endQueueing() override {}
+    void insertGuarded(const QString&) override {}
+};
 
 QByteArray pageAround(const QByteArray& inner)
 {
@@ -102,6 +146,44 @@ private slots:
         QCOMPARE(main.editorText(), body);
         QVERIFY(fx.fake().messageBoxes.isEmpty());
         QCOMPARE(Fixture::readFile(fx.programFile(QStringLiteral("header.txt"))), headerTxt);
+    }
+
+    void textChangedWhileTaken_data()
+    {
+        QTest::addColumn<QStringList>("versions");
+        QTest::addColumn<bool>("goesAway");
+        QTest::addColumn<QByteArray>("expected"); // the page, or none
+        QTest::newRow("changed once")
+            << QStringList{"old text", "new words"} << false << pageAround("new words");
+        QTest::newRow("changed twice")
+            << QStringList{"first", "second", "third one"} << false << pageAround("third one");
+        QTest::newRow("no longer written")
+            << QStringList{"old text", "new words"} << true << QByteArray();
+    }
+    void textChangedWhileTaken()
+    {
+        // The page shows the text as it stands, never pieces of two versions of it.
+        QFETCH(QStringList, versions);
+        QFETCH(bool, goesAway);
+        QFETCH(QByteArray, expected);
+        Fixture fx;
+        fx.main(); // the host folder in force
+        Fixture::writeFile(fx.programFile(QStringLiteral("header.txt")), "");
+        ChangingMessage message;
+        message.versions = versions;
+        message.goesAway = goesAway;
+        QObject window;
+        preview::showPreview(fx.forms(), message, QStringLiteral("pa3xyz"), &window, {});
+        QVERIFY(QTest::qWaitFor([] { return !preview::isWritingPage(); }, 10000));
+        const QString pagePath = fx.hostFile(QStringLiteral("Temp/preview.htm"));
+        if (expected.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(pagePath));
+            QVERIFY(fx.fake().opened.isEmpty());
+        } else {
+            QCOMPARE(Fixture::readFile(pagePath), expected);
+            QCOMPARE(fx.fake().opened, QStringList{pagePath});
+        }
+        QVERIFY(fx.fake().messageBoxes.isEmpty());
     }
 
     void editorHidden()
