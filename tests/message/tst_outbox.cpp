@@ -37,6 +37,7 @@ QByteArray read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+#ifdef Q_OS_UNIX
 // A second file system for the program folder, or nothing when the machine has none.
 QString otherFileSystem(const QString& than)
 {
@@ -45,6 +46,7 @@ QString otherFileSystem(const QString& than)
         return QString();
     return shm;
 }
+#endif
 
 const QByteArray kOurs("P\r\nDL1ABC\r\nDB0XYZ.#BAY\r\nHello:HTM\r\nG1234569\r\n\r\n<HTML>\r\n");
 
